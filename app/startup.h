@@ -1,0 +1,7 @@
+#pragma once
+// Program start: creates the eight windows once, in their fixed order, and registers
+// them in the window table. Returns the main window.
+namespace kolvera::ui {
+class FormBase;
+FormBase* createWindows();
+} // namespace kolvera::ui

@@ -1,0 +1,88 @@
+#pragma once
+// The two parameter records, their five module-level instances and InputMode.
+// Field order is the order of the entry-form edits, the topic-table rows and storage.
+#include <array>
+
+namespace kolvera {
+
+// Travel mechanism, 19 values. Units: kg, N, kW, rev/min, m, kg*m^2, mm, N*m, rad.
+struct TravelParams {
+    double hoistedMass = 0;           // kg
+    double hookBlockMass = 0;         // kg
+    double trolleyMass = 0;           // kg
+    double travelResistance = 0;      // N
+    double motorPower = 0;            // kW
+    double motorSpeed = 0;            // rev/min
+    double gearRatio = 0;             // -
+    double gearEfficiency = 0;        // -
+    double wheelDiameter = 0;         // m
+    double brakeDrumInertia = 0;      // kg*m^2
+    double motorInertia = 0;          // kg*m^2
+    double motorCouplingInertia = 0;  // kg*m^2
+    double shaftCoupling1Inertia = 0; // kg*m^2
+    double shaftCoupling2Inertia = 0; // kg*m^2
+    double shaftDiameter = 0;         // mm
+    double shaftLength = 0;           // mm
+    double brakeTorque = 0;           // N*m
+    double reducedBacklash = 0;       // rad
+    double wheelMass = 0;             // kg
+
+    static constexpr int kFieldCount = 19;
+    // Field i (0-based) in storage order.
+    double& field(int i);
+    double field(int i) const;
+};
+
+// Hoisting mechanism, 25 values.
+struct HoistParams {
+    double hoistedMass = 0;          // kg
+    double hookBlockMass = 0;        // kg
+    double liftHeight = 0;           // m
+    double pulleyRatio = 0;          // -
+    double pulleyEfficiency = 0;     // -
+    double ropeDiameter = 0;         // mm
+    double ropeSection = 0;          // mm^2
+    double drumDiameter = 0;         // m
+    double motorPower = 0;           // kW
+    double motorSpeed = 0;           // rev/min
+    double motorInertia = 0;         // kg*m^2
+    double brakeCouplingInertia = 0; // kg*m^2
+    double gearZ1Inertia = 0;        // kg*m^2
+    double gearZ2Inertia = 0;        // kg*m^2
+    double gearZ3Inertia = 0;        // kg*m^2
+    double gearZ4Inertia = 0;        // kg*m^2
+    double drumCouplingInertia = 0;  // kg*m^2
+    double drumInertia = 0;          // kg*m^2
+    double stage1Ratio = 0;          // -
+    double stage2Ratio = 0;          // -
+    double stage1Efficiency = 0;     // -
+    double stage2Efficiency = 0;     // -
+    double drumEfficiency = 0;       // -
+    double brakingTorque = 0;        // N*m
+    double slack = 0;                // m
+
+    static constexpr int kFieldCount = 25;
+    double& field(int i);
+    double field(int i) const;
+};
+
+// Module-level instances, all zero at program start.
+extern TravelParams TravelKeyboardParams;
+extern TravelParams TravelTopicParams;
+extern TravelParams TravelWorkParams;
+extern HoistParams HoistKeyboardParams;
+extern HoistParams HoistWorkParams;
+
+// 0 travel/topic, 1 travel/keyboard, 2 hoisting/topic, 3 hoisting/keyboard, 10 none.
+extern int InputMode;
+inline constexpr int kInputModeNone = 10;
+
+inline bool isTravelMode(int mode) { return mode == 0 || mode == 1; }
+inline bool isHoistMode(int mode) { return mode == 2 || mode == 3; }
+
+// The working-record copy made when the results window goes from hidden to shown:
+// 0 topic->work (travel), 1 keyboard->work (travel), 3 keyboard->work (hoisting),
+// anything else copies nothing.
+void copyWorkingRecord(int inputMode);
+
+} // namespace kolvera

@@ -1,0 +1,37 @@
+#include "ui/application.h"
+
+#include "core/errors.h"
+#include "ui/messages.h"
+
+#include <QFont>
+
+namespace kolvera::ui {
+
+KolveraApplication::KolveraApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Kolvera"));
+    setApplicationVersion(QStringLiteral("1.0"));
+    // Closing the main window ends the program; the other windows only hide.
+    setQuitOnLastWindowClosed(false);
+}
+
+bool KolveraApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const KolveraError& e) {
+        reportError(QString::fromUtf8(e.what()));
+    } catch (const std::exception& e) {
+        reportError(QString::fromUtf8(e.what()));
+    }
+    return true;
+}
+
+QFont formFont(int pixelSize, bool bold, bool italic) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+} // namespace kolvera::ui

@@ -1,0 +1,97 @@
+#include "ui/formbase.h"
+
+#include "core/errors.h"
+#include "ui/messages.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace kolvera::ui {
+
+namespace {
+FormBase* s_lastActive = nullptr;
+}
+
+FormBase::FormBase(QWidget* parent) : QWidget(parent, Qt::Window) {}
+
+FormBase* FormBase::lastActiveForm() { return s_lastActive; }
+
+void FormBase::showModeless() {
+    if (!isVisible())
+        show();
+    raise();
+    activateWindow();
+    // The activation handler runs a computation that may fail; like any handler its
+    // error is reported and the window stays as it is.
+    try {
+        activateFromProgram();
+    } catch (const KolveraError& e) {
+        reportError(QString::fromUtf8(e.what()));
+    }
+}
+
+void FormBase::showModal() {
+    if (isVisible())
+        throw KolveraError("Cannot make a visible window modal");
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    try {
+        activateFromProgram();
+    } catch (const KolveraError& e) {
+        reportError(QString::fromUtf8(e.what()));
+    }
+    if (isVisible()) {
+        QEventLoop loop;
+        m_modalLoop = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        m_modalLoop = nullptr;
+    }
+    if (!isVisible())
+        setWindowModality(Qt::NonModal);
+}
+
+void FormBase::activateFromProgram() {
+    if (s_lastActive == this)
+        return;
+    s_lastActive = this;
+    FormActivate();
+}
+
+void FormBase::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void FormBase::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return; // minimised: still shown as far as the program is concerned
+    if (s_lastActive == this)
+        s_lastActive = nullptr;
+    if (m_modalLoop)
+        m_modalLoop->quit();
+}
+
+bool FormBase::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && isVisible())
+        activateFromProgram();
+    return QWidget::event(event);
+}
+
+void centerOnScreen(QWidget* window) {
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(area.center());
+    window->move(frame.topLeft());
+}
+
+} // namespace kolvera::ui

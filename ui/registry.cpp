@@ -1,0 +1,10 @@
+#include "ui/registry.h"
+
+namespace kolvera::ui {
+
+Windows& windows() {
+    static Windows w;
+    return w;
+}
+
+} // namespace kolvera::ui
