@@ -18,5 +18,7 @@ int main(int argc, char** argv) {
     kolvera::ui::KolveraApplication app(argc, argv);
     kolvera::ui::FormBase* mainWindow = kolvera::ui::createWindows();
     mainWindow->show();
-    return app.exec();
+    const int rc = app.exec();
+    kolvera::ui::destroyWindows();
+    return rc;
 }

@@ -1,6 +1,163 @@
 #include "app/nowy.h"
 
+#include "ui/application.h"
+#include "ui/messages.h"
+#include "ui/registry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using kolvera::ui::formFont;
+
+namespace {
+
+QRadioButton* makeRadio(QWidget* parent, const char* name, const char* caption, QRect geometry,
+                        const QFont& font) {
+    auto* button = new QRadioButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setFont(font);
+    return button;
+}
+
+QGroupBox* makeFrame(QWidget* parent, const char* name, const char* caption, QRect geometry) {
+    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(geometry);
+    frame->setFont(formFont(13, true));
+    return frame;
+}
+
+QPushButton* makeNextButton(QWidget* parent, const char* name, QRect geometry) {
+    auto* button = new QPushButton(QStringLiteral("Dalej >"), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setFont(formFont(12, true, true));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
 TForm1::TForm1(QWidget* parent) : kolvera::ui::FormBase(parent) {
     setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(QString::fromUtf8("Kolvera 1.0"));
+    setWindowTitle(QStringLiteral("Kolvera 1.0"));
+    // Fixed border; system menu and minimise, no maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(formFont(11));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* plik = MainMenu1->addMenu(QStringLiteral("&Plik"));
+    plik->setObjectName(QStringLiteral("Plik1"));
+    QAction* zamknij = plik->addAction(QStringLiteral("&Zamknij"));
+    zamknij->setObjectName(QStringLiteral("Zamknij1"));
+    QMenu* info = MainMenu1->addMenu(QStringLiteral("&Informacje"));
+    info->setObjectName(QStringLiteral("Inforancje1"));
+    QAction* about = info->addAction(QStringLiteral("&Kolvera 1.0"));
+    about->setObjectName(QStringLiteral("Kolvera101"));
+    layout->setMenuBar(MainMenu1);
+
+    // Client area 376 x 240; every control is placed at its fixed pixel geometry.
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setFixedSize(376, 240);
+    layout->addWidget(m_client);
+
+    Bevel1 = new QFrame(m_client);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameShape(QFrame::HLine);
+    Bevel1->setFrameShadow(QFrame::Sunken);
+    Bevel1->setGeometry(0, 0, 376, 9);
+
+    // The frames are only visual: the radio buttons are children of the client area,
+    // so all six are one exclusive set across both mechanisms.
+    RadioGroup1 = makeFrame(m_client, "RadioGroup1", "Obliczenia mechanizmu jazdy", {24, 16, 337, 97});
+    RadioGroup2 =
+        makeFrame(m_client, "RadioGroup2", "Obliczenia mechanizmu podnoszenia", {24, 128, 337, 97});
+
+    const QFont travelFont = formFont(12);
+    const QFont windowFont = formFont(11);
+    RadioButton1 = makeRadio(m_client, "RadioButton1", "Wprowadzanie danych z klawiatury",
+                             {40, 40, 257, 17}, travelFont);
+    RadioButton2 = makeRadio(m_client, "RadioButton2", "Wprowadzanie danych z pamięci",
+                             {40, 56, 225, 17}, travelFont);
+    RadioButton3 = makeRadio(m_client, "RadioButton3", "Schemat mechanizmu jazdy ",
+                             {40, 80, 225, 17}, travelFont);
+    Button11 = makeNextButton(m_client, "Button11", {280, 80, 75, 25});
+    RadioButton4 = makeRadio(m_client, "RadioButton4", "Wprowadzanie danych z klawiatury",
+                             {40, 152, 193, 17}, windowFont);
+    RadioButton5 = makeRadio(m_client, "RadioButton5", "Wprowadzanie danych z pamięci",
+                             {40, 168, 185, 17}, windowFont);
+    RadioButton6 = makeRadio(m_client, "RadioButton6", "Schemat mechanizmu podnoszenia ",
+                             {40, 192, 201, 17}, windowFont);
+    Button12 = makeNextButton(m_client, "Button12", {280, 192, 75, 25});
+
+    setTabOrder(Button11, Button12);
+    setTabOrder(Button12, RadioButton1);
+    setTabOrder(RadioButton1, RadioButton2);
+    setTabOrder(RadioButton2, RadioButton3);
+    setTabOrder(RadioButton3, RadioButton4);
+    setTabOrder(RadioButton4, RadioButton5);
+    setTabOrder(RadioButton5, RadioButton6);
+
+    connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
+    connect(Button12, &QPushButton::clicked, this, &TForm1::Button12Click);
+    connect(zamknij, &QAction::triggered, this, &TForm1::Zamknij1Click);
+    connect(about, &QAction::triggered, this, &TForm1::Kolvera101Click);
+
+    adjustSize();
+    kolvera::ui::centerOnScreen(this);
+}
+
+void TForm1::Button11Click() {
+    auto& w = kolvera::ui::windows();
+    if (RadioButton1->isChecked() && w.form2)
+        w.form2->showModeless();
+    if (RadioButton2->isChecked() && w.form4)
+        w.form4->showModal();
+    if (RadioButton3->isChecked() && w.form9)
+        w.form9->showModal();
+}
+
+void TForm1::Button12Click() {
+    auto& w = kolvera::ui::windows();
+    if (RadioButton4->isChecked() && w.form3)
+        w.form3->showModeless();
+    if (RadioButton5->isChecked() && w.form5)
+        w.form5->showModal();
+    if (RadioButton6->isChecked() && w.form10)
+        w.form10->showModal();
+}
+
+void TForm1::Zamknij1Click() { close(); }
+
+QString TForm1::aboutText() {
+    return QStringLiteral("Program Kolvera   Autorzy: zespół programistów Kolvera, 2026");
+}
+
+void TForm1::Kolvera101Click() {
+    kolvera::ui::messageBox(QMessageBox::Information, QStringLiteral("Information"), aboutText());
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // The main window is the application's main form: closing it ends the program at
+    // once, whatever other windows (modeless or modal) are open.
+    event->accept();
+    QApplication::exit(0);
 }

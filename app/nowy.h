@@ -1,9 +1,44 @@
 #pragma once
-// Kolvera 1.0
+// Main window "Kolvera 1.0": the two mechanism groups with three choices each and a
+// "Dalej >" button (Button11Click travel, Button12Click hoisting) that opens the chosen
+// window; "&Plik" > "&Zamknij" ends the program, "&Informacje" shows the about box.
 #include "ui/formbase.h"
+
+class QFrame;
+class QGroupBox;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QAction;
 
 class TForm1 : public kolvera::ui::FormBase {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
+
+    void Button11Click();
+    void Button12Click();
+    void Zamknij1Click();
+    void Kolvera101Click();
+
+    // "Program Kolvera" + three blanks + the authorship line.
+    static QString aboutText();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* m_client = nullptr;
+    QMenuBar* MainMenu1 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;
+    QGroupBox* RadioGroup2 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QRadioButton* RadioButton3 = nullptr;
+    QRadioButton* RadioButton4 = nullptr;
+    QRadioButton* RadioButton5 = nullptr;
+    QRadioButton* RadioButton6 = nullptr;
+    QPushButton* Button11 = nullptr;
+    QPushButton* Button12 = nullptr;
 };

@@ -10,6 +10,8 @@
 #include "schematics/unit55.h"
 #include "ui/registry.h"
 
+#include <initializer_list>
+
 namespace kolvera::ui {
 
 FormBase* createWindows() {
@@ -25,6 +27,13 @@ FormBase* createWindows() {
     w.form9 = new TForm9;
     w.form10 = new TForm10;
     return w.form1;
+}
+
+void destroyWindows() {
+    Windows& w = windows();
+    for (FormBase* form : {w.form10, w.form9, w.form6, w.form5, w.form4, w.form3, w.form2, w.form1})
+        delete form;
+    w = Windows{};
 }
 
 } // namespace kolvera::ui

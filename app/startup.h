@@ -4,4 +4,6 @@
 namespace kolvera::ui {
 class FormBase;
 FormBase* createWindows();
+// Deletes the eight windows (in reverse order) and clears the window table.
+void destroyWindows();
 } // namespace kolvera::ui

@@ -19,11 +19,19 @@ FormBase::FormBase(QWidget* parent) : QWidget(parent, Qt::Window) {}
 
 FormBase* FormBase::lastActiveForm() { return s_lastActive; }
 
+namespace {
+// The offscreen platform (tests, headless runs) has no stacking order to change.
+void bringToFront(QWidget* w) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        w->raise();
+    w->activateWindow();
+}
+} // namespace
+
 void FormBase::showModeless() {
     if (!isVisible())
         show();
-    raise();
-    activateWindow();
+    bringToFront(this);
     // The activation handler runs a computation that may fail; like any handler its
     // error is reported and the window stays as it is.
     try {
@@ -38,8 +46,7 @@ void FormBase::showModal() {
         throw KolveraError("Cannot make a visible window modal");
     setWindowModality(Qt::ApplicationModal);
     show();
-    raise();
-    activateWindow();
+    bringToFront(this);
     try {
         activateFromProgram();
     } catch (const KolveraError& e) {
