@@ -26,7 +26,11 @@ bool KolveraApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 QFont formFont(int pixelSize, bool bold, bool italic) {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // "MS Sans Serif" is rarely installed outside Windows; Liberation Sans (metric twin
+    // of Arial) keeps captions within the fixed control widths better than DejaVu Sans.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);

@@ -1,0 +1,161 @@
+// kolvera-shots: takes screenshots of the real windows for the README and for review.
+// Run under Xvfb: xvfb-run -a -s "-screen 0 1280x1024x24" kolvera-shots OUTDIR [scene...]
+// Each scene puts the program's windows in a state and saves OUTDIR/<scene>.png, a grab
+// of the whole screen (window frames included when a window manager runs).
+#include "app/startup.h"
+#include "input/params.h"
+#include "results/arrays.h"
+#include "ui/application.h"
+#include "ui/formbase.h"
+#include "ui/messages.h"
+#include "ui/registry.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+
+using namespace kolvera;
+using namespace kolvera::ui;
+
+namespace {
+
+void settle(int ms = 300) {
+    QTest::qWait(ms);
+}
+
+bool save(const QString& dir, const QString& scene, QWidget* window) {
+    settle();
+    QScreen* screen = window->screen();
+    QPixmap shot = QGuiApplication::platformName() == QLatin1String("offscreen")
+                       ? window->grab()
+                       : screen->grabWindow(0);
+    const QString path = QDir(dir).filePath(scene + QStringLiteral(".png"));
+    if (!shot.save(path)) {
+        std::fprintf(stderr, "kolvera-shots: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+void hideAll() {
+    Windows& w = windows();
+    for (FormBase* f : {w.form2, w.form3, w.form4, w.form5, w.form6, w.form9, w.form10})
+        if (f)
+            f->hide();
+}
+
+void clickRadio(QWidget* form, const char* name) {
+    if (auto* b = form->findChild<QAbstractButton*>(QString::fromLatin1(name)))
+        b->click();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    KolveraApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: kolvera-shots OUTDIR [scene...]\n");
+        return 2;
+    }
+    const QString outDir = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(outDir);
+    // Errors are printed, never shown: the tool must not block on a box.
+    setMessageInterceptor([](const MessageRecord& r) {
+        std::fprintf(stderr, "box: %s: %s\n", qPrintable(r.caption), qPrintable(r.text));
+    });
+
+    FormBase* main = createWindows();
+    main->show();
+    Windows& w = windows();
+
+    const std::map<std::string, std::function<QWidget*()>> scenes{
+        {"main", [&] { return main; }},
+        {"travel-form",
+         [&] {
+             w.form2->showModeless();
+             return w.form2;
+         }},
+        {"hoist-form",
+         [&] {
+             w.form3->showModeless();
+             return w.form3;
+         }},
+        {"travel-topics",
+         [&] {
+             // Shown modeless here so the tool is not held in a nested loop.
+             w.form4->showModeless();
+             return w.form4;
+         }},
+        {"hoist-topics",
+         [&] {
+             w.form5->showModeless();
+             return w.form5;
+         }},
+        {"results-travel",
+         [&] {
+             // Topic 1 of the travel table, as the topic dialog would store it.
+             if (auto* edit = w.form4->findChild<QLineEdit*>(QStringLiteral("Edit1"))) {
+                 w.form4->showModeless();
+                 edit->setText(QStringLiteral("1"));
+                 clickRadio(w.form4, "Button1");
+             }
+             w.form6->showModeless();
+             return w.form6;
+         }},
+        {"results-hoist",
+         [&] {
+             if (auto* edit = w.form5->findChild<QLineEdit*>(QStringLiteral("Edit1"))) {
+                 w.form5->showModeless();
+                 edit->setText(QStringLiteral("1"));
+                 clickRadio(w.form5, "Button1");
+             }
+             w.form6->showModeless();
+             return w.form6;
+         }},
+        {"travel-schematic",
+         [&] {
+             w.form9->showModeless();
+             return w.form9;
+         }},
+        {"hoist-schematic",
+         [&] {
+             w.form10->showModeless();
+             return w.form10;
+         }},
+    };
+
+    QStringList wanted;
+    for (int i = 2; i < argc; ++i)
+        wanted << QString::fromLocal8Bit(argv[i]);
+    if (wanted.isEmpty())
+        for (const auto& [name, fn] : scenes)
+            wanted << QString::fromStdString(name);
+
+    int rc = 0;
+    for (const QString& scene : wanted) {
+        auto it = scenes.find(scene.toStdString());
+        if (it == scenes.end()) {
+            std::fprintf(stderr, "kolvera-shots: unknown scene %s\n", qPrintable(scene));
+            rc = 2;
+            continue;
+        }
+        hideAll();
+        settle(100);
+        QWidget* shown = it->second();
+        if (!save(outDir, scene, shown))
+            rc = 1;
+    }
+    hideAll();
+    destroyWindows();
+    return rc;
+}
