@@ -1,4 +1,5 @@
 #include "core/errors.h"
+#include "core/checked.h"
 
 #include <cfenv>
 #include <cmath>
@@ -29,6 +30,13 @@ void checkFinite(double value) {
 std::int64_t truncChecked(double value) {
     // 2^63 is exactly representable; anything at or beyond it does not fit.
     constexpr double limit = 9223372036854775808.0;
+    if (!(value >= -limit && value < limit))
+        throw FloatingPointError(kInvalidOperationMessage);
+    return static_cast<std::int64_t>(value);
+}
+
+std::int64_t truncChecked(long double value) {
+    constexpr long double limit = 9223372036854775808.0L; // 2^63
     if (!(value >= -limit && value < limit))
         throw FloatingPointError(kInvalidOperationMessage);
     return static_cast<std::int64_t>(value);

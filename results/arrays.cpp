@@ -1,1 +1,19 @@
-// placeholder
+#include "results/arrays.h"
+
+#include <algorithm>
+
+namespace kolvera {
+
+ResultArrays Results;
+int StepCount = 0;
+
+void ResultArrays::clear(int steps) {
+    const int last = std::min(steps, kResultCapacity - 1);
+    for (int i = 1; i <= last; ++i) {
+        a1[i] = 0.0;
+        a2[i] = 0.0;
+        a3[i] = 0.0;
+    }
+}
+
+} // namespace kolvera

@@ -1,1 +1,36 @@
-// placeholder
+#include "results/readouts.h"
+
+#include "model/hoist.h"
+#include "model/travel.h"
+#include "results/series.h"
+
+namespace kolvera {
+
+bool travelCoefficientText(const TravelCoefficients& c, int index, std::string& out) {
+    if (index < 0 || index >= static_cast<int>(kTravelCoefficientItems.size()))
+        return false;
+    const int digits = kTravelCoefficientItems[static_cast<std::size_t>(index)].digits;
+    const double values[] = {c.I1, c.I2, c.M1, c.M2, c.k, c.h, c.dt};
+    if (digits == 0) // the blank item shows nothing
+        return false;
+    out = formatGeneral(values[index], digits);
+    return true;
+}
+
+bool hoistCoefficientText(const HoistCoefficients& c, int index, std::string& out) {
+    if (index < 0 || index >= static_cast<int>(kHoistCoefficientItems.size()))
+        return false;
+    const double values[] = {c.m1, c.m2, c.S1, c.S2, c.k, c.h, c.dt};
+    out = formatGeneral(values[index], kHoistCoefficientItems[static_cast<std::size_t>(index)].digits);
+    return true;
+}
+
+std::string extremeText(const SeriesExtremes& e, int index, bool travel) {
+    const auto& items = travel ? kTravelExtremeItems : kHoistExtremeItems;
+    if (index < 0 || index >= static_cast<int>(items.size()))
+        return {};
+    const double values[] = {e.max1, e.min1, e.max2, e.min2, e.max3, e.min3};
+    return formatGeneral(values[index], items[static_cast<std::size_t>(index)].digits);
+}
+
+} // namespace kolvera

@@ -3,12 +3,16 @@
 #include "results/arrays.h"
 
 #include <string>
+#include <string_view>
 
 namespace kolvera {
 
 enum class Scenario { TravelStartUp, TravelBraking, HoistStartUp, HoistLifting, HoistLowering };
 
 bool isTravel(Scenario s);
+// Legend titles of the three series: "M [Nm]"/"om1 [rad/s]"/"om2 [rad/s]" for travel,
+// "S [N]"/"v1 [m/s]"/"v2 [m/s]" for hoisting. `series` is 1..3.
+std::string_view seriesTitle(Scenario s, int series);
 double timeDivisor(Scenario s);
 // x of point i in seconds: (3i + 0.1) / timeDivisor.
 double pointX(int i, Scenario s);
@@ -22,14 +26,27 @@ struct SeriesScaling {
     double range2 = 0, range1 = 0, scaleFactor = 0, centre2 = 0, centre1 = 0, scaleOffset = 0;
 };
 
+// Largest and smallest drawn value of each series over points 1..steps (Series1 as
+// s(i), unscaled). With no point at all every field is 0, as an empty chart series
+// reports.
+SeriesExtremes computeSeriesExtremes(const ResultArrays& r, int steps, Scenario s);
+
 extern SeriesExtremes LastSeriesExtremes;
 extern SeriesScaling LastSeriesScaling;
 
 // Throws FloatingPointError when a range is zero (division by zero / 0 by 0).
 SeriesScaling computeSeriesScaling(const SeriesExtremes& e);
+// The same computation writing each field into `target` as soon as it is computed, in
+// the order range2, range1, scaleFactor, centre2, centre1, scaleOffset: after a fault
+// the fields before the faulting one hold the new values, the others the old ones.
+void computeSeriesScalingInto(const SeriesExtremes& e, SeriesScaling& target);
 inline double scaledValue(double s, const SeriesScaling& sc) {
     return s / sc.scaleFactor + sc.scaleOffset;
 }
+// scaledValue with the fault checks of a drawing: a zero scaleFactor (left by a run
+// whose scaling failed half-way) gives division by zero (0/0: invalid operation), a
+// result beyond the double range gives overflow.
+double checkedScaledValue(double s, const SeriesScaling& sc);
 
 // General notation with `precision` significant digits, comma as decimal separator.
 std::string formatGeneral(double value, int precision);
