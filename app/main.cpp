@@ -3,6 +3,8 @@
 #include "ui/application.h"
 #include "ui/formbase.h"
 
+#include <QIcon>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,6 +18,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     kolvera::ui::KolveraApplication app(argc, argv);
+    app.setWindowIcon(QIcon(QStringLiteral(":/kolvera/kolvera.svg")));
     kolvera::ui::FormBase* mainWindow = kolvera::ui::createWindows();
     mainWindow->show();
     const int rc = app.exec();
