@@ -1,6 +1,93 @@
 #include "input/Unit2.h"
 
-TForm2::TForm2(QWidget* parent) : kolvera::ui::FormBase(parent) {
+#include "input/formkit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace kolvera;
+using namespace kolvera::ui;
+
+namespace {
+
+constexpr int kClientWidth = 642;
+constexpr int kClientHeight = 524;
+constexpr int kLeftColumnFields = 10; // fields 1..10 left, 11..19 right
+
+// Captions beside the edits, field k at index k-1. They differ in places from the
+// travel topic table's header column (plain letters, "[ kg]", a trailing blank).
+constexpr std::array<const char*, TForm2::kEditCount> kLabels = {
+    "Masa podnoszona [kg]",
+    "Masa zblocza [ kg]",
+    "Masa wozka [kg]",
+    "Opor jazdy [N]",
+    "Moc silnika [kW]",
+    "Predkosc obrotowa silnika [obr/min]",
+    "Przelozenie reduktora ",
+    "Sprawnosc reduktora",
+    "Srednica kola jezdnego [m]",
+    "Moment bezwladnosci bebna hamulcowego [kg*m]",
+    "Moment bezwladnosci silnika [kg*m]",
+    "Moment bezwladnosci sprzegla silnika [kg*m]",
+    "Moment bezwladnosci sprzegla w-b. 1 [kg*m]",
+    "Moment bezwladnosci sprzegla w-b. 2 [kg*m]",
+    "Srednica walu [mm]",
+    "Dlugosc walu [mm]",
+    "Moment hamulca [N*m]",
+    "Luz zredukowany [rad]",
+    "Masa kola [kg]",
+};
+
+} // namespace
+
+TForm2::TForm2(QWidget* parent) : FormBase(parent) {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QString::fromUtf8("Wprowadzanie danych do obliczeń mechanizmu jazdy"));
+    setFixedDialogFrame(this, kClientWidth, kClientHeight);
+
+    for (int i = 0; i < kEditCount; ++i) {
+        const bool left = i < kLeftColumnFields;
+        const int row = left ? i : i - kLeftColumnFields;
+        const int x = left ? 56 : 368;
+        const int width = left ? 241 : 225;
+        const QByteArray label = "Label" + QByteArray::number(i + 1);
+        const QByteArray edit = "Edit" + QByteArray::number(i + 1);
+        m_labels[i] = makeLabel(this, label.constData(), QString::fromUtf8(kLabels[i]),
+                                QPoint(x, 16 + 48 * row));
+        m_edits[i] = makeEdit(this, edit.constData(), QRect(x, 32 + 48 * row, width, 21));
+        installCharFilter(m_edits[i], CharSet::Number);
+    }
+    Button2 = makeButton(this, "Button2", QStringLiteral("OK"), QRect(416, 464, 75, 25));
+    Button1 = makeButton(this, "Button1", QStringLiteral("Anuluj"), QRect(512, 464, 75, 25));
+
+    // Tab order: Edit1, Button1, Edit2 .. Edit19, Button2.
+    QWidget* previous = m_edits[0];
+    setTabOrder(previous, Button1);
+    previous = Button1;
+    for (int i = 1; i < kEditCount; ++i) {
+        setTabOrder(previous, m_edits[i]);
+        previous = m_edits[i];
+    }
+    setTabOrder(previous, Button2);
+
+    connectClick(Button2, this, [this] { Button2Click(); });
+    connectClick(Button1, this, [this] { Button1Click(); });
+
+    // Focus lands in Edit1 on the first showing; afterwards the window keeps whichever
+    // control had it last.
+    m_edits[0]->setFocus();
+    centerOnScreen(this);
 }
+
+void TForm2::FormShow() { InputMode = 1; }
+
+void TForm2::Button2Click() {
+    if (!storeEditTexts(m_edits, TravelKeyboardParams))
+        return;
+    // The values just stored are the ones to chart, whichever window set the mode last.
+    InputMode = 1;
+    openResultsModal(this);
+}
+
+void TForm2::Button1Click() { close(); }

@@ -1,9 +1,33 @@
 #pragma once
-// Wprowadzanie danych do obliczeń mechanizmu jazdy
+// Travel mechanism keyboard entry form: 19 labelled edits in the field order of
+// TravelParams. Button2Click ("OK") checks, stores into TravelKeyboardParams and opens the
+// results window modally; Button1Click ("Anuluj") hides the form; FormShow sets
+// InputMode to 1 when the form goes from hidden to shown.
+#include "input/params.h"
 #include "ui/formbase.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 class TForm2 : public kolvera::ui::FormBase {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);
+
+    static constexpr int kEditCount = kolvera::TravelParams::kFieldCount;
+
+    void Button2Click();
+    void Button1Click();
+
+protected:
+    void FormShow() override;
+
+private:
+    std::array<QLabel*, kEditCount> m_labels{};
+    std::array<QLineEdit*, kEditCount> m_edits{};
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
 };

@@ -1,6 +1,64 @@
 #include "input/Unit5.h"
 
-TForm5::TForm5(QWidget* parent) : kolvera::ui::FormBase(parent) {
+#include "input/formkit.h"
+#include "input/params.h"
+#include "input/topics.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace kolvera;
+using namespace kolvera::ui;
+
+namespace {
+constexpr int kClientWidth = 1028;
+constexpr int kClientHeight = 599;
+} // namespace
+
+TForm5::TForm5(QWidget* parent) : FormBase(parent) {
     setObjectName(QStringLiteral("TForm5"));
     setWindowTitle(QString::fromUtf8("Wybór tematu zadania"));
+    setFixedDialogFrame(this, kClientWidth, kClientHeight);
+
+    Bevel1 = makeBevel(this, "Bevel1", QRect(8, 0, 1009, 545));
+    FormCreate();
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Podaj numer tematu"), QPoint(608, 560));
+    Edit1 = makeEdit(this, "Edit1", QRect(720, 560, 65, 21));
+    installCharFilter(Edit1, CharSet::Digits);
+    Button2 = makeButton(this, "Button2", QStringLiteral("OK"), QRect(832, 560, 75, 25));
+    Button1 = makeButton(this, "Button1", QStringLiteral("Anuluj"), QRect(928, 560, 75, 25));
+
+    setTabOrder(StringGrid1, Button1);
+    setTabOrder(Button1, Edit1);
+    setTabOrder(Edit1, Button2);
+
+    connectClick(Button2, this, [this] { Button2Click(); });
+    connectClick(Button1, this, [this] { Button1Click(); });
+
+    StringGrid1->setFocus(); // first showing: the grid; later the control that had it last
+    m_placement = new TopEdgePlacement(this);
 }
+
+void TForm5::FormCreate() {
+    StringGrid1 = makeTopicGrid(this, QRect(8, 8, 1009, 529), hoistTopicCells());
+}
+
+void TForm5::FormShow() {
+    InputMode = 2;
+    m_placement->apply();
+}
+
+void TForm5::Button2Click() {
+    const std::optional<int> topic = readTopicNumber(Edit1);
+    if (!topic)
+        return;
+    // No separate topic instance for hoisting: the column goes to the working record.
+    storeTopicColumn(StringGrid1, *topic, HoistWorkParams);
+    close();
+    openResultsModeless();
+}
+
+void TForm5::Button1Click() { close(); }

@@ -1,9 +1,39 @@
 #pragma once
-// Wybór tematu zadania
+// Hoisting topic dialog: the built-in hoisting topic table in a read-only grid (filled
+// at creation) and a topic-number edit. FormShow sets InputMode to 2 and pins the
+// dialog to the top of the work area; Button2Click ("OK") converts the chosen column
+// straight into HoistWorkParams, closes the dialog and shows the results window
+// modeless; Button1Click ("Anuluj") closes it.
 #include "ui/formbase.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace kolvera::ui {
+class TopEdgePlacement;
+}
 
 class TForm5 : public kolvera::ui::FormBase {
     Q_OBJECT
 public:
     explicit TForm5(QWidget* parent = nullptr);
+
+    void Button2Click();
+    void Button1Click();
+
+protected:
+    void FormCreate();
+    void FormShow() override;
+
+private:
+    QFrame* Bevel1 = nullptr;
+    QTableWidget* StringGrid1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    kolvera::ui::TopEdgePlacement* m_placement = nullptr;
 };
