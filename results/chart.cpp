@@ -1,0 +1,366 @@
+#include "results/chart.h"
+
+#include "core/errors.h"
+
+#include <QChart>
+#include <QFont>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QLegend>
+#include <QLineSeries>
+#include <QLinearGradient>
+#include <QLocale>
+#include <QPainter>
+#include <QPen>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kolvera::ui {
+
+namespace {
+
+// Fonts of the chart: the title as fixed for this chart, the rest the chart's usual
+// 8-point Arial (11 px).
+QFont arialFont(int pixelSize, bool italic = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setItalic(italic);
+    return font;
+}
+
+void checkSeriesNumber(int n) {
+    if (n < 1 || n > ResultsChart::kSeriesCount)
+        throw KolveraError("Series number out of range");
+}
+
+// A tick interval of 1, 2 or 5 times a power of ten giving about `targetTicks`
+// intervals over `span`.
+double niceInterval(double span, int targetTicks) {
+    const double raw = span / targetTicks;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    const double fraction = raw / magnitude;
+    double nice = 10;
+    if (fraction <= 1)
+        nice = 1;
+    else if (fraction <= 2)
+        nice = 2;
+    else if (fraction <= 5)
+        nice = 5;
+    return nice * magnitude;
+}
+
+// Decimals needed to write multiples of `interval` exactly (interval = 1, 2 or 5 x 10^k).
+int labelDecimals(double interval) {
+    const int d = -static_cast<int>(std::floor(std::log10(interval) + 1e-9));
+    return std::clamp(d, 0, 12);
+}
+
+// Range, tick interval and label format of an axis covering [lo, hi].
+void setAxisRange(QValueAxis* axis, double lo, double hi, int targetTicks) {
+    if (!(hi > lo)) {
+        // One value only: open a small band around it so the line stays visible.
+        const double pad = lo != 0 ? std::fabs(lo) * 0.1 : 1.0;
+        lo -= pad;
+        hi += pad;
+    }
+    const double interval = niceInterval(hi - lo, targetTicks);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(interval);
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(labelDecimals(interval)));
+    axis->setRange(lo, hi);
+}
+
+} // namespace
+
+QString designTimeChartTitle() { return QStringLiteral("Wykres momentow i predkosci przy ..."); }
+
+QString designTimeSeriesTitle(int n) {
+    checkSeriesNumber(n);
+    static const char* const titles[] = {"M [0.001Nm]", "om1 [rad/s]", "om2 [rad/s]"};
+    return QString::fromUtf8(titles[n - 1]);
+}
+
+QString scenarioChartTitle(Scenario s) {
+    switch (s) {
+    case Scenario::TravelStartUp:
+        return QString::fromUtf8("Wykres momentów i prędkosci przy rozruchu");
+    case Scenario::TravelBraking:
+        return QString::fromUtf8("Wykres momentów i prędkosci przy hamowaniu");
+    case Scenario::HoistStartUp:
+        return QString::fromUtf8("Wykres sił i prędkosci przy rozruchu");
+    case Scenario::HoistLifting:
+        return QString::fromUtf8("Wykres sił i prędkosci przy hamowaniu-podnoszenie");
+    case Scenario::HoistLowering:
+        return QString::fromUtf8("Wykres momentów i prędkosci przy hamowaniu-opuszczanie");
+    }
+    return {};
+}
+
+QString scenarioSeriesTitle(Scenario s, int n) {
+    checkSeriesNumber(n);
+    static const char* const travel[] = {"M [Nm]", "om1 [rad/s]", "om2 [rad/s]"};
+    static const char* const hoist[] = {"S [N]", "v1 [m/s]", "v2 [m/s]"};
+    return QString::fromUtf8(isTravel(s) ? travel[n - 1] : hoist[n - 1]);
+}
+
+QList<QPointF> arrayPoints(const std::array<double, kResultCapacity>& values, int steps,
+                           Scenario s) {
+    QList<QPointF> points;
+    const int n = std::min(steps, kResultCapacity - 1);
+    if (n <= 0)
+        return points;
+    points.reserve(n);
+    for (int i = 1; i <= n; ++i)
+        points.append(QPointF(pointX(i, s), values[static_cast<std::size_t>(i)]));
+    return points;
+}
+
+QList<QPointF> series1Points(const ResultArrays& r, int steps, Scenario s,
+                             const SeriesScaling* scaling) {
+    QList<QPointF> points;
+    const int n = std::min(steps, kResultCapacity - 1);
+    if (n <= 0)
+        return points;
+    points.reserve(n);
+    if (!scaling) {
+        for (int i = 1; i <= n; ++i)
+            points.append(QPointF(pointX(i, s), series1Value(r, i, s)));
+        return points;
+    }
+    // The scaled values divide by scaleFactor: a zero factor (a run that never got its
+    // scaling) is a division by zero, reported before the series is touched.
+    clearFpFlags();
+    for (int i = 1; i <= n; ++i)
+        points.append(QPointF(pointX(i, s), scaledValue(series1Value(r, i, s), *scaling)));
+    checkFpFlags();
+    return points;
+}
+
+ResultsChart::ResultsChart() {
+    auto* chart = new QChart;
+    m_chart = chart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setDropShadowEnabled(false);
+    chart->setBackgroundRoundness(0);
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundPen(Qt::NoPen);
+    // Back wall: white, clear style, i.e. the background shows through the plot area.
+    chart->setPlotAreaBackgroundVisible(false);
+    chart->setPlotAreaBackgroundBrush(QBrush(Qt::white, Qt::NoBrush));
+    // Axis labels in the program's number notation (decimal comma).
+    chart->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
+    chart->setLocalizeNumbers(true);
+
+    chart->setTitleFont(arialFont(19, true));
+    chart->setTitleBrush(QBrush(Qt::black));
+
+    QLegend* legend = chart->legend();
+    legend->setAlignment(Qt::AlignBottom);
+    legend->setBackgroundVisible(true);
+    legend->setBrush(QBrush(QColor::fromRgb(kLegendColor)));
+    legend->setPen(QPen(QColor::fromRgb(kLegendFrameColor), 1));
+    legend->setFont(arialFont(11));
+    legend->setLabelColor(Qt::black);
+
+    m_axisX = new QValueAxis;
+    m_axisY = new QValueAxis;
+    m_axisX->setObjectName(QStringLiteral("BottomAxis"));
+    m_axisY->setObjectName(QStringLiteral("LeftAxis"));
+    m_axisX->setTitleText(QStringLiteral("Czas [s]"));
+    m_axisX->setTitleFont(arialFont(11));
+    m_axisX->setTitleBrush(QBrush(Qt::black));
+    for (QValueAxis* axis : {m_axisX, m_axisY}) {
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setLabelsFont(arialFont(11));
+        axis->setLabelsColor(Qt::black);
+        axis->setLinePen(QPen(Qt::black, 1));
+        axis->setGridLinePen(QPen(QColor(128, 128, 128), 1, Qt::DotLine));
+        axis->setMinorGridLineVisible(false);
+        axis->setRange(0, 1);
+        axis->setTickInterval(0.1);
+        axis->setLabelFormat(QStringLiteral("%.1f"));
+    }
+    chart->addAxis(m_axisX, Qt::AlignBottom);
+    chart->addAxis(m_axisY, Qt::AlignLeft);
+
+    for (int n = 1; n <= kSeriesCount; ++n) {
+        auto* s = new QLineSeries;
+        s->setObjectName(QStringLiteral("Series%1").arg(n));
+        // Lines only. A one-pixel solid line keeps the raster engine on its fast
+        // cosmetic path when thousands of points are repainted.
+        s->setPointsVisible(false);
+        s->setPointLabelsVisible(false);
+        QPen pen(QColor::fromRgb(kInitialSeriesColors[static_cast<std::size_t>(n - 1)]), 1);
+        s->setPen(pen);
+        chart->addSeries(s);
+        s->attachAxis(m_axisX);
+        s->attachAxis(m_axisY);
+        m_series[static_cast<std::size_t>(n - 1)] = s;
+    }
+    setDesignTimeTitles();
+    applyBackground();
+}
+
+ResultsChart::~ResultsChart() {
+    // Still ours unless a view's scene has deleted it already.
+    delete m_chart.data();
+}
+
+QChart* ResultsChart::chart() const { return m_chart.data(); }
+
+QLineSeries* ResultsChart::series(int n) const {
+    checkSeriesNumber(n);
+    return m_series[static_cast<std::size_t>(n - 1)];
+}
+
+QValueAxis* ResultsChart::axisX() const { return m_axisX; }
+QValueAxis* ResultsChart::axisY() const { return m_axisY; }
+
+void ResultsChart::setTitleText(const QString& text) { m_chart->setTitle(text); }
+QString ResultsChart::titleText() const { return m_chart->title(); }
+
+void ResultsChart::setSeriesTitle(int n, const QString& title) { series(n)->setName(title); }
+QString ResultsChart::seriesTitle(int n) const { return series(n)->name(); }
+
+void ResultsChart::setScenarioTitles(Scenario s) {
+    for (int n = 1; n <= kSeriesCount; ++n)
+        setSeriesTitle(n, scenarioSeriesTitle(s, n));
+    setTitleText(scenarioChartTitle(s));
+}
+
+void ResultsChart::setDesignTimeTitles() {
+    for (int n = 1; n <= kSeriesCount; ++n)
+        setSeriesTitle(n, designTimeSeriesTitle(n));
+    setTitleText(designTimeChartTitle());
+}
+
+void ResultsChart::fillSeries(int n, const QList<QPointF>& points) {
+    series(n)->replace(points);
+    updateAxisRanges();
+}
+
+void ResultsChart::clearSeries(int n) {
+    QLineSeries* s = series(n);
+    if (s->count() == 0)
+        return;
+    s->clear();
+    updateAxisRanges();
+}
+
+void ResultsChart::clearAll() {
+    for (int n = 1; n <= kSeriesCount; ++n)
+        series(n)->clear();
+    updateAxisRanges();
+}
+
+int ResultsChart::pointCount(int n) const { return static_cast<int>(series(n)->count()); }
+
+double ResultsChart::maxY(int n) const {
+    const QList<QPointF> points = series(n)->points();
+    if (points.isEmpty())
+        return 0;
+    double m = points.front().y();
+    for (const QPointF& p : points)
+        m = std::max(m, p.y());
+    return m;
+}
+
+double ResultsChart::minY(int n) const {
+    const QList<QPointF> points = series(n)->points();
+    if (points.isEmpty())
+        return 0;
+    double m = points.front().y();
+    for (const QPointF& p : points)
+        m = std::min(m, p.y());
+    return m;
+}
+
+SeriesExtremes ResultsChart::readExtremes() const {
+    SeriesExtremes e;
+    e.max1 = maxY(1);
+    e.min1 = minY(1);
+    e.max2 = maxY(2);
+    e.min2 = minY(2);
+    e.max3 = maxY(3);
+    e.min3 = minY(3);
+    return e;
+}
+
+void ResultsChart::updateAxisRanges() {
+    double xLo = std::numeric_limits<double>::infinity();
+    double xHi = -xLo;
+    double yLo = xLo;
+    double yHi = -xLo;
+    bool any = false;
+    for (QLineSeries* s : m_series) {
+        const QList<QPointF> points = s->points();
+        for (const QPointF& p : points) {
+            xLo = std::min(xLo, p.x());
+            xHi = std::max(xHi, p.x());
+            yLo = std::min(yLo, p.y());
+            yHi = std::max(yHi, p.y());
+            any = true;
+        }
+    }
+    // An empty chart keeps the ranges it had.
+    if (!any || !std::isfinite(xLo) || !std::isfinite(xHi) || !std::isfinite(yLo) ||
+        !std::isfinite(yHi))
+        return;
+    setAxisRange(m_axisX, xLo, xHi, 12);
+    setAxisRange(m_axisY, yLo, yHi, 10);
+}
+
+void ResultsChart::setGradientVisible(bool on) {
+    m_gradientVisible = on;
+    applyBackground();
+}
+
+void ResultsChart::setPanelColor(const QColor& color) {
+    m_panelColor = color;
+    applyBackground();
+}
+
+void ResultsChart::applyBackground() {
+    if (m_gradientVisible) {
+        QLinearGradient gradient(0, 0, 0, 1);
+        gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+        gradient.setColorAt(0, QColor::fromRgb(kGradientStartColor));
+        gradient.setColorAt(1, QColor::fromRgb(kGradientEndColor));
+        m_chart->setBackgroundBrush(QBrush(gradient));
+    } else {
+        m_chart->setBackgroundBrush(QBrush(m_panelColor));
+    }
+}
+
+void ResultsChart::setSeriesColor(int n, const QColor& color) {
+    QLineSeries* s = series(n);
+    QPen pen = s->pen();
+    pen.setColor(color);
+    s->setPen(pen);
+}
+
+QColor ResultsChart::seriesColor(int n) const { return series(n)->pen().color(); }
+
+void ResultsChart::render(QPainter* painter, const QRectF& target) {
+    QChart* chart = m_chart.data();
+    if (!chart->scene()) {
+        if (!m_ownScene)
+            m_ownScene = std::make_unique<QGraphicsScene>();
+        m_ownScene->addItem(chart);
+    }
+    QGraphicsScene* scene = chart->scene();
+    const QRectF oldGeometry = chart->geometry();
+    const QRectF drawn(oldGeometry.topLeft(), target.size());
+    if (drawn != oldGeometry)
+        chart->setGeometry(drawn);
+    chart->layout()->activate();
+    scene->render(painter, target, drawn);
+    if (drawn != oldGeometry)
+        chart->setGeometry(oldGeometry);
+}
+
+} // namespace kolvera::ui

@@ -1,0 +1,118 @@
+#pragma once
+// The results chart: one QChart with the three line series Series1..Series3, a value
+// axis for time (bottom) and one for all values (left), and the chart's fixed look.
+// It needs no window: TForm6 shows it in a QChartView, and the same object renders
+// the chart into any painter (clipboard picture, printer page, exported file), so the
+// chart is drawn by one piece of code wherever it goes.
+//
+// Series are numbered 1..3 as in the window: 1 the shaft moment [N*m] or rope force [N],
+// 2 om1 [rad/s] or v1 [m/s], 3 om2 [rad/s] or v2 [m/s]. x values are seconds.
+#include "results/arrays.h"
+#include "results/series.h"
+
+#include <QColor>
+#include <QList>
+#include <QPointF>
+#include <QPointer>
+#include <QRectF>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class QChart;
+class QGraphicsScene;
+class QLineSeries;
+class QPainter;
+class QValueAxis;
+
+namespace kolvera::ui {
+
+// Fixed look of the chart.
+inline constexpr QRgb kGradientStartColor = 0xE6E3E6; // top of the background
+inline constexpr QRgb kGradientEndColor = 0x9F9F9F;   // bottom of the background
+inline constexpr QRgb kLegendColor = 0xE0DEE2;
+inline constexpr QRgb kLegendFrameColor = 0x400040;
+inline constexpr std::array<QRgb, 3> kInitialSeriesColors{0xFF0000, 0xFFFF80, 0x0000FF};
+
+// Texts shown before the first run.
+QString designTimeChartTitle();
+QString designTimeSeriesTitle(int n);
+// Texts of a scenario: the chart title and the three series titles.
+QString scenarioChartTitle(Scenario s);
+QString scenarioSeriesTitle(Scenario s, int n);
+
+// Points of a series, i = 1..steps: x = (3i + 0.1) / timeDivisor(s). Empty when steps <= 0.
+QList<QPointF> arrayPoints(const std::array<double, kResultCapacity>& values, int steps,
+                           Scenario s);
+// Series1: s(i) (array 1, negated when braking while lowering), or with `scaling`
+// s(i) / scaleFactor + scaleOffset. A division by zero or an invalid operation in the
+// scaled values throws FloatingPointError before anything is returned.
+QList<QPointF> series1Points(const ResultArrays& r, int steps, Scenario s,
+                             const SeriesScaling* scaling);
+
+class ResultsChart {
+public:
+    static constexpr int kSeriesCount = 3;
+
+    ResultsChart();
+    ~ResultsChart();
+    ResultsChart(const ResultsChart&) = delete;
+    ResultsChart& operator=(const ResultsChart&) = delete;
+
+    // The chart item; a QChartView may take it into its scene (the view's scene then
+    // owns it; this object forgets it if the scene deletes it first).
+    QChart* chart() const;
+    QLineSeries* series(int n) const; // n = 1..3
+    QValueAxis* axisX() const;
+    QValueAxis* axisY() const;
+
+    // Titles. The chart title is one line.
+    void setTitleText(const QString& text);
+    QString titleText() const;
+    void setSeriesTitle(int n, const QString& title);
+    QString seriesTitle(int n) const;
+    void setScenarioTitles(Scenario s);
+    void setDesignTimeTitles();
+
+    // Points. fillSeries replaces all points of series n in one step and sets both
+    // axis ranges from the points now in the chart; clearSeries empties it (it stays in
+    // the legend).
+    void fillSeries(int n, const QList<QPointF>& points);
+    void clearSeries(int n);
+    void clearAll();
+    int pointCount(int n) const;
+    // Largest and smallest y of the points of series n (0 for an empty series).
+    double maxY(int n) const;
+    double minY(int n) const;
+    // The six extremes read back from the three series as they are drawn now.
+    SeriesExtremes readExtremes() const;
+
+    // Background: the gradient, or with the gradient off the panel colour.
+    void setGradientVisible(bool on);
+    bool gradientVisible() const { return m_gradientVisible; }
+    void setPanelColor(const QColor& color);
+    QColor panelColor() const { return m_panelColor; }
+    // Line and legend marker colour of series n.
+    void setSeriesColor(int n, const QColor& color);
+    QColor seriesColor(int n) const;
+
+    // Draws the chart into `target` of `painter` as it looks at the size of `target`.
+    // A chart shown in a view is laid out again at that size for the drawing and put
+    // back afterwards; a chart in no view gets a scene of its own.
+    void render(QPainter* painter, const QRectF& target);
+
+private:
+    void updateAxisRanges();
+    void applyBackground();
+
+    QPointer<QChart> m_chart;
+    std::array<QLineSeries*, kSeriesCount> m_series{};
+    QValueAxis* m_axisX = nullptr;
+    QValueAxis* m_axisY = nullptr;
+    std::unique_ptr<QGraphicsScene> m_ownScene;
+    bool m_gradientVisible = true;
+    QColor m_panelColor = Qt::white;
+};
+
+} // namespace kolvera::ui
