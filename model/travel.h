@@ -1,5 +1,10 @@
 #pragma once
 // Travel mechanism: reduction to the two-mass torsional model and the two runs.
+//
+// Mass 1 is the motor side (brake drum, rotor, motor coupling reduced through the gear,
+// plus shaft coupling 1), mass 2 the wheel side (shaft coupling 2, trolley and wheels
+// reduced to the wheel axis); the drive shaft between them has stiffness k and damping
+// h. Angles in rad, angular velocities in rad/s, moments in N*m, time in s.
 #include "input/params.h"
 #include "results/arrays.h"
 
@@ -24,8 +29,16 @@ extern TravelCoefficients LastTravelCoefficients;
 // Pure. Throws FloatingPointError on a fault.
 TravelCoefficients computeTravelCoefficients(const TravelParams& p, TravelForm form);
 
+// The same computation storing each quantity into `target` right after it is
+// evaluated, in the order I1, M1, I2, M2, k, h, omega0, dt. After a fault the
+// quantities before the faulting one hold this computation's values, the others keep
+// what `target` held.
+void computeTravelCoefficientsInto(const TravelParams& p, TravelForm form,
+                                   TravelCoefficients& target);
+
 // Integrations: fill indices of `out` for `steps` steps. They read the record only for
 // the initial state (backlash, motor speed, gear ratio). Throw FloatingPointError.
+// The caller has zeroed indices 1..steps first (ResultArrays::clear); both set a1[0] = 0.
 void integrateTravelStartUp(const TravelParams& p, const TravelCoefficients& c, int steps,
                             ResultArrays& out);
 void integrateTravelBraking(const TravelParams& p, const TravelCoefficients& c, int steps,
