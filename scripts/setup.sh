@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libqt6svg6
   libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
   xvfb xauth fonts-liberation libgl1-mesa-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()
