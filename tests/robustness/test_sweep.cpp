@@ -1,0 +1,133 @@
+// Random parameter records (fixed seed) through all five scenarios at several step
+// counts, each followed by the series arithmetic of a run (extremes, scaling). Every run
+// must either complete with finite values everywhere it wrote, or stop with one of the
+// three floating-point messages - and after a stop nothing non-finite may be left in the
+// arrays, since the window would draw it.
+#include "core/errors.h"
+#include "input/params.h"
+#include "model/hoist.h"
+#include "model/runs.h"
+#include "model/travel.h"
+#include "results/arrays.h"
+#include "results/series.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <set>
+#include <string>
+
+using namespace kolvera;
+
+namespace {
+
+// Topic 1 of each table: the centre of the "plausible" draws.
+const TravelParams kTravelCentre{6300, 180,  1800, 2000, 3.3,  750,  14.7, 0.94, 0.25, 0.001,
+                                 0.05, 0.05, 0.24, 0.24, 50,   1250, 14,   0.005, 350};
+
+HoistParams hoistCentre() {
+    HoistParams h;
+    const double v[25] = {10000, 300,  10,   4,    0.97, 16,   100,  0.4, 30,  950, 0.5,  0.3, 0.01,
+                          0.2,   0.02, 0.3,  0.3,  5,    6,    8,    0.97, 0.97, 0.98, 500, 0.01};
+    for (int i = 0; i < 25; ++i)
+        h.field(i) = v[i];
+    return h;
+}
+
+// One field: mostly a plausible value around the centre, often something hostile.
+double draw(std::mt19937_64& rng, double centre) {
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    const double pick = u(rng);
+    if (pick < 0.08)
+        return 0.0;
+    if (pick < 0.16)
+        return -centre * std::exp(std::uniform_real_distribution<double>(-3, 3)(rng));
+    if (pick < 0.20)
+        return std::pow(10.0, std::uniform_real_distribution<double>(100, 308)(rng));
+    if (pick < 0.24)
+        return std::pow(10.0, -std::uniform_real_distribution<double>(100, 320)(rng));
+    if (pick < 0.26)
+        return -std::pow(10.0, std::uniform_real_distribution<double>(100, 308)(rng));
+    const double c = centre == 0 ? 1.0 : centre;
+    return c * std::exp(std::uniform_real_distribution<double>(-4, 4)(rng));
+}
+
+bool allFinite(int steps) {
+    for (int i = 0; i <= steps; ++i)
+        if (!std::isfinite(Results.a1[i]) || !std::isfinite(Results.a2[i]) ||
+            !std::isfinite(Results.a3[i]))
+            return false;
+    return true;
+}
+
+SeriesExtremes extremesOf(Scenario s, int steps) {
+    SeriesExtremes e;
+    e.max1 = e.min1 = series1Value(Results, 1, s);
+    e.max2 = e.min2 = Results.a2[1];
+    e.max3 = e.min3 = Results.a3[1];
+    for (int i = 2; i <= steps; ++i) {
+        const double y1 = series1Value(Results, i, s);
+        e.max1 = std::max(e.max1, y1);
+        e.min1 = std::min(e.min1, y1);
+        e.max2 = std::max(e.max2, Results.a2[i]);
+        e.min2 = std::min(e.min2, Results.a2[i]);
+        e.max3 = std::max(e.max3, Results.a3[i]);
+        e.min3 = std::min(e.min3, Results.a3[i]);
+    }
+    return e;
+}
+
+} // namespace
+
+TEST(Sweep, RandomRecordsCompleteFiniteOrStopWithAFloatingPointMessage) {
+    const std::set<std::string> messages{kDivisionByZeroMessage, kInvalidOperationMessage,
+                                         kOverflowMessage};
+    const Scenario scenarios[] = {Scenario::TravelStartUp, Scenario::TravelBraking,
+                                  Scenario::HoistStartUp, Scenario::HoistLifting,
+                                  Scenario::HoistLowering};
+    const int stepCounts[] = {100, 700, 2500};
+    const HoistParams hCentre = hoistCentre();
+
+    std::mt19937_64 rng(20261217);
+    int completed = 0, stopped = 0;
+    for (int record = 0; record < 2000; ++record) {
+        for (int f = 0; f < TravelParams::kFieldCount; ++f)
+            TravelWorkParams.field(f) = draw(rng, kTravelCentre.field(f));
+        for (int f = 0; f < HoistParams::kFieldCount; ++f)
+            HoistWorkParams.field(f) = draw(rng, hCentre.field(f));
+        for (Scenario s : scenarios) {
+            for (int steps : stepCounts) {
+                StepCount = steps;
+                Results.clear(steps);
+                Results.a1[0] = Results.a2[0] = Results.a3[0] = 0;
+                try {
+                    if (isTravel(s))
+                        clearTravelResults();
+                    computeRunCoefficients(s);
+                    integrateRun(s);
+                    ASSERT_TRUE(allFinite(steps)) << "record " << record << " scenario "
+                                                  << static_cast<int>(s) << " steps " << steps;
+                    const SeriesScaling sc = computeSeriesScaling(extremesOf(s, steps));
+                    for (int i = 1; i <= steps; ++i)
+                        ASSERT_TRUE(std::isfinite(scaledValue(series1Value(Results, i, s), sc)));
+                    ++completed;
+                } catch (const FloatingPointError& e) {
+                    ASSERT_TRUE(messages.count(e.what())) << e.what();
+                    ASSERT_TRUE(allFinite(steps))
+                        << "non-finite value left after \"" << e.what() << "\", record " << record
+                        << " scenario " << static_cast<int>(s) << " steps " << steps;
+                    ++stopped;
+                }
+            }
+        }
+    }
+    // Both outcomes must actually occur, or the draws test nothing.
+    EXPECT_GT(completed, 1000);
+    EXPECT_GT(stopped, 1000);
+    std::printf("runs completed: %d, stopped by a floating-point fault: %d\n", completed, stopped);
+    RecordProperty("completed", completed);
+    RecordProperty("stopped", stopped);
+}
