@@ -153,6 +153,7 @@ private:
 #include "input/numconv.h"
 
 #include <QLineEdit>
+#include <QItemSelectionModel>
 #include <QTableWidget>
 
 namespace kolvera::ui {
@@ -171,7 +172,8 @@ QTableWidget* makeTopicGrid(QWidget* parent, const QRect& geometry, const Table&
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
             setGridCell(grid, r, c, cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-    grid->setCurrentCell(1, 1);
+    // The first value cell is current (keyboard navigation starts there) but not selected.
+    grid->selectionModel()->setCurrentIndex(grid->model()->index(1, 1), QItemSelectionModel::NoUpdate);
     return grid;
 }
 
