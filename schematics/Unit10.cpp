@@ -1,6 +1,20 @@
 #include "schematics/Unit10.h"
 
-TForm10::TForm10(QWidget* parent) : kolvera::ui::FormBase(parent) {
-    setObjectName(QStringLiteral("TForm10"));
-    setWindowTitle(QString::fromUtf8("Schemat mechanizmu podnoszenia suwnicy hakowej"));
+#include "schematics/pictures.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace {
+
+kolvera::schematics::SchematicLook hoistingLook() {
+    return {"TForm10", "Schemat mechanizmu podnoszenia suwnicy hakowej", "Bevel2",
+            QApplication::palette().color(QPalette::Button), // button face
+            QSize(697, 535)};
 }
+
+} // namespace
+
+TForm10::TForm10(QWidget* parent)
+    : kolvera::schematics::SchematicForm(hoistingLook(),
+                                         kolvera::schematics::hoistingSchematicJpeg(), parent) {}

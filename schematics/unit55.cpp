@@ -1,6 +1,15 @@
 #include "schematics/unit55.h"
 
-TForm9::TForm9(QWidget* parent) : kolvera::ui::FormBase(parent) {
-    setObjectName(QStringLiteral("TForm9"));
-    setWindowTitle(QString::fromUtf8("Schemat mechanizmu jazdy suwnicy hakowej"));
-}
+#include "schematics/pictures.h"
+
+namespace {
+
+const kolvera::schematics::SchematicLook kTravelLook{
+    "TForm9", "Schemat mechanizmu jazdy suwnicy hakowej", "Bevel1", QColor(192, 192, 192), // silver
+    QSize(771, 467)};
+
+} // namespace
+
+TForm9::TForm9(QWidget* parent)
+    : kolvera::schematics::SchematicForm(kTravelLook, kolvera::schematics::travelSchematicJpeg(),
+                                         parent) {}

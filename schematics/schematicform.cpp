@@ -1,0 +1,128 @@
+#include "schematics/schematicform.h"
+
+#include "schematics/jpegdecode.h"
+#include "ui/application.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace kolvera::schematics {
+
+StretchedImage::StretchedImage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Image1"));
+    // The picture never decides the size: the image area follows the window.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    setMinimumSize(0, 0);
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+}
+
+void StretchedImage::setPicture(const QImage& picture) {
+    m_picture = picture;
+    m_scaled = QImage();
+    update();
+}
+
+QImage StretchedImage::displayedImage() const {
+    if (m_picture.isNull() || width() <= 0 || height() <= 0)
+        return {};
+    const qreal dpr = devicePixelRatioF();
+    const QSize target(qRound(width() * dpr), qRound(height() * dpr));
+    if (m_scaled.size() != target) {
+        // Area-averaging downscale keeps thin lines of the large drawing visible.
+        m_scaled = m_picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaled.setDevicePixelRatio(dpr);
+    }
+    return m_scaled;
+}
+
+void StretchedImage::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QImage shown = displayedImage();
+    if (shown.isNull())
+        painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    else
+        painter.drawImage(QPointF(0, 0), shown);
+}
+
+TopLineBevel::TopLineBevel(QWidget* parent) : QFrame(parent) {
+    setFixedHeight(9);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void TopLineBevel::paintEvent(QPaintEvent*) {
+    // An etched line: shadow above, highlight below, along the top edge.
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawLine(0, 0, width() - 1, 0);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(0, 1, width() - 1, 1);
+}
+
+SchematicForm::SchematicForm(const SchematicLook& look, std::span<const unsigned char> jpeg,
+                             QWidget* parent)
+    : kolvera::ui::FormBase(parent), m_jpeg(jpeg) {
+    setObjectName(QString::fromLatin1(look.className));
+    setWindowTitle(QString::fromUtf8(look.caption));
+    // Resizable border with minimise and maximise buttons.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setFont(kolvera::ui::formFont(11));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, look.background);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* plik = MainMenu1->addMenu(QStringLiteral("&Plik"));
+    plik->setObjectName(QStringLiteral("Plik1"));
+    QAction* zamknij = plik->addAction(QStringLiteral("&Zamknij"));
+    zamknij->setObjectName(QStringLiteral("Zamknij1"));
+    layout->setMenuBar(MainMenu1);
+
+    m_bevel = new TopLineBevel(this);
+    m_bevel->setObjectName(QString::fromLatin1(look.bevelName));
+    layout->addWidget(m_bevel);
+
+    // Panel with a 1-pixel raised border; the image fills it inside the border.
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(1);
+    auto* panelLayout = new QVBoxLayout(Panel1);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->setSpacing(0);
+    Image1 = new StretchedImage(Panel1);
+    panelLayout->addWidget(Image1);
+    layout->addWidget(Panel1, 1);
+
+    connect(zamknij, &QAction::triggered, this, &SchematicForm::Zamknij1Click);
+
+    // Initial size from the image area: the panel's border, the bevel and the menu bar
+    // around it. The menu bar's height depends on the style and font, so lay out once
+    // and correct by what the panel actually got.
+    const QSize panelSize = look.imageArea + QSize(2, 2);
+    resize(panelSize + QSize(0, m_bevel->height() + MainMenu1->sizeHint().height()));
+    layout->activate();
+    resize(size() + (panelSize - Panel1->size()));
+}
+
+void SchematicForm::Zamknij1Click() {
+    close();
+}
+
+void SchematicForm::FormShow() {
+    kolvera::ui::centerOnScreen(this);
+    if (!pictureDecoded())
+        Image1->setPicture(decodeJpeg(m_jpeg));
+}
+
+} // namespace kolvera::schematics
