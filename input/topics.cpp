@@ -1,5 +1,9 @@
 #include "input/topics.h"
 
+#include "input/numconv.h"
+
+#include <stdexcept>
+
 namespace kolvera {
 
 namespace {
@@ -68,5 +72,25 @@ constexpr HoistTopicTable kHoistCells{{
 const TravelTopicTable& travelTopicCells() { return kTravelCells; }
 
 const HoistTopicTable& hoistTopicCells() { return kHoistCells; }
+
+namespace {
+
+template <typename Params, typename Table>
+Params convertColumn(const Table& cells, int topic) {
+    if (topic < 1 || topic > kTopicCount)
+        throw std::out_of_range("topic number out of range");
+    Params p;
+    for (int r = 0; r < Params::kFieldCount; ++r)
+        p.field(r) = textToDouble(cells[static_cast<std::size_t>(r + 1)][static_cast<std::size_t>(topic)]);
+    return p;
+}
+
+} // namespace
+
+TravelParams convertTravelTopic(int topic) {
+    return convertColumn<TravelParams>(kTravelCells, topic);
+}
+
+HoistParams convertHoistTopic(int topic) { return convertColumn<HoistParams>(kHoistCells, topic); }
 
 } // namespace kolvera

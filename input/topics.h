@@ -2,6 +2,8 @@
 // The two built-in topic tables as literal cell texts (UTF-8), row-major.
 // Row 0 is the header row (corner text, then "1".."20" as printed); column 0 holds the
 // parameter labels; cell [r][c] for r>=1, c>=1 is parameter r of topic c.
+#include "input/params.h"
+
 #include <array>
 #include <string_view>
 
@@ -17,5 +19,10 @@ using HoistTopicTable = std::array<std::array<std::string_view, kTopicColumns>, 
 
 const TravelTopicTable& travelTopicCells();
 const HoistTopicTable& hoistTopicCells();
+
+// The record of topic 1..20, each cell converted with the number rule (textToDouble).
+// Throws std::out_of_range for another topic number and the conversion's own errors.
+TravelParams convertTravelTopic(int topic);
+HoistParams convertHoistTopic(int topic);
 
 } // namespace kolvera

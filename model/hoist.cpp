@@ -144,11 +144,15 @@ void computeHoistCoefficientsInto(const HoistParams& p, HoistForm form,
                                 (Ext(target.m1) * target.m2))
                         .toDouble();
 
-    // 13. dt = T/100 with T = 2 pi / omega0, rounded down to whole milliseconds; no
-    //     lower bound (a period below 0.1 s gives 0).
-    const Ext quotient = Ext(kTwentyPi) / Ext(target.omega0);
+    // 13. Time step.
+    target.dt = hoistTimeStep(target.omega0);
+}
+
+double hoistTimeStep(double omega0) {
+    // dt = T/100 with T = 2 pi / omega0, rounded down to whole milliseconds.
+    const Ext quotient = Ext(kTwentyPi) / Ext(omega0);
     const long long n = truncChecked(quotient.value());
-    target.dt = (Ext(static_cast<long double>(n)) * 0.001L).toDouble();
+    return (Ext(static_cast<long double>(n)) * 0.001L).toDouble();
 }
 
 HoistCoefficients computeHoistCoefficients(const HoistParams& p, HoistForm form) {

@@ -41,6 +41,11 @@ HoistCoefficients computeHoistCoefficients(const HoistParams& p, HoistForm form)
 void computeHoistCoefficientsInto(const HoistParams& p, HoistForm form,
                                   HoistCoefficients& target);
 
+// Time step from the natural frequency: n = Trunc(20 pi / omega0), dt = n * 0.001 s,
+// with no lower bound (0 for a period below 0.1 s). Throws on omega0 = 0 (division by
+// zero) and on a quotient beyond the 64-bit range (invalid operation).
+double hoistTimeStep(double omega0);
+
 // Rope speed at the drum circumference at the rated motor speed [m/s].
 double computeRatedRopeSpeed(const HoistParams& p, double totalRatio);
 

@@ -15,7 +15,8 @@ namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
 
-// Step of the time grid: dt is a whole number of these, at least kMinimumStep.
+// Time grid of 4000 points per second: dt is a whole number of 1/4000 s, at least
+// kMinimumStep.
 constexpr long double kGridPerSecond = 4000.0L;
 constexpr double kMinimumStep = 0.0003; // s
 
@@ -51,6 +52,16 @@ void requireFinite(double a) {
 }
 
 } // namespace
+
+double travelTimeStep(double omega0, TravelForm form) {
+    // dt = T/100 (start-up) or T/50 (braking), T = 2 pi / omega0, rounded down to the
+    // 1/4000 s grid, never below 0.3 ms.
+    const Ext divisor = form == TravelForm::StartUp ? 100 : 50;
+    const Ext quotient = Ext(2) * kGridPerSecond * kPi / Ext(omega0) / divisor;
+    const long long n = truncChecked(quotient.value());
+    const double dt = (Ext(static_cast<long double>(n)) / kGridPerSecond).toDouble();
+    return dt < kMinimumStep ? kMinimumStep : dt;
+}
 
 void computeTravelCoefficientsInto(const TravelParams& p, TravelForm form,
                                    TravelCoefficients& target) {
@@ -91,15 +102,8 @@ void computeTravelCoefficientsInto(const TravelParams& p, TravelForm form,
                                 (Ext(target.I1) * target.I2))
                         .toDouble();
 
-    // 8. dt = T/100 (start-up) or T/50 (braking), T = 2 pi / omega0, rounded down to
-    //    the 1/4000 s grid, never below 0.3 ms.
-    const Ext divisor = startUp ? 100 : 50;
-    const Ext quotient = Ext(2) * kGridPerSecond * kPi / Ext(target.omega0) / divisor;
-    const long long n = truncChecked(quotient.value());
-    double dt = (Ext(static_cast<long double>(n)) / kGridPerSecond).toDouble();
-    if (dt < kMinimumStep)
-        dt = kMinimumStep;
-    target.dt = dt;
+    // 8. Time step.
+    target.dt = travelTimeStep(target.omega0, form);
 }
 
 TravelCoefficients computeTravelCoefficients(const TravelParams& p, TravelForm form) {

@@ -36,6 +36,11 @@ TravelCoefficients computeTravelCoefficients(const TravelParams& p, TravelForm f
 void computeTravelCoefficientsInto(const TravelParams& p, TravelForm form,
                                    TravelCoefficients& target);
 
+// Time step from the natural frequency: n = Trunc(2 * 4000 * pi / omega0 / divisor),
+// divisor 100 (start-up) or 50 (braking), dt = n / 4000 s, at least 0.0003 s. Throws
+// on omega0 = 0 (division by zero) and on a quotient beyond the 64-bit range (invalid).
+double travelTimeStep(double omega0, TravelForm form);
+
 // Integrations: fill indices of `out` for `steps` steps. They read the record only for
 // the initial state (backlash, motor speed, gear ratio). Throw FloatingPointError.
 // The caller has zeroed indices 1..steps first (ResultArrays::clear); both set a1[0] = 0.
