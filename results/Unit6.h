@@ -1,9 +1,105 @@
 #pragma once
-// Wykresy wielkości dynamicznych
+// TForm6, "Wykresy wielkości dynamicznych": the window that starts every computation
+// and charts it. FormShow adapts the window to the mechanism of InputMode, FormActivate
+// resets it and runs the start-up, RadioButton1Click..RadioButton3Click and
+// TrackBar1Change run a scenario (runTravel / runHoist hold the order of a run), the
+// CheckBox handlers redraw from the last run, the ComboBox handlers show one number and
+// Zamknij2Click closes the results and the input windows.
+#include "results/chart.h"
+#include "results/series.h"
 #include "ui/formbase.h"
+
+#include <memory>
+
+class QCheckBox;
+class QChartView;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QAction;
+class QRadioButton;
+class QSlider;
 
 class TForm6 : public kolvera::ui::FormBase {
     Q_OBJECT
 public:
     explicit TForm6(QWidget* parent = nullptr);
+    ~TForm6() override;
+
+    // The chart shown in Chart1.
+    kolvera::ui::ResultsChart& resultsChart() { return *m_chart; }
+
+    // Handlers (connected to the controls; public so the program's own code and tests
+    // can raise them as the controls do).
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void TrackBar1Change();
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void CheckBox3Click();
+    void CheckBox4Click();
+    void ComboBox1Click();
+    void ComboBox2Click();
+    void ComboBox3Click();
+    void ComboBox4Click();
+    void Zamknij2Click();
+
+protected:
+    void FormShow() override;
+    void FormActivate() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    enum class RunKind { Ordinary, Activation };
+
+    void createControls();
+    void layoutTopLevel();
+
+    // The scenario the window shows now: mechanism from InputMode, scenario from the
+    // selected radio button. False when InputMode names no mechanism.
+    bool currentScenario(kolvera::Scenario& s) const;
+
+    void runScenario(kolvera::Scenario s, RunKind kind = RunKind::Ordinary);
+    void setAllBoxesChecked();
+    void refreshCoefficientReadout(bool travel, RunKind kind);
+    void refreshExtremeReadout(bool travel, RunKind kind);
+
+    // Series1 as its boxes ask: emptied, or titled and filled (scaled or not).
+    void drawSeries1(kolvera::Scenario s, bool scaled);
+    void drawArraySeries(int n, kolvera::Scenario s, bool shown);
+
+    std::unique_ptr<kolvera::ui::ResultsChart> m_chart;
+
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* Plik1 = nullptr;
+    QAction* Zamknij1 = nullptr;
+    QAction* Zamknij2 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QChartView* Chart1 = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QRadioButton* RadioButton3 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    QCheckBox* CheckBox4 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QComboBox* ComboBox4 = nullptr;
+    QLineEdit* Edit8 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QComboBox* ComboBox3 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QSlider* TrackBar1 = nullptr;
 };

@@ -102,9 +102,8 @@ QString scenarioChartTitle(Scenario s) {
 
 QString scenarioSeriesTitle(Scenario s, int n) {
     checkSeriesNumber(n);
-    static const char* const travel[] = {"M [Nm]", "om1 [rad/s]", "om2 [rad/s]"};
-    static const char* const hoist[] = {"S [N]", "v1 [m/s]", "v2 [m/s]"};
-    return QString::fromUtf8(isTravel(s) ? travel[n - 1] : hoist[n - 1]);
+    const std::string_view title = seriesTitle(s, n);
+    return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
 }
 
 QList<QPointF> arrayPoints(const std::array<double, kResultCapacity>& values, int steps,
@@ -131,12 +130,11 @@ QList<QPointF> series1Points(const ResultArrays& r, int steps, Scenario s,
             points.append(QPointF(pointX(i, s), series1Value(r, i, s)));
         return points;
     }
-    // The scaled values divide by scaleFactor: a zero factor (a run that never got its
-    // scaling) is a division by zero, reported before the series is touched.
-    clearFpFlags();
+    // The scaled values divide by scaleFactor: a zero factor (no run has completed its
+    // scaling yet) is a fault, reported before the series is touched.
     for (int i = 1; i <= n; ++i)
-        points.append(QPointF(pointX(i, s), scaledValue(series1Value(r, i, s), *scaling)));
-    checkFpFlags();
+        points.append(
+            QPointF(pointX(i, s), checkedScaledValue(series1Value(r, i, s), *scaling)));
     return points;
 }
 

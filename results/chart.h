@@ -46,8 +46,8 @@ QString scenarioSeriesTitle(Scenario s, int n);
 QList<QPointF> arrayPoints(const std::array<double, kResultCapacity>& values, int steps,
                            Scenario s);
 // Series1: s(i) (array 1, negated when braking while lowering), or with `scaling`
-// s(i) / scaleFactor + scaleOffset. A division by zero or an invalid operation in the
-// scaled values throws FloatingPointError before anything is returned.
+// s(i) / scaleFactor + scaleOffset. A fault in the scaled values (a zero scaleFactor)
+// throws FloatingPointError before anything is returned.
 QList<QPointF> series1Points(const ResultArrays& r, int steps, Scenario s,
                              const SeriesScaling* scaling);
 

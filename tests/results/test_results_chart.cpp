@@ -1,0 +1,271 @@
+// The results chart on its own, with no window: its fixed look, the point lists of the
+// three series, the axis ranges that follow the points, and drawing into an image.
+#include "qtest_main.h"
+
+#include "core/errors.h"
+#include "results/arrays.h"
+#include "results/chart.h"
+#include "results/series.h"
+
+#include <QChart>
+#include <QFontInfo>
+#include <QImage>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QValueAxis>
+
+#include <cmath>
+#include <memory>
+
+using kolvera::ResultArrays;
+using kolvera::Scenario;
+using kolvera::ui::ResultsChart;
+
+Q_DECLARE_METATYPE(Scenario)
+
+namespace {
+
+// Small hand-checkable arrays: a1 = 10 i (i = 1..4), a2 = 0.1 i - 0.2, a3 = -i.
+std::unique_ptr<ResultArrays> sampleArrays() {
+    auto r = std::make_unique<ResultArrays>();
+    for (int i = 1; i <= 4; ++i) {
+        r->a1[i] = 10.0 * i;
+        r->a2[i] = 0.1 * i - 0.2;
+        r->a3[i] = -i;
+    }
+    r->a1[0] = r->a2[0] = r->a3[0] = 1e9; // index 0 is never drawn
+    return r;
+}
+
+int countColour(const QImage& image, QRgb colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                ++n;
+    return n;
+}
+
+bool near(QRgb a, QRgb b, int tolerance) {
+    return std::abs(qRed(a) - qRed(b)) <= tolerance &&
+           std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+} // namespace
+
+class TestResultsChart : public QObject {
+    Q_OBJECT
+private slots:
+    void fixedLook() {
+        ResultsChart c;
+        QChart* chart = c.chart();
+        QCOMPARE(chart->title(), QStringLiteral("Wykres momentow i predkosci przy ..."));
+        QCOMPARE(c.seriesTitle(1), QStringLiteral("M [0.001Nm]"));
+        QCOMPARE(c.seriesTitle(2), QStringLiteral("om1 [rad/s]"));
+        QCOMPARE(c.seriesTitle(3), QStringLiteral("om2 [rad/s]"));
+
+        const QFont title = chart->titleFont();
+        QCOMPARE(title.pixelSize(), 19);
+        QVERIFY(title.italic());
+        QCOMPARE(chart->titleBrush().color(), QColor(Qt::black));
+        // "Arial" must resolve to a metric twin, not to an unrelated face.
+        const QString resolved = QFontInfo(title).family();
+        QVERIFY2(resolved == QLatin1String("Arial") || resolved == QLatin1String("Liberation Sans"),
+                 qPrintable(resolved));
+
+        QCOMPARE(chart->legend()->alignment(), Qt::AlignBottom);
+        QVERIFY(chart->legend()->isBackgroundVisible());
+        QCOMPARE(chart->legend()->brush().color(), QColor(0xE0, 0xDE, 0xE2));
+        QCOMPARE(chart->legend()->pen().color(), QColor(0x40, 0x00, 0x40));
+        QCOMPARE(chart->legend()->markers().size(), 3);
+
+        QVERIFY(!chart->isPlotAreaBackgroundVisible());
+        QCOMPARE(c.axisX()->titleText(), QStringLiteral("Czas [s]"));
+        QVERIFY(c.axisY()->titleText().isEmpty());
+        QCOMPARE(chart->axes(Qt::Horizontal).size(), 1);
+        QCOMPARE(chart->axes(Qt::Vertical).size(), 1);
+
+        const QColor colours[] = {QColor(0xFF, 0, 0), QColor(0xFF, 0xFF, 0x80), QColor(0, 0, 0xFF)};
+        for (int n = 1; n <= 3; ++n) {
+            QLineSeries* s = c.series(n);
+            QCOMPARE(s->objectName(), QStringLiteral("Series%1").arg(n));
+            QCOMPARE(chart->series().at(n - 1), s);
+            QCOMPARE(c.seriesColor(n), colours[n - 1]);
+            QVERIFY(!s->pointsVisible());
+            QVERIFY(!s->pointLabelsVisible());
+        }
+
+        QVERIFY(c.gradientVisible());
+        const QGradient* g = chart->backgroundBrush().gradient();
+        QVERIFY(g);
+        QCOMPARE(g->stops().first().second, QColor(0xE6, 0xE3, 0xE6));
+        QCOMPARE(g->stops().last().second, QColor(0x9F, 0x9F, 0x9F));
+    }
+
+    void backgroundAndSeriesColours() {
+        ResultsChart c;
+        c.setPanelColor(QColor(0x12, 0x34, 0x56));
+        QVERIFY(c.chart()->backgroundBrush().gradient()); // hidden under the gradient
+        c.setGradientVisible(false);
+        QCOMPARE(c.chart()->backgroundBrush().color(), QColor(0x12, 0x34, 0x56));
+        QVERIFY(!c.chart()->backgroundBrush().gradient());
+        c.setGradientVisible(true);
+        QVERIFY(c.chart()->backgroundBrush().gradient());
+        QCOMPARE(c.panelColor(), QColor(0x12, 0x34, 0x56));
+
+        // A series colour survives refills and is what the legend marker shows.
+        c.setSeriesColor(2, QColor(0, 0x80, 0));
+        c.fillSeries(2, {{0, 1}, {1, 2}});
+        c.clearSeries(2);
+        c.fillSeries(2, {{0, 3}, {1, 4}});
+        QCOMPARE(c.seriesColor(2), QColor(0, 0x80, 0));
+        const auto markers = c.chart()->legend()->markers(c.series(2));
+        QCOMPARE(markers.size(), 1);
+        QCOMPARE(markers.first()->brush().color(), QColor(0, 0x80, 0));
+    }
+
+    void scenarioTitles_data() {
+        QTest::addColumn<Scenario>("scenario");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("third");
+        QTest::newRow("travel start-up")
+            << Scenario::TravelStartUp
+            << QString::fromUtf8("Wykres momentów i prędkosci przy rozruchu") << "M [Nm]"
+            << "om1 [rad/s]" << "om2 [rad/s]";
+        QTest::newRow("travel braking")
+            << Scenario::TravelBraking
+            << QString::fromUtf8("Wykres momentów i prędkosci przy hamowaniu") << "M [Nm]"
+            << "om1 [rad/s]" << "om2 [rad/s]";
+        QTest::newRow("hoisting start-up")
+            << Scenario::HoistStartUp << QString::fromUtf8("Wykres sił i prędkosci przy rozruchu")
+            << "S [N]" << "v1 [m/s]" << "v2 [m/s]";
+        QTest::newRow("braking while lifting")
+            << Scenario::HoistLifting
+            << QString::fromUtf8("Wykres sił i prędkosci przy hamowaniu-podnoszenie") << "S [N]"
+            << "v1 [m/s]" << "v2 [m/s]";
+        QTest::newRow("braking while lowering")
+            << Scenario::HoistLowering
+            << QString::fromUtf8("Wykres momentów i prędkosci przy hamowaniu-opuszczanie")
+            << "S [N]" << "v1 [m/s]" << "v2 [m/s]";
+    }
+    void scenarioTitles() {
+        QFETCH(Scenario, scenario);
+        QFETCH(QString, title);
+        ResultsChart c;
+        c.setScenarioTitles(scenario);
+        QCOMPARE(c.titleText(), title);
+        QTEST(c.seriesTitle(1), "first");
+        QTEST(c.seriesTitle(2), "second");
+        QTEST(c.seriesTitle(3), "third");
+    }
+
+    void pointLists() {
+        const auto r = sampleArrays();
+        // x = (3i + 0.1) / divisor; index 0 never appears.
+        const QList<QPointF> p2 = kolvera::ui::arrayPoints(r->a2, 4, Scenario::HoistStartUp);
+        QCOMPARE(p2.size(), 4);
+        QCOMPARE(p2.first().x(), 3.1 / 600.0);
+        QCOMPARE(p2.last().x(), 12.1 / 600.0);
+        QCOMPARE(p2.first().y(), r->a2[1]);
+        QVERIFY(kolvera::ui::arrayPoints(r->a2, 0, Scenario::HoistStartUp).isEmpty());
+        QVERIFY(kolvera::ui::arrayPoints(r->a2, -5, Scenario::HoistStartUp).isEmpty());
+
+        // Series1 is negated only when braking while lowering.
+        const QList<QPointF> up = kolvera::ui::series1Points(*r, 4, Scenario::HoistLifting, nullptr);
+        const QList<QPointF> down =
+            kolvera::ui::series1Points(*r, 4, Scenario::HoistLowering, nullptr);
+        QCOMPARE(up.last().y(), 40.0);
+        QCOMPARE(down.last().y(), -40.0);
+        QCOMPARE(down.last().x(), 12.1 / 750.0);
+    }
+
+    void scaledSeries1SpansSecondSeriesRange() {
+        const auto r = sampleArrays();
+        ResultsChart c;
+        for (Scenario s : {Scenario::TravelBraking, Scenario::HoistLowering}) {
+            c.fillSeries(1, kolvera::ui::series1Points(*r, 4, s, nullptr));
+            c.fillSeries(2, kolvera::ui::arrayPoints(r->a2, 4, s));
+            c.fillSeries(3, kolvera::ui::arrayPoints(r->a3, 4, s));
+            const kolvera::SeriesExtremes e = c.readExtremes();
+            QCOMPARE(e.max2, r->a2[4]);
+            QCOMPARE(e.min2, r->a2[1]);
+            QCOMPARE(e.min3, -4.0);
+            const kolvera::SeriesScaling sc = kolvera::computeSeriesScaling(e);
+            c.fillSeries(1, kolvera::ui::series1Points(*r, 4, s, &sc));
+            QVERIFY(qFuzzyCompare(c.maxY(1), e.max2));
+            QVERIFY(qFuzzyCompare(1.0 + c.minY(1), 1.0 + e.min2));
+        }
+    }
+
+    void scaledValuesWithoutScalingAreAFault() {
+        const auto r = sampleArrays();
+        const kolvera::SeriesScaling none; // factor 0: no scaling computed yet
+        QVERIFY_THROWS_EXCEPTION(
+            kolvera::FloatingPointError,
+            kolvera::ui::series1Points(*r, 4, Scenario::TravelStartUp, &none));
+    }
+
+    void axesFollowThePoints() {
+        ResultsChart c;
+        c.fillSeries(1, {{0.5, -3}, {1.0, 7}, {2.0, 1}});
+        c.fillSeries(2, {{0.5, 0.2}, {1.0, 0.4}});
+        QCOMPARE(c.axisX()->min(), 0.5);
+        QCOMPARE(c.axisX()->max(), 2.0);
+        QCOMPARE(c.axisY()->min(), -3.0);
+        QCOMPARE(c.axisY()->max(), 7.0);
+        QCOMPARE(c.maxY(1), 7.0);
+        QCOMPARE(c.minY(1), -3.0);
+
+        c.clearSeries(1); // stays in the chart and its legend
+        QCOMPARE(c.pointCount(1), 0);
+        QCOMPARE(c.chart()->series().size(), 3);
+        QCOMPARE(c.maxY(1), 0.0);
+        QCOMPARE(c.axisX()->max(), 1.0);
+        QCOMPARE(c.axisY()->min(), 0.2);
+        QCOMPARE(c.axisY()->max(), 0.4);
+
+        // A flat series still gets an axis with some height.
+        c.clearAll();
+        c.fillSeries(3, {{0, 5}, {1, 5}});
+        QVERIFY(c.axisY()->min() < 5.0 && c.axisY()->max() > 5.0);
+    }
+
+    void drawsIntoAnImageWithoutAWindow() {
+        const auto r = sampleArrays();
+        ResultsChart c;
+        c.setScenarioTitles(Scenario::TravelStartUp);
+        c.fillSeries(1, kolvera::ui::series1Points(*r, 4, Scenario::TravelStartUp, nullptr));
+        c.fillSeries(3, kolvera::ui::arrayPoints(r->a3, 4, Scenario::TravelStartUp));
+
+        QImage image(640, 400, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        {
+            QPainter painter(&image);
+            c.render(&painter, QRectF(0, 0, 640, 400));
+        }
+        // Gradient from light at the top to darker at the bottom, over the whole image.
+        QVERIFY(near(image.pixel(2, 2), 0xE6E3E6, 6));
+        QVERIFY(near(image.pixel(2, 397), 0x9F9F9F, 6));
+        QVERIFY(countColour(image, 0xFF0000) > 100); // Series1's line
+        QVERIFY(countColour(image, 0x0000FF) > 100); // Series3's line
+
+        // Without the gradient the panel colour fills the background.
+        c.setPanelColor(QColor(0x20, 0x60, 0x20));
+        c.setGradientVisible(false);
+        {
+            QPainter painter(&image);
+            c.render(&painter, QRectF(0, 0, 640, 400));
+        }
+        QCOMPARE(image.pixel(2, 2) & 0xFFFFFF, 0x206020u);
+        QCOMPARE(image.pixel(637, 397) & 0xFFFFFF, 0x206020u);
+    }
+};
+
+KOLVERA_QTEST_MAIN(TestResultsChart)
+#include "test_results_chart.moc"

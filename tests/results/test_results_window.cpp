@@ -1,0 +1,449 @@
+// The results window driven by its controls, offscreen: showings of both mechanisms,
+// the scenario buttons, the slider, the series boxes and scaling, the readouts,
+// re-activation, closing, and a floating-point fault in a run.
+#include "qtest_main.h"
+
+#include "input/params.h"
+#include "input/topics.h"
+#include "model/hoist.h"
+#include "model/travel.h"
+#include "results/Unit6.h"
+#include "results/arrays.h"
+#include "results/series.h"
+#include "ui/formbase.h"
+#include "ui/messages.h"
+#include "ui/registry.h"
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLegend>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QRadioButton>
+#include <QSlider>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+using namespace kolvera;
+using kolvera::ui::FormBase;
+
+namespace {
+
+QString fmt(double value, int digits) { return QString::fromStdString(formatGeneral(value, digits)); }
+
+// The y values of a series, and the largest and smallest of them.
+QList<QPointF> points(TForm6& f, int n) { return f.resultsChart().series(n)->points(); }
+double maxOf(const QList<QPointF>& p) {
+    return std::max_element(p.begin(), p.end(), [](auto a, auto b) { return a.y() < b.y(); })->y();
+}
+double minOf(const QList<QPointF>& p) {
+    return std::min_element(p.begin(), p.end(), [](auto a, auto b) { return a.y() < b.y(); })->y();
+}
+
+// A user's pick of an item from a drop-down list.
+void pick(QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+} // namespace
+
+class TestResultsWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm6> form;
+    std::vector<std::unique_ptr<FormBase>> others; // stand-ins for form2..form5 and form1
+    std::vector<ui::MessageRecord> boxes;
+
+    template <typename T> T* child(const char* name) {
+        T* w = form->findChild<T*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QCheckBox* box(int n) { return child<QCheckBox>((QByteArray("CheckBox") + char('0' + n)).constData()); }
+    QRadioButton* radio(int n) {
+        return child<QRadioButton>((QByteArray("RadioButton") + char('0' + n)).constData());
+    }
+    QString edit(const char* name) { return child<QLineEdit>(name)->text(); }
+
+    void showWith(int mode) {
+        InputMode = mode;
+        form->showModeless();
+    }
+    // The user comes back to the results window from another window of the program.
+    void reactivate() {
+        others[0]->activateFromProgram();
+        form->activateFromProgram();
+    }
+
+private slots:
+    void initTestCase() {
+        ui::setMessageInterceptor([this](const ui::MessageRecord& r) { boxes.push_back(r); });
+    }
+
+    void init() {
+        boxes.clear();
+        TravelTopicParams = convertTravelTopic(1);
+        HoistWorkParams = convertHoistTopic(1);
+        HoistKeyboardParams = convertHoistTopic(2);
+        InputMode = 0;
+        StepCount = 0;
+        others.clear();
+        ui::Windows& w = ui::windows();
+        for (FormBase** slot : {&w.form1, &w.form2, &w.form3, &w.form4, &w.form5}) {
+            others.push_back(std::make_unique<FormBase>());
+            *slot = others.back().get();
+        }
+        form = std::make_unique<TForm6>();
+        w.form6 = form.get();
+    }
+
+    void cleanup() {
+        // Hidden before deletion so the window layer forgets the active window.
+        form->hide();
+        for (auto& f : others)
+            f->hide();
+        ui::windows() = ui::Windows{};
+        form.reset();
+        others.clear();
+    }
+
+    void beforeTheFirstRun() {
+        QCOMPARE(form->objectName(), QStringLiteral("TForm6"));
+        QCOMPARE(form->windowTitle(), QString::fromUtf8("Wykresy wielkości dynamicznych"));
+        QCOMPARE(form->resultsChart().titleText(),
+                 QStringLiteral("Wykres momentow i predkosci przy ..."));
+        QCOMPARE(form->resultsChart().seriesTitle(1), QStringLiteral("M [0.001Nm]"));
+        QVERIFY(radio(1)->isChecked());
+        QVERIFY(radio(3)->isHidden());
+        for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}) {
+            QVERIFY(!child<QComboBox>(name)->isEnabled());
+            QCOMPARE(child<QComboBox>(name)->currentIndex(), -1);
+        }
+        QCOMPARE(child<QComboBox>("ComboBox1")->count(), 8);
+        QCOMPARE(child<QComboBox>("ComboBox1")->itemText(7), QStringLiteral(" "));
+        QCOMPARE(child<QComboBox>("ComboBox3")->itemText(2), QStringLiteral("v1 max "));
+        QVERIFY(child<QLineEdit>("Edit1")->isReadOnly());
+        QVERIFY(child<QLineEdit>("Edit8")->isReadOnly());
+        auto* slider = child<QSlider>("TrackBar1");
+        QCOMPARE(slider->minimum(), 1);
+        QCOMPARE(slider->maximum(), 25);
+        QCOMPARE(slider->value(), 1);
+        QCOMPARE(child<QWidget>("Panel1")->height(), 168);
+        QCOMPARE(child<QChartView>("Chart1")->height(), 530);
+        QCOMPARE(child<QChartView>("Chart1")->rubberBand(), QChartView::NoRubberBand);
+    }
+
+    void firstTravelShowing() {
+        showWith(0);
+        QVERIFY(boxes.empty());
+        QCOMPARE(StepCount, 100);
+        QCOMPARE(TravelWorkParams.motorPower, TravelTopicParams.motorPower);
+        ui::ResultsChart& c = form->resultsChart();
+        QCOMPARE(c.titleText(), QString::fromUtf8("Wykres momentów i prędkosci przy rozruchu"));
+        QCOMPARE(c.seriesTitle(1), QStringLiteral("M [Nm]"));
+        QCOMPARE(c.seriesTitle(2), QStringLiteral("om1 [rad/s]"));
+        QCOMPARE(c.seriesTitle(3), QStringLiteral("om2 [rad/s]"));
+        for (int n = 1; n <= 3; ++n)
+            QCOMPARE(c.pointCount(n), 100);
+        QCOMPARE(points(*form, 2).first().x(), 3.1 / 4460.3);
+        QCOMPARE(points(*form, 3).last().y(), Results.a3[100]);
+
+        // Readouts: item 0 of both travel lists, hoisting lists hidden.
+        auto* coeffs = child<QComboBox>("ComboBox1");
+        auto* extremes = child<QComboBox>("ComboBox2");
+        QVERIFY(coeffs->isEnabled() && extremes->isEnabled());
+        QCOMPARE(coeffs->currentText(), QStringLiteral("I1"));
+        QCOMPARE(extremes->currentText(), QStringLiteral("M max"));
+        QVERIFY(child<QComboBox>("ComboBox3")->isHidden());
+        QVERIFY(child<QComboBox>("ComboBox4")->isHidden());
+        QVERIFY(!child<QComboBox>("ComboBox4")->isEnabled());
+        QCOMPARE(edit("Edit8"), fmt(LastTravelCoefficients.I1, 5));
+        // max1 is of the unscaled moment, although Series1 ends up scaled.
+        const SeriesExtremes e = computeSeriesExtremes(Results, 100, Scenario::TravelStartUp);
+        QCOMPARE(LastSeriesExtremes.max1, e.max1);
+        QCOMPARE(edit("Edit1"), fmt(e.max1, 7));
+        QVERIFY(!edit("Edit1").isEmpty() && !edit("Edit8").isEmpty());
+    }
+
+    void firstHoistingShowing() {
+        showWith(2);
+        QVERIFY(boxes.empty());
+        ui::ResultsChart& c = form->resultsChart();
+        QCOMPARE(c.titleText(), QString::fromUtf8("Wykres sił i prędkosci przy rozruchu"));
+        QCOMPARE(c.seriesTitle(1), QStringLiteral("S [N]"));
+        QCOMPARE(c.seriesTitle(2), QStringLiteral("v1 [m/s]"));
+        QCOMPARE(c.seriesTitle(3), QStringLiteral("v2 [m/s]"));
+        QCOMPARE(c.pointCount(1), 100);
+        // x of point i is i * 0.005 + 0.1 / 600 s.
+        const QList<QPointF> p = points(*form, 2);
+        QVERIFY(qFuzzyCompare(p[9].x(), 10 * 0.005 + 0.1 / 600));
+
+        QCOMPARE(radio(2)->text(), QStringLiteral("Wykres hamowania-podnoszenie"));
+        QCOMPARE(radio(3)->text(), QStringLiteral("Wykres hamowania-opuszczanie"));
+        QVERIFY(!radio(3)->isHidden());
+        QCOMPARE(box(1)->text(), QString::fromUtf8("Siła w linie S"));
+        QCOMPARE(box(2)->text(), QString::fromUtf8("Prędkość liniowa v1 masy m1"));
+        QCOMPARE(box(3)->text(), QString::fromUtf8("Prędkość liniowa v2 masy m2"));
+        QCOMPARE(box(4)->text(), QString::fromUtf8("Skalowanie wykresów"));
+        QVERIFY(child<QComboBox>("ComboBox1")->isHidden());
+        QCOMPARE(child<QComboBox>("ComboBox4")->currentText(), QStringLiteral("m1"));
+        QCOMPARE(child<QComboBox>("ComboBox3")->currentText(), QStringLiteral("S max"));
+        QCOMPARE(edit("Edit8"), fmt(LastHoistCoefficients.m1, 7));
+        QCOMPARE(edit("Edit1"), fmt(LastSeriesExtremes.max1, 7));
+    }
+
+    void hoistingKeyboardModeCopiesItsRecord() {
+        HoistWorkParams = HoistParams{};
+        showWith(3);
+        QVERIFY(boxes.empty());
+        QCOMPARE(HoistWorkParams.hoistedMass, HoistKeyboardParams.hoistedMass);
+        QCOMPARE(form->resultsChart().pointCount(1), 100);
+    }
+
+    void sliderInBraking() {
+        showWith(0);
+        QTest::mouseClick(radio(2), Qt::LeftButton);
+        QVERIFY(radio(2)->isChecked());
+        QCOMPARE(form->resultsChart().titleText(),
+                 QString::fromUtf8("Wykres momentów i prędkosci przy hamowaniu"));
+        QCOMPARE(form->resultsChart().pointCount(3), 100);
+
+        child<QSlider>("TrackBar1")->setValue(25);
+        QVERIFY(boxes.empty());
+        QCOMPARE(StepCount, 2500);
+        for (int n = 1; n <= 3; ++n)
+            QCOMPARE(form->resultsChart().pointCount(n), 2500);
+        QCOMPARE(points(*form, 1).last().x(), (3 * 2500 + 0.1) / 1146.8);
+        QCOMPARE(form->resultsChart().axisX()->max(), (3 * 2500 + 0.1) / 1146.8);
+
+        // A scenario button uses the length last set.
+        QTest::mouseClick(radio(1), Qt::LeftButton);
+        QCOMPARE(form->resultsChart().pointCount(2), 2500);
+        QCOMPARE(points(*form, 2).last().x(), (3 * 2500 + 0.1) / 4460.3);
+    }
+
+    void clickOnTheSelectedButtonDoesNothing() {
+        showWith(0);
+        child<QLineEdit>("Edit1")->setText(QStringLiteral("marker"));
+        QTest::mouseClick(radio(1), Qt::LeftButton);
+        QCOMPARE(edit("Edit1"), QStringLiteral("marker"));
+    }
+
+    void reactivationResetsToStartUp() {
+        showWith(0);
+        child<QSlider>("TrackBar1")->setValue(7);
+        QTest::mouseClick(radio(2), Qt::LeftButton);
+        QTest::mouseClick(box(2), Qt::LeftButton);
+        pick(child<QComboBox>("ComboBox2"), 3);
+        form->resultsChart().setGradientVisible(false);
+        QCOMPARE(form->resultsChart().pointCount(1), 700);
+        QCOMPARE(form->resultsChart().pointCount(2), 0);
+
+        reactivate();
+        QVERIFY(boxes.empty());
+        QCOMPARE(StepCount, 100);
+        QCOMPARE(child<QSlider>("TrackBar1")->value(), 1);
+        QVERIFY(radio(1)->isChecked());
+        QCOMPARE(form->resultsChart().titleText(),
+                 QString::fromUtf8("Wykres momentów i prędkosci przy rozruchu"));
+        for (int n = 1; n <= 4; ++n)
+            QVERIFY(box(n)->isChecked());
+        for (int n = 1; n <= 3; ++n)
+            QCOMPARE(form->resultsChart().pointCount(n), 100);
+        QVERIFY(form->resultsChart().gradientVisible());
+        QCOMPARE(child<QComboBox>("ComboBox2")->currentIndex(), 0);
+        QCOMPARE(edit("Edit1"), fmt(LastSeriesExtremes.max1, 7));
+    }
+
+    void travelShowingAfterHoisting() {
+        showWith(2);
+        QTest::mouseClick(radio(3), Qt::LeftButton);
+        QCOMPARE(form->resultsChart().seriesTitle(1), QStringLiteral("S [N]"));
+        form->close(); // title-bar close only hides
+        QVERIFY(!form->isVisible());
+        QCOMPARE(InputMode, 2);
+
+        showWith(0);
+        QVERIFY(boxes.empty());
+        QVERIFY(radio(3)->isHidden());
+        QVERIFY(radio(1)->isChecked());
+        QCOMPARE(radio(2)->text(), QStringLiteral("Wykres hamowania"));
+        QCOMPARE(box(1)->text(), QString::fromUtf8("Moment na wale pędnianym"));
+        QCOMPARE(box(2)->text(), QString::fromUtf8("Prędkość kątowa om1 masy m1"));
+        QCOMPARE(box(3)->text(), QString::fromUtf8("Prędkość kątowa om2 masy m2"));
+        QCOMPARE(form->resultsChart().seriesTitle(1), QStringLiteral("M [Nm]"));
+        QCOMPARE(form->resultsChart().seriesTitle(2), QStringLiteral("om1 [rad/s]"));
+        QCOMPARE(form->resultsChart().seriesTitle(3), QStringLiteral("om2 [rad/s]"));
+        QVERIFY(!child<QComboBox>("ComboBox1")->isHidden());
+        QVERIFY(child<QComboBox>("ComboBox4")->isHidden());
+        // The hoisting lists keep their state while hidden.
+        QVERIFY(child<QComboBox>("ComboBox4")->isEnabled());
+    }
+
+    void boxesAndScaling() {
+        showWith(0);
+        const SeriesExtremes e = LastSeriesExtremes;
+        const SeriesScaling sc = LastSeriesScaling;
+        const QString edit1 = edit("Edit1");
+        // After a run Series1 spans exactly Series2's range.
+        QVERIFY(qFuzzyCompare(maxOf(points(*form, 1)), e.max2));
+        QVERIFY(qFuzzyCompare(minOf(points(*form, 1)) + 1.0, e.min2 + 1.0));
+
+        // Scaling off: the stored moment itself; nothing recomputed.
+        QTest::mouseClick(box(4), Qt::LeftButton);
+        QCOMPARE(maxOf(points(*form, 1)), e.max1);
+        QCOMPARE(form->resultsChart().seriesTitle(1), QStringLiteral("M [Nm]"));
+
+        // Series2 emptied (legend entry stays); scaling back on uses the last run's range.
+        QTest::mouseClick(box(2), Qt::LeftButton);
+        QCOMPARE(form->resultsChart().pointCount(2), 0);
+        QCOMPARE(form->resultsChart().chart()->legend()->markers().size(), 3);
+        QTest::mouseClick(box(4), Qt::LeftButton);
+        QVERIFY(qFuzzyCompare(maxOf(points(*form, 1)), e.max2));
+
+        // Series1 off and on again: redrawn scaled.
+        QTest::mouseClick(box(1), Qt::LeftButton);
+        QCOMPARE(form->resultsChart().pointCount(1), 0);
+        QTest::mouseClick(box(4), Qt::LeftButton); // with Series1 off: stays empty
+        QCOMPARE(form->resultsChart().pointCount(1), 0);
+        QTest::mouseClick(box(4), Qt::LeftButton);
+        QTest::mouseClick(box(1), Qt::LeftButton);
+        QCOMPARE(form->resultsChart().pointCount(1), 100);
+        QVERIFY(qFuzzyCompare(maxOf(points(*form, 1)), e.max2));
+
+        QTest::mouseClick(box(2), Qt::LeftButton);
+        QCOMPARE(form->resultsChart().pointCount(2), 100);
+        QCOMPARE(LastSeriesExtremes.max1, e.max1);
+        QCOMPARE(LastSeriesScaling.scaleFactor, sc.scaleFactor);
+        QCOMPARE(edit("Edit1"), edit1);
+        QVERIFY(boxes.empty());
+    }
+
+    void brakingWhileLowering() {
+        showWith(2);
+        pick(child<QComboBox>("ComboBox4"), 3);
+        QTest::mouseClick(radio(3), Qt::LeftButton);
+        QVERIFY(boxes.empty());
+        QCOMPARE(form->resultsChart().titleText(),
+                 QString::fromUtf8("Wykres momentów i prędkosci przy hamowaniu-opuszczanie"));
+        QCOMPARE(form->resultsChart().seriesTitle(1), QStringLiteral("S [N]"));
+        // The coefficient readout is refreshed like in the other runs.
+        QCOMPARE(edit("Edit8"), fmt(LastHoistCoefficients.S2, 7));
+        const SeriesExtremes e = computeSeriesExtremes(Results, 100, Scenario::HoistLowering);
+        QCOMPARE(LastSeriesExtremes.max1, e.max1);
+        QCOMPARE(edit("Edit1"), fmt(e.max1, 7)); // "S max" stays selected
+        QTest::mouseClick(box(4), Qt::LeftButton);
+        const QList<QPointF> p = points(*form, 1);
+        QCOMPARE(p[41].y(), -Results.a1[42]);
+        QCOMPARE(p.first().x(), 3.1 / 750);
+        QCOMPARE(form->resultsChart().seriesTitle(1), QStringLiteral("S [N]"));
+    }
+
+    void readoutPicks() {
+        showWith(0);
+        auto* coeffs = child<QComboBox>("ComboBox1");
+        pick(coeffs, 6);
+        QCOMPARE(edit("Edit8"), fmt(LastTravelCoefficients.dt, 7));
+        pick(coeffs, 7); // the blank item leaves the readout as it is
+        QCOMPARE(edit("Edit8"), fmt(LastTravelCoefficients.dt, 7));
+        pick(child<QComboBox>("ComboBox2"), 3);
+        QCOMPARE(edit("Edit1"), fmt(LastSeriesExtremes.min2, 3));
+
+        // The blank item stays selected through a braking run: the run empties the
+        // readout and there is nothing to show until an item is picked.
+        QTest::mouseClick(radio(2), Qt::LeftButton);
+        QCOMPARE(edit("Edit8"), QString());
+        QCOMPARE(edit("Edit1"), fmt(LastSeriesExtremes.min2, 3));
+    }
+
+    void closeEmptiesEverything() {
+        showWith(2);
+        for (int i = 1; i <= 4; ++i)
+            others[static_cast<std::size_t>(i)]->show();
+        child<QAction>("Zamknij2")->trigger();
+        QVERIFY(!form->isVisible());
+        for (int i = 1; i <= 4; ++i)
+            QVERIFY(!others[static_cast<std::size_t>(i)]->isVisible());
+        QVERIFY(others[0]->isHidden()); // the main window is not touched (never shown here)
+        QCOMPARE(InputMode, 10);
+        for (int n = 1; n <= 3; ++n)
+            QCOMPARE(form->resultsChart().pointCount(n), 0);
+        QVERIFY(radio(3)->isHidden());
+        QVERIFY(edit("Edit1").isEmpty());
+        QVERIFY(edit("Edit8").isEmpty());
+
+        // Shown again with no mechanism: nothing is computed.
+        const QString title = form->resultsChart().titleText();
+        showWith(10);
+        QVERIFY(boxes.empty());
+        QCOMPARE(form->resultsChart().pointCount(1), 0);
+        QCOMPARE(form->resultsChart().titleText(), title);
+        QVERIFY(edit("Edit1").isEmpty());
+        form->hide();
+
+        // A mechanism set again: the next showing fills everything.
+        showWith(0);
+        QCOMPARE(form->resultsChart().pointCount(1), 100);
+        QCOMPARE(edit("Edit8"), fmt(LastTravelCoefficients.I1, 5));
+    }
+
+    void floatingPointFaultEndsTheRun() {
+        showWith(0);
+        QCOMPARE(form->resultsChart().pointCount(1), 100);
+        const QList<QPointF> before = points(*form, 2);
+
+        // A zero shaft length divides by zero in the model: the run ends there, the error
+        // box shows the message, the window keeps what the run had done.
+        TravelWorkParams.shaftLength = 0;
+        QTest::mouseClick(radio(2), Qt::LeftButton);
+        QCOMPARE(boxes.size(), std::size_t(1));
+        QCOMPARE(boxes[0].text, QStringLiteral("Floating point division by zero"));
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QVERIFY(radio(2)->isChecked());
+        QCOMPARE(form->resultsChart().titleText(),
+                 QString::fromUtf8("Wykres momentów i prędkosci przy hamowaniu"));
+        QCOMPARE(points(*form, 2), before);
+        QVERIFY(edit("Edit8").isEmpty());
+        QCOMPARE(StepCount, 100);
+
+        // The program goes on: with the length back the same button's next run works.
+        TravelWorkParams.shaftLength = TravelTopicParams.shaftLength;
+        QTest::mouseClick(radio(1), Qt::LeftButton);
+        QTest::mouseClick(radio(2), Qt::LeftButton);
+        QCOMPARE(boxes.size(), std::size_t(1));
+        QVERIFY(!edit("Edit8").isEmpty());
+    }
+
+    void faultOnShowingIsReported() {
+        TravelTopicParams.motorSpeed = 0;
+        showWith(0);
+        QCOMPARE(boxes.size(), std::size_t(1));
+        QCOMPARE(boxes[0].text, QStringLiteral("Floating point division by zero"));
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->resultsChart().pointCount(1), 0);
+    }
+
+    void scaledRedrawWithoutScalingIsAFault() {
+        // No run has completed a scaling: a box that asks for the scaled curve reports
+        // the fault instead of drawing inf or NaN.
+        showWith(0);
+        QTest::mouseClick(box(4), Qt::LeftButton);
+        const QList<QPointF> unscaled = points(*form, 1);
+        LastSeriesScaling = SeriesScaling{};
+        QTest::mouseClick(box(4), Qt::LeftButton);
+        QCOMPARE(boxes.size(), std::size_t(1));
+        QCOMPARE(boxes[0].text, QStringLiteral("Floating point division by zero"));
+        QCOMPARE(points(*form, 1), unscaled);
+    }
+};
+
+KOLVERA_QTEST_MAIN(TestResultsWindow)
+#include "test_results_window.moc"
