@@ -1,0 +1,260 @@
+// The headless runner: argument handling, exit codes, and that its CSV/JSON carry the
+// numbers of the core exactly.
+#include "core/errors.h"
+#include "input/topics.h"
+#include "model/hoist.h"
+#include "tools/sim.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kolvera::sim {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome run(const std::vector<std::string>& args, const SimExtension& ext = {}) {
+    std::ostringstream out, err;
+    const int status = runCommandLine(args, out, err, ext);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        result.push_back(line);
+    return result;
+}
+
+std::vector<std::string> split(const std::string& line, char sep) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t p; (p = line.find(sep, start)) != std::string::npos; start = p + 1)
+        parts.push_back(line.substr(start, p - start));
+    parts.push_back(line.substr(start));
+    return parts;
+}
+
+double parse(const std::string& s) {
+    double v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    EXPECT_EQ(r.ptr, s.data() + s.size()) << s;
+    return v;
+}
+
+const char* const kTopicOneTravel =
+    "6300;180;1800;2000;3,3;750;14,7;0,94;0,25;0,001;0,05;0,05;0,24;0,24;50;1250;14;0,005;350";
+
+TEST(SimArguments, WrongArgumentsExitTwoWithUsage) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"--mechanism", "crane", "--topic", "1", "--scenario", "startup"},
+        {"--topic", "1", "--scenario", "startup"},
+        {"--mechanism", "travel", "--scenario", "startup"},
+        {"--mechanism", "travel", "--topic", "1", "--values", "1", "--scenario", "startup"},
+        {"--mechanism", "travel", "--topic", "0", "--scenario", "startup"},
+        {"--mechanism", "travel", "--topic", "21", "--scenario", "startup"},
+        {"--mechanism", "travel", "--topic", "x", "--scenario", "startup"},
+        {"--mechanism", "travel", "--topic", "1"},
+        {"--mechanism", "travel", "--topic", "1", "--scenario", "braking-lifting"},
+        {"--mechanism", "hoisting", "--topic", "1", "--scenario", "braking"},
+        {"--mechanism", "travel", "--topic", "all", "--scenario", "startup"},
+        {"--mechanism", "travel", "--topic", "1", "--scenario", "startup", "--steps", "0"},
+        {"--mechanism", "travel", "--topic", "1", "--scenario", "startup", "--steps", "100001"},
+        {"--mechanism", "travel", "--topic", "1", "--scenario", "startup", "--steps", "1e3"},
+        {"--mechanism", "travel", "--topic", "1", "--scenario", "startup", "--format", "text"},
+        {"--mechanism", "travel", "--topic", "all", "--format", "xml"},
+        {"--mechanism", "travel", "--topic", "1", "--scenario", "startup", "--bogus"},
+        {"--mechanism", "travel", "--topic", "1", "--scenario", "startup", "--steps"},
+        {"--mechanism", "travel", "--mechanism", "travel", "--topic", "1", "--scenario", "startup"},
+        {"--mechanism", "travel", "--values", "1;2;3", "--scenario", "startup"},
+        {"--mechanism", "hoisting", "--values", kTopicOneTravel, "--scenario", "startup"},
+    };
+    for (const auto& args : cases) {
+        std::string joined;
+        for (const auto& a : args)
+            joined += a + ' ';
+        SCOPED_TRACE(joined);
+        const Outcome o = run(args);
+        EXPECT_EQ(o.status, 2);
+        EXPECT_TRUE(o.out.empty());
+        EXPECT_NE(o.err.find("Usage:"), std::string::npos);
+    }
+}
+
+TEST(SimArguments, HelpAndEqualsForm) {
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--mechanism travel|hoisting"), std::string::npos);
+    const Outcome eq = run({"--mechanism=travel", "--topic=2", "--scenario=braking", "--steps=7"});
+    EXPECT_EQ(eq.status, 0);
+    EXPECT_EQ(lines(eq.out).size(), 8u);
+}
+
+TEST(SimFailures, ProgramMessagesExitOne) {
+    // A value that the number rule refuses.
+    std::string bad = kTopicOneTravel;
+    bad.replace(bad.find("3,3"), 3, "3.3");
+    Outcome o = run({"--mechanism", "travel", "--values", bad, "--scenario", "startup"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "'3.3' is not a valid floating point value\n");
+    EXPECT_TRUE(o.out.empty());
+    // A floating-point fault: motor speed 0 divides by zero.
+    std::string zero = kTopicOneTravel;
+    zero.replace(zero.find(";750;"), 5, ";0;");
+    o = run({"--mechanism", "travel", "--values", zero, "--scenario", "startup"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "Floating point division by zero\n");
+    EXPECT_TRUE(o.out.empty());
+    // A value beyond the double range.
+    std::string huge = kTopicOneTravel;
+    huge.replace(0, 4, "1e400");
+    o = run({"--mechanism", "travel", "--values", huge, "--scenario", "braking"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "Floating point overflow\n");
+}
+
+TEST(SimCsv, RowsCarryTheCoreNumbersExactly) {
+    const Outcome o = run({"--mechanism", "hoisting", "--topic", "1", "--scenario",
+                           "braking-lowering", "--steps", "400"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const auto rows = lines(o.out);
+    ASSERT_EQ(rows.size(), 401u);
+    EXPECT_EQ(rows[0], "i,Czas [s],S [N],v1 [m/s],v2 [m/s]");
+
+    auto arrays = std::make_unique<ResultArrays>();
+    const ScenarioResult r =
+        runScenario(topicInput(Mechanism::Hoisting, 1), Scenario::HoistLowering, 400, *arrays);
+    for (int i = 1; i <= 400; ++i) {
+        const auto f = split(rows[static_cast<std::size_t>(i)], ',');
+        ASSERT_EQ(f.size(), 5u);
+        EXPECT_EQ(f[0], std::to_string(i));
+        EXPECT_EQ(parse(f[1]), pointX(i, Scenario::HoistLowering));
+        EXPECT_EQ(parse(f[2]), -arrays->a1[i]); // drawn positive
+        EXPECT_EQ(parse(f[3]), arrays->a2[i]);
+        EXPECT_EQ(parse(f[4]), arrays->a3[i]);
+    }
+    // Mass 1 stops in the step stored at index 300.
+    EXPECT_LT(parse(split(rows[300], ',')[3]), 0);
+    EXPECT_EQ(split(rows[301], ',')[3], "0");
+}
+
+TEST(SimCsv, ValuesEqualTheTopic) {
+    const Outcome a = run({"--mechanism", "travel", "--topic", "1", "--scenario", "braking",
+                           "--steps", "500"});
+    const Outcome b = run({"--mechanism", "travel", "--values", kTopicOneTravel + std::string(";"),
+                           "--scenario", "braking", "--steps", "500"});
+    ASSERT_EQ(a.status, 0);
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_EQ(lines(a.out)[0], "i,Czas [s],M [Nm],om1 [rad/s],om2 [rad/s]");
+    EXPECT_EQ(split(lines(a.out)[443], ',')[3], "0"); // held from index 443 on
+}
+
+TEST(SimJson, MembersAndReadouts) {
+    const Outcome o = run({"--mechanism", "hoisting", "--topic", "1", "--scenario",
+                           "braking-lifting", "--format", "json"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::string& j = o.out;
+    for (const char* key :
+         {"\"mechanism\":\"hoisting\"", "\"scenario\":\"braking-lifting\"", "\"steps\":100",
+          "\"dt\":0.004", "\"ratedRopeSpeed\":", "\"omega0\":", "\"totalRatio\":",
+          "\"extremes\":{\"max1\":", "\"scaling\":{\"range2\":", "\"dt\":\"0,004\"",
+          "\"v1 max \":", "\"S max\":", "\"series\":{\"x\":[0.0041333333333333335,"})
+        EXPECT_NE(j.find(key), std::string::npos) << key;
+    int depth = 0;
+    for (char c : j) {
+        depth += (c == '{' || c == '[') - (c == '}' || c == ']');
+        ASSERT_GE(depth, 0);
+    }
+    EXPECT_EQ(depth, 0);
+    EXPECT_EQ(j.find("inf"), std::string::npos);
+    EXPECT_EQ(j.find("nan"), std::string::npos);
+
+    const Outcome s = run({"--mechanism", "hoisting", "--topic", "1", "--scenario", "startup",
+                           "--format", "json"});
+    EXPECT_EQ(s.out.find("ratedRopeSpeed"), std::string::npos);
+    const Outcome t = run({"--mechanism", "travel", "--topic", "1", "--scenario", "startup",
+                           "--format", "json"});
+    EXPECT_NE(t.out.find("\"I1\":\"20,996\""), std::string::npos);
+    EXPECT_NE(t.out.find("\"M2\":250,"), std::string::npos);
+    EXPECT_EQ(t.out.find("\" \":"), std::string::npos); // the blank item is left out
+}
+
+TEST(SimJson, ScalingFaultIsReportedInPlace) {
+    // A rope so stiff that dt is 0: every point is the same, the scaling divides 0 by 0.
+    HoistParams p = convertHoistTopic(1);
+    p.ropeSection = 1e9;
+    std::string values;
+    for (int i = 0; i < HoistParams::kFieldCount; ++i) {
+        char buf[64];
+        auto r = std::to_chars(buf, buf + sizeof buf, p.field(i));
+        std::string v(buf, r.ptr);
+        for (char& c : v)
+            if (c == '.')
+                c = ',';
+        values += (i ? ";" : "") + v;
+    }
+    const Outcome o = run({"--mechanism", "hoisting", "--values", values, "--scenario",
+                           "braking-lifting", "--format", "json", "--steps", "20"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("\"dt\":0,"), std::string::npos);
+    EXPECT_NE(o.out.find("\"scaling\":{\"error\":\"Invalid floating point operation\"}"),
+              std::string::npos);
+}
+
+TEST(SimAllTopics, EveryTopicAndScenario) {
+    const Outcome csv = run({"--mechanism", "hoisting", "--topic", "all", "--format", "csv"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const auto rows = lines(csv.out);
+    ASSERT_EQ(rows.size(), 61u);
+    EXPECT_EQ(rows[0], "topic,scenario,dt,max1,min1,max2,min2,max3,min3,error");
+    EXPECT_EQ(rows[1].rfind("1,startup,0.005,", 0), 0u);
+    EXPECT_EQ(rows[2].rfind("1,braking-lifting,0.004,", 0), 0u);
+    EXPECT_EQ(rows[60].rfind("20,braking-lowering,", 0), 0u);
+
+    const Outcome text = run({"--mechanism", "travel", "--topic", "all"});
+    ASSERT_EQ(text.status, 0);
+    const auto t = lines(text.out);
+    ASSERT_EQ(t.size(), 41u);
+    EXPECT_NE(t[0].find("M max"), std::string::npos);
+    EXPECT_NE(t[1].find("0,00075"), std::string::npos);
+
+    const Outcome json = run({"--mechanism", "travel", "--topic", "all", "--format", "json",
+                              "--steps", "50"});
+    EXPECT_NE(json.out.find("\"steps\":50,\"runs\":[{\"topic\":1,\"scenario\":\"startup\""),
+              std::string::npos);
+}
+
+TEST(SimExtensionHook, ExtraOptionsReachTheHook) {
+    SimExtension ext;
+    ext.valueOptions = {"--chart"};
+    std::string seen;
+    int points = 0;
+    ext.afterRun = [&](const CommandLine& cl, const ScenarioResult& r, std::ostream&) {
+        seen = cl.extra.count("--chart") ? cl.extra.at("--chart") : "";
+        points = r.steps;
+        return 0;
+    };
+    const Outcome o = run({"--mechanism", "travel", "--topic", "1", "--scenario", "startup",
+                           "--chart", "out.png", "--steps", "30"},
+                          ext);
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(seen, "out.png");
+    EXPECT_EQ(points, 30);
+    EXPECT_EQ(run({"--mechanism", "travel", "--topic", "1", "--scenario", "startup", "--chart",
+                   "x"})
+                  .status,
+              2); // unknown without the extension
+}
+
+} // namespace
+} // namespace kolvera::sim

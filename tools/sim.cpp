@@ -1,0 +1,647 @@
+#include "tools/sim.h"
+
+#include "core/errors.h"
+#include "input/numconv.h"
+#include "input/topics.h"
+#include "results/readouts.h"
+
+#include <algorithm>
+#include <charconv>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+namespace kolvera::sim {
+
+namespace {
+
+// Shortest C-notation text that reads back to the same double ("." separator).
+std::string num(double v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+std::string jsonString(std::string_view s) {
+    std::string out = "\"";
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (ch) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20) {
+                static const char hex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += hex[c >> 4];
+                out += hex[c & 15];
+            } else {
+                out += ch; // UTF-8 passes through
+            }
+        }
+    }
+    return out + "\"";
+}
+
+// A JSON object written member by member.
+class JsonObject {
+public:
+    explicit JsonObject(std::string& out) : out_(out) { out_ += '{'; }
+    void member(std::string_view key, const std::string& rawValue) {
+        if (!first_)
+            out_ += ',';
+        first_ = false;
+        out_ += jsonString(key);
+        out_ += ':';
+        out_ += rawValue;
+    }
+    void number(std::string_view key, double v) { member(key, num(v)); }
+    void close() { out_ += '}'; }
+
+private:
+    std::string& out_;
+    bool first_ = true;
+};
+
+std::string extremesJson(const SeriesExtremes& e) {
+    std::string s;
+    JsonObject o(s);
+    o.number("max1", e.max1);
+    o.number("min1", e.min1);
+    o.number("max2", e.max2);
+    o.number("min2", e.min2);
+    o.number("max3", e.max3);
+    o.number("min3", e.min3);
+    o.close();
+    return s;
+}
+
+bool isBrakingHoist(Scenario s) {
+    return s == Scenario::HoistLifting || s == Scenario::HoistLowering;
+}
+
+bool parseSteps(std::string_view text, int& steps) {
+    if (text.empty() || text.size() > 6)
+        return false;
+    int v = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + (c - '0');
+    }
+    if (v < kMinSteps || v > kMaxSteps)
+        return false;
+    steps = v;
+    return true;
+}
+
+} // namespace
+
+std::string_view mechanismName(Mechanism m) {
+    return m == Mechanism::Travel ? "travel" : "hoisting";
+}
+
+std::string_view scenarioName(Scenario s) {
+    switch (s) {
+    case Scenario::TravelStartUp:
+    case Scenario::HoistStartUp:
+        return "startup";
+    case Scenario::TravelBraking:
+        return "braking";
+    case Scenario::HoistLifting:
+        return "braking-lifting";
+    case Scenario::HoistLowering:
+        return "braking-lowering";
+    }
+    return "";
+}
+
+std::vector<Scenario> scenariosOf(Mechanism m) {
+    if (m == Mechanism::Travel)
+        return {Scenario::TravelStartUp, Scenario::TravelBraking};
+    return {Scenario::HoistStartUp, Scenario::HoistLifting, Scenario::HoistLowering};
+}
+
+bool parseScenario(Mechanism m, std::string_view name, Scenario& out) {
+    for (const Scenario s : scenariosOf(m))
+        if (scenarioName(s) == name) {
+            out = s;
+            return true;
+        }
+    return false;
+}
+
+ScenarioInput topicInput(Mechanism m, int topic) {
+    ScenarioInput in;
+    in.mechanism = m;
+    if (m == Mechanism::Travel)
+        in.travel = convertTravelTopic(topic);
+    else
+        in.hoist = convertHoistTopic(topic);
+    return in;
+}
+
+ScenarioInput valuesInput(Mechanism m, std::string_view values) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t sep = values.find(';', start);
+        parts.push_back(values.substr(start, sep == std::string_view::npos ? sep : sep - start));
+        if (sep == std::string_view::npos)
+            break;
+        start = sep + 1;
+    }
+    // One trailing ";" is tolerated (lists copied from a spreadsheet often end so).
+    if (parts.size() > 1 && parts.back().empty())
+        parts.pop_back();
+    const int expected =
+        m == Mechanism::Travel ? TravelParams::kFieldCount : HoistParams::kFieldCount;
+    if (static_cast<int>(parts.size()) != expected)
+        throw std::invalid_argument("--values needs " + std::to_string(expected) +
+                                    " values separated by \";\", got " +
+                                    std::to_string(parts.size()));
+    ScenarioInput in;
+    in.mechanism = m;
+    for (int i = 0; i < expected; ++i) {
+        const double v = textToDouble(parts[static_cast<std::size_t>(i)]);
+        if (m == Mechanism::Travel)
+            in.travel.field(i) = v;
+        else
+            in.hoist.field(i) = v;
+    }
+    return in;
+}
+
+ScenarioResult runScenario(const ScenarioInput& input, Scenario scenario, int steps,
+                           ResultArrays& arrays) {
+    ScenarioResult r;
+    r.scenario = scenario;
+    r.steps = std::clamp(steps, 0, kMaxSteps);
+    r.arrays = &arrays;
+    switch (scenario) {
+    case Scenario::TravelStartUp:
+    case Scenario::TravelBraking: {
+        const bool startUp = scenario == Scenario::TravelStartUp;
+        arrays.clear(r.steps);
+        arrays.a1[0] = 0.0;
+        computeTravelCoefficientsInto(input.travel,
+                                      startUp ? TravelForm::StartUp : TravelForm::Braking,
+                                      r.travel);
+        if (startUp)
+            integrateTravelStartUp(input.travel, r.travel, r.steps, arrays);
+        else
+            integrateTravelBraking(input.travel, r.travel, r.steps, arrays);
+        break;
+    }
+    case Scenario::HoistStartUp:
+        computeHoistCoefficientsInto(input.hoist, HoistForm::Drive, r.hoist);
+        integrateHoistStartUp(input.hoist, r.hoist, r.steps, arrays);
+        break;
+    case Scenario::HoistLifting:
+    case Scenario::HoistLowering:
+        computeHoistCoefficientsInto(input.hoist, HoistForm::Braking, r.hoist);
+        r.hoist.ratedRopeSpeed = computeRatedRopeSpeed(input.hoist, r.hoist.totalRatio);
+        if (scenario == Scenario::HoistLifting)
+            integrateHoistLifting(input.hoist, r.hoist, r.steps, arrays);
+        else
+            integrateHoistLowering(input.hoist, r.hoist, r.steps, arrays);
+        break;
+    }
+    r.extremes = computeSeriesExtremes(arrays, r.steps, scenario);
+    try {
+        r.scaling = computeSeriesScaling(r.extremes);
+        r.scalingOk = true;
+    } catch (const FloatingPointError& e) {
+        r.scalingError = e.what();
+    }
+    return r;
+}
+
+void writeCsv(const ScenarioResult& r, std::ostream& out) {
+    std::string s;
+    s.reserve(static_cast<std::size_t>(r.steps) * 80 + 64);
+    s += "i,Czas [s],";
+    s += seriesTitle(r.scenario, 1);
+    s += ',';
+    s += seriesTitle(r.scenario, 2);
+    s += ',';
+    s += seriesTitle(r.scenario, 3);
+    s += '\n';
+    for (int i = 1; i <= r.steps; ++i) {
+        s += std::to_string(i);
+        s += ',';
+        s += num(r.x(i));
+        s += ',';
+        s += num(r.s1(i));
+        s += ',';
+        s += num(r.s2(i));
+        s += ',';
+        s += num(r.s3(i));
+        s += '\n';
+    }
+    out << s;
+}
+
+void writeJson(const ScenarioResult& r, std::ostream& out) {
+    std::string s;
+    s.reserve(static_cast<std::size_t>(r.steps) * 90 + 2048);
+    JsonObject root(s);
+    root.member("mechanism", jsonString(r.travelMechanism() ? "travel" : "hoisting"));
+    root.member("scenario", jsonString(scenarioName(r.scenario)));
+    root.member("steps", std::to_string(r.steps));
+
+    std::string coefficients;
+    JsonObject c(coefficients);
+    if (r.travelMechanism()) {
+        const TravelCoefficients& t = r.travel;
+        c.number("I1", t.I1);
+        c.number("I2", t.I2);
+        c.number("M1", t.M1);
+        c.number("M2", t.M2);
+        c.number("k", t.k);
+        c.number("h", t.h);
+        c.number("omega0", t.omega0);
+        c.number("dt", t.dt);
+    } else {
+        const HoistCoefficients& h = r.hoist;
+        c.number("totalRatio", h.totalRatio);
+        c.number("reducedInertia", h.reducedInertia);
+        c.number("m1", h.m1);
+        c.number("m2", h.m2);
+        c.number("S1", h.S1);
+        c.number("S2", h.S2);
+        c.number("k", h.k);
+        c.number("h", h.h);
+        c.number("dt", h.dt);
+        c.number("omega0", h.omega0);
+        if (isBrakingHoist(r.scenario))
+            c.number("ratedRopeSpeed", h.ratedRopeSpeed);
+    }
+    c.close();
+    root.member("coefficients", coefficients);
+    root.member("extremes", extremesJson(r.extremes));
+
+    std::string scaling;
+    JsonObject sc(scaling);
+    if (r.scalingOk) {
+        sc.number("range2", r.scaling.range2);
+        sc.number("range1", r.scaling.range1);
+        sc.number("scaleFactor", r.scaling.scaleFactor);
+        sc.number("centre2", r.scaling.centre2);
+        sc.number("centre1", r.scaling.centre1);
+        sc.number("scaleOffset", r.scaling.scaleOffset);
+    } else {
+        sc.member("error", jsonString(r.scalingError));
+    }
+    sc.close();
+    root.member("scaling", scaling);
+
+    // What the results window's two readouts would show for each item of its lists.
+    std::string readouts;
+    JsonObject ro(readouts);
+    const bool travel = r.travelMechanism();
+    const std::size_t coefficientItems =
+        travel ? kTravelCoefficientItems.size() : kHoistCoefficientItems.size();
+    for (std::size_t k = 0; k < coefficientItems; ++k) {
+        std::string text;
+        const int index = static_cast<int>(k);
+        const bool shown = travel ? travelCoefficientText(r.travel, index, text)
+                                  : hoistCoefficientText(r.hoist, index, text);
+        if (shown) // the blank item shows nothing
+            ro.member(travel ? kTravelCoefficientItems[k].text : kHoistCoefficientItems[k].text,
+                      jsonString(text));
+    }
+    const auto& extremeItems = travel ? kTravelExtremeItems : kHoistExtremeItems;
+    for (std::size_t k = 0; k < extremeItems.size(); ++k)
+        ro.member(extremeItems[k].text,
+                  jsonString(extremeText(r.extremes, static_cast<int>(k), travel)));
+    ro.close();
+    root.member("readouts", readouts);
+
+    std::string series = "{";
+    const auto array = [&](const char* key, auto value) {
+        if (series.size() > 1)
+            series += ',';
+        series += jsonString(key);
+        series += ":[";
+        for (int i = 1; i <= r.steps; ++i) {
+            if (i > 1)
+                series += ',';
+            series += num(value(i));
+        }
+        series += ']';
+    };
+    array("x", [&](int i) { return r.x(i); });
+    array("s1", [&](int i) { return r.s1(i); });
+    array("s2", [&](int i) { return r.s2(i); });
+    array("s3", [&](int i) { return r.s3(i); });
+    series += '}';
+    root.member("series", series);
+    root.close();
+    s += '\n';
+    out << s;
+}
+
+std::vector<TopicRow> runAllTopics(Mechanism m, int steps, ResultArrays& arrays) {
+    std::vector<TopicRow> rows;
+    for (int topic = 1; topic <= kTopicCount; ++topic) {
+        for (const Scenario s : scenariosOf(m)) {
+            TopicRow row;
+            row.topic = topic;
+            row.scenario = s;
+            try {
+                const ScenarioResult r = runScenario(topicInput(m, topic), s, steps, arrays);
+                row.dt = r.travelMechanism() ? r.travel.dt : r.hoist.dt;
+                row.extremes = r.extremes;
+            } catch (const KolveraError& e) {
+                row.error = e.what();
+            }
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+void writeTopicRows(const std::vector<TopicRow>& rows, Mechanism m, int steps,
+                    OutputFormat format, std::ostream& out) {
+    const bool travel = m == Mechanism::Travel;
+    const auto& items = travel ? kTravelExtremeItems : kHoistExtremeItems;
+    const int dtDigits = travel ? kTravelCoefficientItems[6].digits : kHoistCoefficientItems[6].digits;
+    const auto values = [](const TopicRow& row) {
+        const SeriesExtremes& e = row.extremes;
+        return std::vector<double>{e.max1, e.min1, e.max2, e.min2, e.max3, e.min3};
+    };
+    std::string s;
+    if (format == OutputFormat::Csv) {
+        s += "topic,scenario,dt,max1,min1,max2,min2,max3,min3,error\n";
+        for (const TopicRow& row : rows) {
+            s += std::to_string(row.topic) + ',' + std::string(scenarioName(row.scenario));
+            if (row.error.empty()) {
+                s += ',' + num(row.dt);
+                for (double v : values(row))
+                    s += ',' + num(v);
+                s += ",\n";
+            } else {
+                s += ",,,,,,,," + row.error + '\n';
+            }
+        }
+    } else if (format == OutputFormat::Json) {
+        JsonObject root(s);
+        root.member("mechanism", jsonString(mechanismName(m)));
+        root.member("steps", std::to_string(steps));
+        std::string list = "[";
+        for (const TopicRow& row : rows) {
+            if (list.size() > 1)
+                list += ',';
+            JsonObject o(list);
+            o.member("topic", std::to_string(row.topic));
+            o.member("scenario", jsonString(scenarioName(row.scenario)));
+            if (row.error.empty()) {
+                o.number("dt", row.dt);
+                o.member("extremes", extremesJson(row.extremes));
+            } else {
+                o.member("error", jsonString(row.error));
+            }
+            o.close();
+        }
+        list += ']';
+        root.member("runs", list);
+        root.close();
+        s += '\n';
+    } else {
+        // For people: the readout texts, right-aligned under the readout item names.
+        std::vector<std::vector<std::string>> table;
+        std::vector<std::string> header = {"topic", "scenario", "dt"};
+        for (const auto& item : items) {
+            std::string name(item.text);
+            while (!name.empty() && name.back() == ' ')
+                name.pop_back();
+            header.push_back(name);
+        }
+        table.push_back(header);
+        for (const TopicRow& row : rows) {
+            std::vector<std::string> line = {std::to_string(row.topic),
+                                             std::string(scenarioName(row.scenario))};
+            if (row.error.empty()) {
+                line.push_back(formatGeneral(row.dt, dtDigits));
+                for (std::size_t k = 0; k < items.size(); ++k)
+                    line.push_back(extremeText(row.extremes, static_cast<int>(k), travel));
+            } else {
+                line.push_back(row.error);
+            }
+            table.push_back(line);
+        }
+        std::vector<std::size_t> width(header.size(), 0);
+        for (const auto& line : table)
+            for (std::size_t k = 0; k < line.size() && k < width.size(); ++k)
+                if (!(line.size() == 3 && k == 2)) // an error text runs over the columns
+                    width[k] = std::max(width[k], line[k].size());
+        for (const auto& line : table) {
+            std::string text;
+            for (std::size_t k = 0; k < line.size(); ++k) {
+                if (k > 0)
+                    text += "  ";
+                const std::size_t pad = line[k].size() < width[k] ? width[k] - line[k].size() : 0;
+                if (k == 1 || line.size() == 3) { // left-aligned: scenario, error text
+                    text += line[k];
+                    if (k + 1 < line.size())
+                        text.append(pad, ' ');
+                } else {
+                    text.append(pad, ' ');
+                    text += line[k];
+                }
+            }
+            s += text + '\n';
+        }
+    }
+    out << s;
+}
+
+std::string usage(const SimExtension& ext) {
+    std::string u =
+        "Usage:\n"
+        "  kolvera-sim --mechanism travel|hoisting (--topic N | --values \"v1;v2;...\")\n"
+        "              --scenario S [--steps N] [--format csv|json]\n"
+        "  kolvera-sim --mechanism travel|hoisting --topic all [--steps N]\n"
+        "              [--format text|csv|json]\n"
+        "  kolvera-sim --help\n"
+        "\n"
+        "  S: startup or braking (travel); startup, braking-lifting or\n"
+        "     braking-lowering (hoisting)\n"
+        "  --topic N   built-in topic 1..20\n"
+        "  --values    the 19 (travel) or 25 (hoisting) values in the order of the entry\n"
+        "              form, separated by \";\", with a decimal comma (\"3,3\")\n"
+        "  --steps N   integration steps and points, 1..100000 (default 100)\n"
+        "  --format    csv (default for one scenario), json, or text (default for all)\n";
+    u += ext.usageLines;
+    u += "\nExit status: 0 done, 1 floating-point fault or invalid value, 2 wrong arguments.\n";
+    return u;
+}
+
+std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& out,
+                             const SimExtension& ext) {
+    CommandLine cl;
+    std::map<std::string, std::string> given;
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        std::string name = args[k];
+        if (name == "--help" || name == "-h") {
+            cl.help = true;
+            out = cl;
+            return {};
+        }
+        std::string value;
+        bool hasValue = false;
+        if (const std::size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            hasValue = true;
+        }
+        static const char* const kOptions[] = {"--mechanism", "--topic", "--values",
+                                               "--scenario",  "--steps", "--format"};
+        const bool known = std::find(std::begin(kOptions), std::end(kOptions), name) !=
+                               std::end(kOptions) ||
+                           std::find(ext.valueOptions.begin(), ext.valueOptions.end(), name) !=
+                               ext.valueOptions.end();
+        if (!known)
+            return "unknown argument '" + args[k] + "'";
+        if (!hasValue) {
+            if (k + 1 >= args.size())
+                return name + " needs a value";
+            value = args[++k];
+        }
+        if (given.count(name))
+            return name + " given twice";
+        given[name] = value;
+    }
+    if (args.empty())
+        return "no arguments";
+
+    const auto has = [&](const char* n) { return given.count(n) != 0; };
+    if (!has("--mechanism"))
+        return "--mechanism is required";
+    if (given["--mechanism"] == "travel")
+        cl.mechanism = Mechanism::Travel;
+    else if (given["--mechanism"] == "hoisting")
+        cl.mechanism = Mechanism::Hoisting;
+    else
+        return "--mechanism must be travel or hoisting";
+
+    if (has("--topic") == has("--values"))
+        return "give either --topic or --values";
+    if (has("--topic")) {
+        const std::string& t = given["--topic"];
+        if (t == "all") {
+            cl.allTopics = true;
+        } else {
+            int n = 0;
+            if (!parseSteps(t, n) || n > kTopicCount)
+                return "--topic must be 1..20 or all";
+            cl.topic = n;
+        }
+    } else {
+        cl.hasValues = true;
+        cl.values = given["--values"];
+    }
+
+    if (has("--scenario")) {
+        if (cl.allTopics)
+            return "--scenario is not used with --topic all (every scenario is run)";
+        if (!parseScenario(cl.mechanism, given["--scenario"], cl.scenario))
+            return cl.mechanism == Mechanism::Travel
+                       ? "--scenario must be startup or braking for travel"
+                       : "--scenario must be startup, braking-lifting or braking-lowering "
+                         "for hoisting";
+        cl.hasScenario = true;
+    } else if (!cl.allTopics) {
+        return "--scenario is required";
+    }
+
+    if (has("--steps") && !parseSteps(given["--steps"], cl.steps))
+        return "--steps must be a whole number from 1 to 100000";
+
+    cl.format = cl.allTopics ? OutputFormat::Text : OutputFormat::Csv;
+    if (has("--format")) {
+        const std::string& f = given["--format"];
+        cl.hasFormat = true;
+        if (f == "csv")
+            cl.format = OutputFormat::Csv;
+        else if (f == "json")
+            cl.format = OutputFormat::Json;
+        else if (f == "text" && cl.allTopics)
+            cl.format = OutputFormat::Text;
+        else
+            return cl.allTopics ? "--format must be text, csv or json"
+                                : "--format must be csv or json";
+    }
+    for (const std::string& o : ext.valueOptions)
+        if (has(o.c_str()))
+            cl.extra[o] = given[o];
+    out = cl;
+    return {};
+}
+
+int execute(const CommandLine& cl, std::ostream& out, std::ostream& err,
+            const SimExtension& ext) {
+    if (cl.help) {
+        out << usage(ext);
+        return 0;
+    }
+    const auto arrays = std::make_unique<ResultArrays>();
+    try {
+        if (cl.allTopics) {
+            const std::vector<TopicRow> rows = runAllTopics(cl.mechanism, cl.steps, *arrays);
+            writeTopicRows(rows, cl.mechanism, cl.steps, cl.format, out);
+            int status = 0;
+            for (const TopicRow& row : rows)
+                if (!row.error.empty()) {
+                    err << "topic " << row.topic << ' ' << scenarioName(row.scenario) << ": "
+                        << row.error << '\n';
+                    status = 1;
+                }
+            return status;
+        }
+        const ScenarioInput input = cl.hasValues ? valuesInput(cl.mechanism, cl.values)
+                                                 : topicInput(cl.mechanism, cl.topic);
+        const ScenarioResult r = runScenario(input, cl.scenario, cl.steps, *arrays);
+        if (ext.afterRun) {
+            const int status = ext.afterRun(cl, r, err);
+            if (status != 0)
+                return status;
+        }
+        if (cl.format == OutputFormat::Json)
+            writeJson(r, out);
+        else
+            writeCsv(r, out);
+        return 0;
+    } catch (const std::invalid_argument& e) {
+        err << "kolvera-sim: " << e.what() << '\n' << usage(ext);
+        return 2;
+    } catch (const KolveraError& e) {
+        err << e.what() << '\n';
+        return 1;
+    }
+}
+
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const SimExtension& ext) {
+    CommandLine cl;
+    const std::string problem = parseCommandLine(args, cl, ext);
+    if (!problem.empty()) {
+        err << "kolvera-sim: " << problem << '\n' << usage(ext);
+        return 2;
+    }
+    return execute(cl, out, err, ext);
+}
+
+} // namespace kolvera::sim

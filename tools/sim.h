@@ -1,0 +1,136 @@
+#pragma once
+// kolvera-sim: the computations of the results window without any window.
+//
+// One scenario run (runScenario) does what a run of the results window does on the
+// pure core: for travel the arrays are zeroed, then the coefficients, the rated rope
+// speed for the hoisting braking runs, the integration, the extremes of the drawn
+// series and the scaling. The writers turn a result into CSV or JSON; the command line
+// layer parses arguments and maps failures to exit codes (1: the program's own
+// floating-point or conversion message, 2: wrong arguments).
+//
+// The library links only the pure core. A front end that wants more (a chart file, for
+// instance) registers its value options and a hook through SimExtension: the hook gets
+// the parsed command line and the finished result of a single-scenario run.
+#include "input/params.h"
+#include "model/hoist.h"
+#include "model/travel.h"
+#include "results/arrays.h"
+#include "results/series.h"
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kolvera::sim {
+
+enum class Mechanism { Travel, Hoisting };
+enum class OutputFormat { Text, Csv, Json };
+
+// Command-line names: "travel"/"hoisting"; "startup", "braking", "braking-lifting",
+// "braking-lowering".
+std::string_view mechanismName(Mechanism m);
+std::string_view scenarioName(Scenario s);
+bool parseScenario(Mechanism m, std::string_view name, Scenario& out);
+std::vector<Scenario> scenariosOf(Mechanism m);
+
+// The data of one run: the record of the mechanism (the other one is ignored).
+struct ScenarioInput {
+    Mechanism mechanism = Mechanism::Travel;
+    TravelParams travel;
+    HoistParams hoist;
+};
+
+// Topic 1..20 of the built-in table, converted cell by cell with the number rule.
+ScenarioInput topicInput(Mechanism m, int topic);
+// The 19 or 25 values in field order, separated by ";", each by the number rule.
+// Throws ConversionError for a value; std::invalid_argument for a wrong count.
+ScenarioInput valuesInput(Mechanism m, std::string_view values);
+
+struct ScenarioResult {
+    Scenario scenario = Scenario::TravelStartUp;
+    int steps = 0;
+    TravelCoefficients travel; // valid for a travel scenario
+    HoistCoefficients hoist;   // valid for a hoisting scenario, ratedRopeSpeed when braking
+    SeriesExtremes extremes;
+    bool scalingOk = false;
+    SeriesScaling scaling;     // when scalingOk
+    std::string scalingError;  // otherwise: the floating-point message
+    const ResultArrays* arrays = nullptr; // points 1..steps
+
+    bool travelMechanism() const { return isTravel(scenario); }
+    double x(int i) const { return pointX(i, scenario); }
+    double s1(int i) const { return series1Value(*arrays, i, scenario); } // unscaled
+    double s2(int i) const { return arrays->a2[i]; }
+    double s3(int i) const { return arrays->a3[i]; }
+};
+
+inline constexpr int kMinSteps = 1;
+inline constexpr int kMaxSteps = 100000;
+inline constexpr int kDefaultSteps = 100;
+
+// Throws FloatingPointError for a fault in the model or the integration. A fault of
+// the scaling does not throw: it is recorded in the result.
+ScenarioResult runScenario(const ScenarioInput& input, Scenario scenario, int steps,
+                           ResultArrays& arrays);
+
+// i,Czas [s],<series titles>, then one row per point; numbers in C notation, shortest
+// text that reads back to the same double.
+void writeCsv(const ScenarioResult& r, std::ostream& out);
+void writeJson(const ScenarioResult& r, std::ostream& out);
+
+// Every topic with every scenario of the mechanism: the time step and the extremes.
+struct TopicRow {
+    int topic = 0;
+    Scenario scenario = Scenario::TravelStartUp;
+    std::string error; // empty when the run completed
+    double dt = 0;
+    SeriesExtremes extremes;
+};
+std::vector<TopicRow> runAllTopics(Mechanism m, int steps, ResultArrays& arrays);
+void writeTopicRows(const std::vector<TopicRow>& rows, Mechanism m, int steps,
+                    OutputFormat format, std::ostream& out);
+
+struct CommandLine {
+    bool help = false;
+    Mechanism mechanism = Mechanism::Travel;
+    bool allTopics = false;
+    int topic = 0;           // 1..20 when a single topic was asked for
+    bool hasValues = false;
+    std::string values;      // --values text
+    bool hasScenario = false;
+    Scenario scenario = Scenario::TravelStartUp;
+    int steps = kDefaultSteps;
+    bool hasFormat = false;
+    OutputFormat format = OutputFormat::Csv;
+    std::map<std::string, std::string> extra; // values of the extension's options
+};
+
+struct SimExtension {
+    // Further options taking a value, e.g. "--chart"; their values land in `extra`.
+    std::vector<std::string> valueOptions;
+    // Extra usage lines.
+    std::string usageLines;
+    // Called after a successful single-scenario run, before the CSV/JSON is written;
+    // a non-zero return becomes the exit code and nothing is written to `out`.
+    std::function<int(const CommandLine&, const ScenarioResult&, std::ostream& err)> afterRun;
+};
+
+std::string usage(const SimExtension& ext = {});
+
+// Returns an empty string on success, otherwise what is wrong with the arguments.
+std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& out,
+                             const SimExtension& ext = {});
+
+// Runs a parsed command line: 0 on success, 1 on a floating-point fault or a conversion
+// error (the message on `err`), 2 on a wrong count of values.
+int execute(const CommandLine& cl, std::ostream& out, std::ostream& err,
+            const SimExtension& ext = {});
+
+// The whole program: parse (2 and a usage on wrong arguments), then execute.
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const SimExtension& ext = {});
+
+} // namespace kolvera::sim
