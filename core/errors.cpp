@@ -6,7 +6,9 @@
 
 namespace kolvera {
 
-void clearFpFlags() noexcept { std::feclearexcept(FE_ALL_EXCEPT); }
+void clearFpFlags() noexcept {
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
 
 void checkFpFlags() {
     const int raised = std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);

@@ -29,6 +29,10 @@ inline constexpr const char* kDivisionByZeroMessage = "Floating point division b
 inline constexpr const char* kInvalidOperationMessage = "Invalid floating point operation";
 inline constexpr const char* kOverflowMessage = "Floating point overflow";
 
+// Flag-based checks for code that computes with plain doubles. The models and the
+// scaling use core/checked.h instead, which checks every operation as it is done and so
+// stops at the first fault whatever order the compiler gives the flag tests.
+
 // Clears the <cfenv> exception flags. Call before a quantity is computed.
 void clearFpFlags() noexcept;
 

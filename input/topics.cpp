@@ -8,6 +8,7 @@ namespace kolvera {
 
 namespace {
 
+// clang-format off
 // Cell texts of the travel topic grid, exactly as the dialog shows them (UTF-8).
 // Row 0: the corner text ("Parametr", 10 blanks, backslash, 9 blanks, "Nr tematu")
 // and the topic numbers; rows 1..19: the parameter label, then the value of that
@@ -66,22 +67,27 @@ constexpr HoistTopicTable kHoistCells{{
     {{"Moment hamowania [Nm]", "240", "1320", "137", "2000", "800", "1800", "575", "320", "240", "800", "200", "1600", "1120", "240", "1320", "137", "2000", "800", "1800", "575"}},
     {{"Luz [m]", "0,1", "0,1", "0,1", "0,1", "0,2", "0,2", "0,2", "0,2", "0,1", "0,1", "0,1", "0,2", "0,2", "0,1", "0,1", "0,1", "0,1", "0,2", "0,2", "0,2"}},
 }};
+// clang-format on
 
 } // namespace
 
-const TravelTopicTable& travelTopicCells() { return kTravelCells; }
+const TravelTopicTable& travelTopicCells() {
+    return kTravelCells;
+}
 
-const HoistTopicTable& hoistTopicCells() { return kHoistCells; }
+const HoistTopicTable& hoistTopicCells() {
+    return kHoistCells;
+}
 
 namespace {
 
-template <typename Params, typename Table>
-Params convertColumn(const Table& cells, int topic) {
+template <typename Params, typename Table> Params convertColumn(const Table& cells, int topic) {
     if (topic < 1 || topic > kTopicCount)
         throw std::out_of_range("topic number out of range");
     Params p;
     for (int r = 0; r < Params::kFieldCount; ++r)
-        p.field(r) = textToDouble(cells[static_cast<std::size_t>(r + 1)][static_cast<std::size_t>(topic)]);
+        p.field(r) =
+            textToDouble(cells[static_cast<std::size_t>(r + 1)][static_cast<std::size_t>(topic)]);
     return p;
 }
 
@@ -91,6 +97,8 @@ TravelParams convertTravelTopic(int topic) {
     return convertColumn<TravelParams>(kTravelCells, topic);
 }
 
-HoistParams convertHoistTopic(int topic) { return convertColumn<HoistParams>(kHoistCells, topic); }
+HoistParams convertHoistTopic(int topic) {
+    return convertColumn<HoistParams>(kHoistCells, topic);
+}
 
 } // namespace kolvera

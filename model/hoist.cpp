@@ -17,12 +17,13 @@ constexpr long double kPi = std::numbers::pi_v<long double>;
 constexpr long double kGravity = 10.0L; // m/s^2
 constexpr long double kTwentyPi = 62.83185307179586L;
 
-int lastIndex(int steps) { return std::min(steps, kResultCapacity - 1); }
+int lastIndex(int steps) {
+    return std::min(steps, kResultCapacity - 1);
+}
 
 // See travel.cpp: inside the loops the first possible fault is an overflow.
 void requireFinite(const HoistState& s) {
-    if (!(std::isfinite(s.x1) && std::isfinite(s.v1) && std::isfinite(s.x2) &&
-          std::isfinite(s.v2)))
+    if (!(std::isfinite(s.x1) && std::isfinite(s.v1) && std::isfinite(s.x2) && std::isfinite(s.v2)))
         throw FloatingPointError(kOverflowMessage);
 }
 
@@ -75,8 +76,7 @@ void integrateHoistBraking(const HoistCoefficients& c, int steps, ResultArrays& 
 
 } // namespace
 
-void computeHoistCoefficientsInto(const HoistParams& p, HoistForm form,
-                                  HoistCoefficients& target) {
+void computeHoistCoefficientsInto(const HoistParams& p, HoistForm form, HoistCoefficients& target) {
     const bool drive = form == HoistForm::Drive;
     const Ext D = p.drumDiameter;
     const Ext u = p.pulleyRatio;
@@ -95,15 +95,13 @@ void computeHoistCoefficientsInto(const HoistParams& p, HoistForm form,
     if (drive) {
         drumFactor = Ext(p.drumEfficiency).toDouble();
         stage2Factor = (Ext(p.drumEfficiency) * p.stage2Efficiency).toDouble();
-        stage1Factor =
-            (Ext(p.drumEfficiency) * p.stage2Efficiency * p.stage1Efficiency).toDouble();
+        stage1Factor = (Ext(p.drumEfficiency) * p.stage2Efficiency * p.stage1Efficiency).toDouble();
         pulleyFactor = (Ext(1) / Ext(p.pulleyEfficiency)).toDouble();
     } else {
         drumFactor = (Ext(1) / Ext(p.drumEfficiency)).toDouble();
         stage2Factor = (Ext(1) / (Ext(p.drumEfficiency) * p.stage2Efficiency)).toDouble();
         stage1Factor =
-            (Ext(1) / (Ext(p.drumEfficiency) * p.stage2Efficiency * p.stage1Efficiency))
-                .toDouble();
+            (Ext(1) / (Ext(p.drumEfficiency) * p.stage2Efficiency * p.stage1Efficiency)).toDouble();
         pulleyFactor = Ext(p.pulleyEfficiency).toDouble();
     }
 
@@ -114,10 +112,8 @@ void computeHoistCoefficientsInto(const HoistParams& p, HoistForm form,
     // 5. Inertias reduced to the drum axis: drum shaft, intermediate shaft, motor shaft.
     target.reducedInertia =
         ((Ext(p.drumInertia) + p.drumCouplingInertia + p.gearZ4Inertia) * drumFactor +
-         (Ext(p.gearZ3Inertia) + p.gearZ2Inertia) * p.stage2Ratio * p.stage2Ratio *
-             stage2Factor +
-         (Ext(p.gearZ1Inertia) + p.brakeCouplingInertia + p.motorInertia) * i * i *
-             stage1Factor)
+         (Ext(p.gearZ3Inertia) + p.gearZ2Inertia) * p.stage2Ratio * p.stage2Ratio * stage2Factor +
+         (Ext(p.gearZ1Inertia) + p.brakeCouplingInertia + p.motorInertia) * i * i * stage1Factor)
             .toDouble();
 
     // 6. Drive mass at the drum circumference: J / (D/2)^2.
@@ -140,9 +136,9 @@ void computeHoistCoefficientsInto(const HoistParams& p, HoistForm form,
     target.h = (Ext(0.01L) * target.k).toDouble();
 
     // 12. Natural circular frequency.
-    target.omega0 = sqrtChecked((Ext(target.m1) + target.m2) * target.k /
-                                (Ext(target.m1) * target.m2))
-                        .toDouble();
+    target.omega0 =
+        sqrtChecked((Ext(target.m1) + target.m2) * target.k / (Ext(target.m1) * target.m2))
+            .toDouble();
 
     // 13. Time step.
     target.dt = hoistTimeStep(target.omega0);
@@ -176,8 +172,8 @@ HoistRatios hoistRatios(const HoistCoefficients& c) {
     return r;
 }
 
-HoistState hoistStep(const HoistState& s, const HoistRatios& r, double s1, double s2,
-                     HeldMass held, double dt) {
+HoistState hoistStep(const HoistState& s, const HoistRatios& r, double s1, double s2, HeldMass held,
+                     double dt) {
     HoistState n = s;
     if (held == HeldMass::Mass2) {
         n.x2 = 0.0;

@@ -38,8 +38,7 @@ HoistCoefficients computeHoistCoefficients(const HoistParams& p, HoistForm form)
 // (braking form: 2 x braking torque), reducedInertia, m1, m2, S1, S2, k, h, omega0, dt.
 // After a fault the earlier quantities hold this computation's values, the others keep
 // what `target` held. ratedRopeSpeed is not touched.
-void computeHoistCoefficientsInto(const HoistParams& p, HoistForm form,
-                                  HoistCoefficients& target);
+void computeHoistCoefficientsInto(const HoistParams& p, HoistForm form, HoistCoefficients& target);
 
 // Time step from the natural frequency: n = Trunc(20 pi / omega0), dt = n * 0.001 s,
 // with no lower bound (0 for a period below 0.1 s). Throws on omega0 = 0 (division by
@@ -66,8 +65,8 @@ HoistRatios hoistRatios(const HoistCoefficients& c);
 // with e = x1 - x2, w = v1 - v2; s1, s2 are the signs (+1/-1) of S1 and S2.
 // A held mass starts the step at rest (mass 2: x2 = v2 = 0; mass 1: v1 = 0 and x1 as
 // it is), gets zero increments and is not updated.
-HoistState hoistStep(const HoistState& s, const HoistRatios& r, double s1, double s2,
-                     HeldMass held, double dt);
+HoistState hoistStep(const HoistState& s, const HoistRatios& r, double s1, double s2, HeldMass held,
+                     double dt);
 // Convenience form computing the ratios from the coefficients on every call.
 HoistState hoistStep(const HoistState& s, const HoistCoefficients& c, double s1, double s2,
                      HeldMass held, double dt);

@@ -27,8 +27,7 @@ void computeRunCoefficients(Scenario s) {
         break;
     case Scenario::HoistLifting:
     case Scenario::HoistLowering:
-        computeHoistCoefficientsInto(HoistWorkParams, HoistForm::Braking,
-                                     LastHoistCoefficients);
+        computeHoistCoefficientsInto(HoistWorkParams, HoistForm::Braking, LastHoistCoefficients);
         break;
     }
 }

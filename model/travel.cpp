@@ -36,7 +36,9 @@ TravelRatios ratiosOf(const TravelCoefficients& c) {
     return r;
 }
 
-int lastIndex(int steps) { return std::min(steps, kResultCapacity - 1); }
+int lastIndex(int steps) {
+    return std::min(steps, kResultCapacity - 1);
+}
 
 // A step that overflowed leaves inf or NaN in the state: the first fault inside the
 // loop can only be an overflow (the loop has no division and no square root, and every
@@ -80,8 +82,9 @@ void computeTravelCoefficientsInto(const TravelParams& p, TravelForm form,
 
     // 2. Start-up: 1.5 x rated moment 30000 P / (pi n) [kW, rev/min -> N*m], through
     //    the gear. Braking: the brake moment through the gear, efficiency dividing.
-    target.M1 = startUp ? (Ext(45000) * p.motorPower * i * eta / (Ext(kPi) * p.motorSpeed)).toDouble()
-                        : (Ext(p.brakeTorque) * i / eta).toDouble();
+    target.M1 = startUp
+                    ? (Ext(45000) * p.motorPower * i * eta / (Ext(kPi) * p.motorSpeed)).toDouble()
+                    : (Ext(p.brakeTorque) * i / eta).toDouble();
 
     // 3. Coupling 2, trolley mass at radius D/2, wheels as 0.5 m D^2.
     target.I2 = (Ext(2) * p.shaftCoupling2Inertia + Ext(p.trolleyMass) * D * D / Ext(4) +
@@ -98,9 +101,9 @@ void computeTravelCoefficientsInto(const TravelParams& p, TravelForm form,
     target.h = (Ext(0.005L) * target.k).toDouble();
 
     // 7. Natural circular frequency of the free two-mass vibration.
-    target.omega0 = sqrtChecked((Ext(target.I1) + target.I2) * target.k /
-                                (Ext(target.I1) * target.I2))
-                        .toDouble();
+    target.omega0 =
+        sqrtChecked((Ext(target.I1) + target.I2) * target.k / (Ext(target.I1) * target.I2))
+            .toDouble();
 
     // 8. Time step.
     target.dt = travelTimeStep(target.omega0, form);
@@ -201,8 +204,7 @@ void integrateTravelBraking(const TravelParams& p, const TravelCoefficients& c, 
     // backlash take-up time tb each mass decelerates on its own.
     double phi1 = 0.0, phi2 = 0.0;
     const double omega = (Ext(kPi) * p.motorSpeed / (Ext(30) * p.gearRatio)).toDouble();
-    const double tb =
-        sqrtChecked(Ext(2) * p.reducedBacklash / (Ext(a1) - b2)).toDouble();
+    const double tb = sqrtChecked(Ext(2) * p.reducedBacklash / (Ext(a1) - b2)).toDouble();
     double om1 = (Ext(omega) - Ext(tb) * a1).toDouble();
     double om2 = (Ext(omega) - Ext(tb) * b2).toDouble();
     bool held = false; // the brake holds mass 1 from the step after it stopped

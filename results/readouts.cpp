@@ -21,7 +21,8 @@ bool hoistCoefficientText(const HoistCoefficients& c, int index, std::string& ou
     if (index < 0 || index >= static_cast<int>(kHoistCoefficientItems.size()))
         return false;
     const double values[] = {c.m1, c.m2, c.S1, c.S2, c.k, c.h, c.dt};
-    out = formatGeneral(values[index], kHoistCoefficientItems[static_cast<std::size_t>(index)].digits);
+    out = formatGeneral(values[index],
+                        kHoistCoefficientItems[static_cast<std::size_t>(index)].digits);
     return true;
 }
 

@@ -14,7 +14,9 @@ namespace kolvera {
 SeriesExtremes LastSeriesExtremes;
 SeriesScaling LastSeriesScaling;
 
-bool isTravel(Scenario s) { return s == Scenario::TravelStartUp || s == Scenario::TravelBraking; }
+bool isTravel(Scenario s) {
+    return s == Scenario::TravelStartUp || s == Scenario::TravelBraking;
+}
 
 std::string_view seriesTitle(Scenario s, int series) {
     const bool travel = isTravel(s);

@@ -195,9 +195,8 @@ ScenarioResult runScenario(const ScenarioInput& input, Scenario scenario, int st
         const bool startUp = scenario == Scenario::TravelStartUp;
         arrays.clear(r.steps);
         arrays.a1[0] = 0.0;
-        computeTravelCoefficientsInto(input.travel,
-                                      startUp ? TravelForm::StartUp : TravelForm::Braking,
-                                      r.travel);
+        computeTravelCoefficientsInto(
+            input.travel, startUp ? TravelForm::StartUp : TravelForm::Braking, r.travel);
         if (startUp)
             integrateTravelStartUp(input.travel, r.travel, r.steps, arrays);
         else
@@ -373,11 +372,12 @@ std::vector<TopicRow> runAllTopics(Mechanism m, int steps, ResultArrays& arrays)
     return rows;
 }
 
-void writeTopicRows(const std::vector<TopicRow>& rows, Mechanism m, int steps,
-                    OutputFormat format, std::ostream& out) {
+void writeTopicRows(const std::vector<TopicRow>& rows, Mechanism m, int steps, OutputFormat format,
+                    std::ostream& out) {
     const bool travel = m == Mechanism::Travel;
     const auto& items = travel ? kTravelExtremeItems : kHoistExtremeItems;
-    const int dtDigits = travel ? kTravelCoefficientItems[6].digits : kHoistCoefficientItems[6].digits;
+    const int dtDigits =
+        travel ? kTravelCoefficientItems[6].digits : kHoistCoefficientItems[6].digits;
     const auto values = [](const TopicRow& row) {
         const SeriesExtremes& e = row.extremes;
         return std::vector<double>{e.max1, e.min1, e.max2, e.min2, e.max3, e.min3};
@@ -502,17 +502,18 @@ std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& 
         }
         std::string value;
         bool hasValue = false;
-        if (const std::size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+        if (const std::size_t eq = name.find('=');
+            name.rfind("--", 0) == 0 && eq != std::string::npos) {
             value = name.substr(eq + 1);
             name = name.substr(0, eq);
             hasValue = true;
         }
         static const char* const kOptions[] = {"--mechanism", "--topic", "--values",
                                                "--scenario",  "--steps", "--format"};
-        const bool known = std::find(std::begin(kOptions), std::end(kOptions), name) !=
-                               std::end(kOptions) ||
-                           std::find(ext.valueOptions.begin(), ext.valueOptions.end(), name) !=
-                               ext.valueOptions.end();
+        const bool known =
+            std::find(std::begin(kOptions), std::end(kOptions), name) != std::end(kOptions) ||
+            std::find(ext.valueOptions.begin(), ext.valueOptions.end(), name) !=
+                ext.valueOptions.end();
         if (!known)
             return "unknown argument '" + args[k] + "'";
         if (!hasValue) {
@@ -591,8 +592,7 @@ std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& 
     return {};
 }
 
-int execute(const CommandLine& cl, std::ostream& out, std::ostream& err,
-            const SimExtension& ext) {
+int execute(const CommandLine& cl, std::ostream& out, std::ostream& err, const SimExtension& ext) {
     if (cl.help) {
         out << usage(ext);
         return 0;

@@ -56,8 +56,8 @@ struct ScenarioResult {
     HoistCoefficients hoist;   // valid for a hoisting scenario, ratedRopeSpeed when braking
     SeriesExtremes extremes;
     bool scalingOk = false;
-    SeriesScaling scaling;     // when scalingOk
-    std::string scalingError;  // otherwise: the floating-point message
+    SeriesScaling scaling;                // when scalingOk
+    std::string scalingError;             // otherwise: the floating-point message
     const ResultArrays* arrays = nullptr; // points 1..steps
 
     bool travelMechanism() const { return isTravel(scenario); }
@@ -90,16 +90,16 @@ struct TopicRow {
     SeriesExtremes extremes;
 };
 std::vector<TopicRow> runAllTopics(Mechanism m, int steps, ResultArrays& arrays);
-void writeTopicRows(const std::vector<TopicRow>& rows, Mechanism m, int steps,
-                    OutputFormat format, std::ostream& out);
+void writeTopicRows(const std::vector<TopicRow>& rows, Mechanism m, int steps, OutputFormat format,
+                    std::ostream& out);
 
 struct CommandLine {
     bool help = false;
     Mechanism mechanism = Mechanism::Travel;
     bool allTopics = false;
-    int topic = 0;           // 1..20 when a single topic was asked for
+    int topic = 0; // 1..20 when a single topic was asked for
     bool hasValues = false;
-    std::string values;      // --values text
+    std::string values; // --values text
     bool hasScenario = false;
     Scenario scenario = Scenario::TravelStartUp;
     int steps = kDefaultSteps;

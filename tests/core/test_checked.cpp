@@ -36,10 +36,9 @@ TEST(CheckedArithmetic, EachFaultHasItsMessage) {
         {"double store", [huge] { (void)(Ext(huge) * 2).toDouble(); }, kOverflowMessage},
         {"NaN input", [] { (void)Ext(std::numeric_limits<double>::quiet_NaN()); },
          kInvalidOperationMessage},
-        {"inf input", [] { (void)Ext(std::numeric_limits<double>::infinity()); },
+        {"inf input", [] { (void)Ext(std::numeric_limits<double>::infinity()); }, kOverflowMessage},
+        {"extended overflow", [] { (void)(Ext(std::numeric_limits<long double>::max()) * 2); },
          kOverflowMessage},
-        {"extended overflow",
-         [] { (void)(Ext(std::numeric_limits<long double>::max()) * 2); }, kOverflowMessage},
         // The division by zero comes first; the square root of the infinity never runs.
         {"first fault wins", [] { (void)sqrtChecked(Ext(0) - Ext(1) / Ext(0)); },
          kDivisionByZeroMessage},

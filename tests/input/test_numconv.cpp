@@ -39,7 +39,7 @@ const Good kGood[] = {
     {"12,25   ", 12.25},
     {"  -1,5E-3  ", -0.0015},
     {"1E+2", 100},
-    {"2e", 2},    // exponent without digits means 10^0
+    {"2e", 2}, // exponent without digits means 10^0
     {"2e-", 2},
     {",e5", 0},
     {"1,5e0003", 1500},
@@ -56,9 +56,9 @@ const Good kGood[] = {
 
 // Texts the rule refuses (the message carries the whole text).
 const char* const kBad[] = {
-    "",       " ",   "+",    "-",     "e5",   "E",     "1,2,3", ",,",  "1.5", "1 2",
-    "12a",    "1e5x", "\t1", "1e--5", "--1",  "+-1",   "1e 5",  "0x10", "1,5 ,", "inf",
-    "nan",    "1e5000", "1,5e+4933", "١",
+    "",     " ",    "+",     "-",    "e5",  "E",      "1,2,3",     ",,",
+    "1.5",  "1 2",  "12a",   "1e5x", "\t1", "1e--5",  "--1",       "+-1",
+    "1e 5", "0x10", "1,5 ,", "inf",  "nan", "1e5000", "1,5e+4933", "١",
 };
 
 TEST(NumberRule, AcceptedTexts) {
@@ -135,10 +135,14 @@ TEST(IntegerRule, AcceptsDecimalThirtyTwoBitValues) {
     const struct {
         const char* text;
         int value;
-    } cases[] = {{"5", 5},           {"0005", 5},
-                 {"20", 20},         {"0", 0},
-                 {"-3", -3},         {"+7", 7},
-                 {"  12", 12},       {"2147483647", 2147483647},
+    } cases[] = {{"5", 5},
+                 {"0005", 5},
+                 {"20", 20},
+                 {"0", 0},
+                 {"-3", -3},
+                 {"+7", 7},
+                 {"  12", 12},
+                 {"2147483647", 2147483647},
                  {"-2147483648", -2147483647 - 1},
                  {"000000000000000000021", 21}};
     for (const auto& c : cases)
@@ -146,9 +150,8 @@ TEST(IntegerRule, AcceptsDecimalThirtyTwoBitValues) {
 }
 
 TEST(IntegerRule, RefusesEverythingElse) {
-    for (const char* text : {"", " ", "-", "+", "2147483648", "-2147483649",
-                             "99999999999999999999", "1,0", "1e2", "12 ", "1 2", "x", "0x10",
-                             "$10"}) {
+    for (const char* text : {"", " ", "-", "+", "2147483648", "-2147483649", "99999999999999999999",
+                             "1,0", "1e2", "12 ", "1 2", "x", "0x10", "$10"}) {
         try {
             (void)textToInt(text);
             ADD_FAILURE() << "accepted '" << text << "'";

@@ -79,13 +79,11 @@ TEST(TopicTables, ValueTextsKeptVerbatim) {
 }
 
 TEST(TopicTables, TopicOneConvertsInFieldOrder) {
-    const std::vector<double> travel = {6300, 180,  1800, 2000, 3.3,  750, 14.7,
-                                        0.94, 0.25, 0.001, 0.05, 0.05, 0.24, 0.24,
-                                        50,   1250, 14,   0.005, 350};
-    const std::vector<double> hoist = {6300, 85,   19.3, 2,    0.961, 12,   57.3,
-                                       0.28, 14.5, 710,  0.51, 0.57,  0.01, 1.8,
-                                       0.05, 24,   0.21, 2.24, 5.66,  4.26, 0.97,
-                                       0.97, 0.975, 240, 0.1};
+    const std::vector<double> travel = {6300, 180,  1800, 2000, 3.3, 750,  14.7, 0.94,  0.25, 0.001,
+                                        0.05, 0.05, 0.24, 0.24, 50,  1250, 14,   0.005, 350};
+    const std::vector<double> hoist = {6300, 85,   19.3, 2,    0.961, 12,   57.3, 0.28, 14.5,
+                                       710,  0.51, 0.57, 0.01, 1.8,   0.05, 24,   0.21, 2.24,
+                                       5.66, 4.26, 0.97, 0.97, 0.975, 240,  0.1};
     const TravelParams tp = convertTravelTopic(1);
     const HoistParams hp = convertHoistTopic(1);
     ASSERT_EQ(travel.size(), static_cast<std::size_t>(TravelParams::kFieldCount));

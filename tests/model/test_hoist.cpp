@@ -134,9 +134,13 @@ TEST(HoistCoefficientsTest, FaultsStoreFieldByField) {
     } cases[] = {
         {"speed 0, drive", [](HoistParams& p) { p.motorSpeed = 0; }, HoistForm::Drive,
          kDivisionByZeroMessage, 0, kOld},
-        {"speed 0 stops braking too", [](HoistParams& p) { p.motorSpeed = 0; },
-         HoistForm::Braking, kDivisionByZeroMessage, 0, kOld},
-        {"power and speed 0", [](HoistParams& p) { p.motorSpeed = 0; p.motorPower = 0; },
+        {"speed 0 stops braking too", [](HoistParams& p) { p.motorSpeed = 0; }, HoistForm::Braking,
+         kDivisionByZeroMessage, 0, kOld},
+        {"power and speed 0",
+         [](HoistParams& p) {
+             p.motorSpeed = 0;
+             p.motorPower = 0;
+         },
          HoistForm::Drive, kInvalidOperationMessage, 0, kOld},
         {"drum efficiency 0, braking", [](HoistParams& p) { p.drumEfficiency = 0; },
          HoistForm::Braking, kDivisionByZeroMessage, 2, 90000 * 14.5 / (pi * 710)},
@@ -146,14 +150,18 @@ TEST(HoistCoefficientsTest, FaultsStoreFieldByField) {
          kDivisionByZeroMessage, 3, 480},
         {"pulley ratio 0", [](HoistParams& p) { p.pulleyRatio = 0; }, HoistForm::Braking,
          kDivisionByZeroMessage, 4, 480},
-        {"no load", [](HoistParams& p) { p.hoistedMass = 0; p.hookBlockMass = 0; },
+        {"no load",
+         [](HoistParams& p) {
+             p.hoistedMass = 0;
+             p.hookBlockMass = 0;
+         },
          HoistForm::Drive, kDivisionByZeroMessage, 8, 0},
         {"lift height 0", [](HoistParams& p) { p.liftHeight = 0; }, HoistForm::Drive,
          kDivisionByZeroMessage, 6, 0},
         {"rope section 0", [](HoistParams& p) { p.ropeSection = 0; }, HoistForm::Braking,
          kDivisionByZeroMessage, 9, 0},
-        {"negative rope section", [](HoistParams& p) { p.ropeSection = -57.3; },
-         HoistForm::Drive, kInvalidOperationMessage, 8, 0},
+        {"negative rope section", [](HoistParams& p) { p.ropeSection = -57.3; }, HoistForm::Drive,
+         kInvalidOperationMessage, 8, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -161,8 +169,8 @@ TEST(HoistCoefficientsTest, FaultsStoreFieldByField) {
         c.change(p);
         HoistCoefficients t{kOld, kOld, kOld, kOld, kOld, kOld, kOld, kOld, kOld, kOld, kOld};
         EXPECT_EQ(faultOf([&] { computeHoistCoefficientsInto(p, c.form, t); }), c.message);
-        const double fields[] = {t.S1, t.totalRatio, t.reducedInertia, t.m1, t.m2,
-                                 t.S2, t.k,          t.h,              t.omega0, t.dt};
+        const double fields[] = {t.S1, t.totalRatio, t.reducedInertia, t.m1, t.m2, t.S2,
+                                 t.k,  t.h,          t.omega0,         t.dt};
         for (int f = 1; f < 10; ++f)
             EXPECT_EQ(fields[f] != kOld, f < c.storedCount) << "field " << f;
         if (c.s1 != 0)

@@ -103,12 +103,9 @@ TEST(TravelTimeStepTest, GridAndFloor) {
         {0.09, TravelForm::StartUp, 3 / 4000.0}, // 40 T = 3.6
         {0.09, TravelForm::Braking, 7 / 4000.0}, // 80 T = 7.2
         {0.049, TravelForm::StartUp, 0.0003},    // n = 1 -> 0.00025, raised to the floor
-        {0.024, TravelForm::Braking, 0.0003},
-        {0.02, TravelForm::StartUp, 0.0003}, // n = 0
-        {0.051, TravelForm::StartUp, 2 / 4000.0},
-        {1.0, TravelForm::StartUp, 40 / 4000.0},
-        {1.0, TravelForm::Braking, 80 / 4000.0},
-        {2.5, TravelForm::Braking, 200 / 4000.0},
+        {0.024, TravelForm::Braking, 0.0003},     {0.02, TravelForm::StartUp, 0.0003}, // n = 0
+        {0.051, TravelForm::StartUp, 2 / 4000.0}, {1.0, TravelForm::StartUp, 40 / 4000.0},
+        {1.0, TravelForm::Braking, 80 / 4000.0},  {2.5, TravelForm::Braking, 200 / 4000.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.period);
@@ -134,7 +131,11 @@ TEST(TravelCoefficientsTest, FaultsStoreFieldByField) {
     } cases[] = {
         {"motor speed 0", [](TravelParams& p) { p.motorSpeed = 0; }, TravelForm::StartUp,
          kDivisionByZeroMessage, 1},
-        {"power and speed 0", [](TravelParams& p) { p.motorSpeed = 0; p.motorPower = 0; },
+        {"power and speed 0",
+         [](TravelParams& p) {
+             p.motorSpeed = 0;
+             p.motorPower = 0;
+         },
          TravelForm::StartUp, kInvalidOperationMessage, 1},
         {"speed 0 does not matter when braking", [](TravelParams& p) { p.motorSpeed = 0; },
          TravelForm::Braking, "", 8},
@@ -142,8 +143,8 @@ TEST(TravelCoefficientsTest, FaultsStoreFieldByField) {
          TravelForm::Braking, kDivisionByZeroMessage, 0},
         {"shaft length 0", [](TravelParams& p) { p.shaftLength = 0; }, TravelForm::StartUp,
          kDivisionByZeroMessage, 4},
-        {"negative stiffness", [](TravelParams& p) { p.shaftLength = -1250; },
-         TravelForm::StartUp, kInvalidOperationMessage, 6},
+        {"negative stiffness", [](TravelParams& p) { p.shaftLength = -1250; }, TravelForm::StartUp,
+         kInvalidOperationMessage, 6},
         {"I1 = 0",
          [](TravelParams& p) {
              p.brakeDrumInertia = p.motorInertia = p.motorCouplingInertia = 0;
@@ -167,8 +168,7 @@ TEST(TravelCoefficientsTest, FaultsStoreFieldByField) {
         TravelParams p = base;
         c.change(p);
         TravelCoefficients target{kOld, kOld, kOld, kOld, kOld, kOld, kOld, kOld};
-        EXPECT_EQ(faultOf([&] { computeTravelCoefficientsInto(p, c.form, target); }),
-                  c.message);
+        EXPECT_EQ(faultOf([&] { computeTravelCoefficientsInto(p, c.form, target); }), c.message);
         const double fields[] = {target.I1, target.M1, target.I2,     target.M2,
                                  target.k,  target.h,  target.omega0, target.dt};
         for (int f = 0; f < 8; ++f) {
@@ -258,8 +258,7 @@ TEST_F(TravelRun, IntegrationFaultsKeepWhatWasStored) {
     p.reducedBacklash = -0.005;
     fill(5);
     const TravelCoefficients cs = computeTravelCoefficients(p, TravelForm::StartUp);
-    EXPECT_EQ(faultOf([&] { integrateTravelStartUp(p, cs, 100, R()); }),
-              kInvalidOperationMessage);
+    EXPECT_EQ(faultOf([&] { integrateTravelStartUp(p, cs, 100, R()); }), kInvalidOperationMessage);
     EXPECT_EQ(R().a1[0], 5);
     EXPECT_EQ(R().a2[1], 5);
 
@@ -269,8 +268,7 @@ TEST_F(TravelRun, IntegrationFaultsKeepWhatWasStored) {
     TravelCoefficients equal = cb;
     equal.M1 = cb.M2 / cb.I2 * cb.I1;
     const TravelParams ok = convertTravelTopic(1);
-    EXPECT_EQ(faultOf([&] { integrateTravelBraking(ok, equal, 10, R()); }),
-              kDivisionByZeroMessage);
+    EXPECT_EQ(faultOf([&] { integrateTravelBraking(ok, equal, 10, R()); }), kDivisionByZeroMessage);
     TravelCoefficients weak = cb;
     weak.M1 = 0;
     EXPECT_EQ(faultOf([&] { integrateTravelBraking(ok, weak, 10, R()); }),

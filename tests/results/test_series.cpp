@@ -105,8 +105,10 @@ TEST(SeriesScalingFaults, FlatSeriesStopTheScaling) {
         {"both flat", {5, 5, 3, 3, 1, 0}, kInvalidOperationMessage, 2},
         {"flat series 1", {5, 5, 4, 3, 1, 0}, kDivisionByZeroMessage, 5},
         {"flat series 1 at zero", {0, 0, 4, 3, 1, 0}, kInvalidOperationMessage, 5},
-        {"range beyond doubles", {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(), 1, 0, 0, 0},
-         kOverflowMessage, 1},
+        {"range beyond doubles",
+         {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(), 1, 0, 0, 0},
+         kOverflowMessage,
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,11 +165,11 @@ TEST(FormatGeneral, Examples) {
         {-0.0, 5, "0"},
         {-1.234, 3, "-1,23"},
         {0.0003, 7, "0,0003"},
-        {1e-4, 6, "0,0001"},          // smallest fixed magnitude
+        {1e-4, 6, "0,0001"}, // smallest fixed magnitude
         {9.99e-5, 6, "9,99E-5"},
-        {123456, 6, "123456"},        // E == P stays fixed
+        {123456, 6, "123456"}, // E == P stays fixed
         {1234567, 6, "1,23457E6"},
-        {999999.7, 6, "1E6"},         // rounding carries into a new digit
+        {999999.7, 6, "1E6"}, // rounding carries into a new digit
         {0.99996, 4, "1"},
         {-5e-5, 3, "-5E-5"},
         {1.5e-10, 7, "1,5E-10"},

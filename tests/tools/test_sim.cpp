@@ -149,8 +149,8 @@ TEST(SimCsv, RowsCarryTheCoreNumbersExactly) {
 }
 
 TEST(SimCsv, ValuesEqualTheTopic) {
-    const Outcome a = run({"--mechanism", "travel", "--topic", "1", "--scenario", "braking",
-                           "--steps", "500"});
+    const Outcome a =
+        run({"--mechanism", "travel", "--topic", "1", "--scenario", "braking", "--steps", "500"});
     const Outcome b = run({"--mechanism", "travel", "--values", kTopicOneTravel + std::string(";"),
                            "--scenario", "braking", "--steps", "500"});
     ASSERT_EQ(a.status, 0);
@@ -179,11 +179,11 @@ TEST(SimJson, MembersAndReadouts) {
     EXPECT_EQ(j.find("inf"), std::string::npos);
     EXPECT_EQ(j.find("nan"), std::string::npos);
 
-    const Outcome s = run({"--mechanism", "hoisting", "--topic", "1", "--scenario", "startup",
-                           "--format", "json"});
+    const Outcome s = run(
+        {"--mechanism", "hoisting", "--topic", "1", "--scenario", "startup", "--format", "json"});
     EXPECT_EQ(s.out.find("ratedRopeSpeed"), std::string::npos);
-    const Outcome t = run({"--mechanism", "travel", "--topic", "1", "--scenario", "startup",
-                           "--format", "json"});
+    const Outcome t =
+        run({"--mechanism", "travel", "--topic", "1", "--scenario", "startup", "--format", "json"});
     EXPECT_NE(t.out.find("\"I1\":\"20,996\""), std::string::npos);
     EXPECT_NE(t.out.find("\"M2\":250,"), std::string::npos);
     EXPECT_EQ(t.out.find("\" \":"), std::string::npos); // the blank item is left out
@@ -228,8 +228,8 @@ TEST(SimAllTopics, EveryTopicAndScenario) {
     EXPECT_NE(t[0].find("M max"), std::string::npos);
     EXPECT_NE(t[1].find("0,00075"), std::string::npos);
 
-    const Outcome json = run({"--mechanism", "travel", "--topic", "all", "--format", "json",
-                              "--steps", "50"});
+    const Outcome json =
+        run({"--mechanism", "travel", "--topic", "all", "--format", "json", "--steps", "50"});
     EXPECT_NE(json.out.find("\"steps\":50,\"runs\":[{\"topic\":1,\"scenario\":\"startup\""),
               std::string::npos);
 }
@@ -250,10 +250,10 @@ TEST(SimExtensionHook, ExtraOptionsReachTheHook) {
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(seen, "out.png");
     EXPECT_EQ(points, 30);
-    EXPECT_EQ(run({"--mechanism", "travel", "--topic", "1", "--scenario", "startup", "--chart",
-                   "x"})
-                  .status,
-              2); // unknown without the extension
+    EXPECT_EQ(
+        run({"--mechanism", "travel", "--topic", "1", "--scenario", "startup", "--chart", "x"})
+            .status,
+        2); // unknown without the extension
 }
 
 } // namespace
