@@ -453,7 +453,7 @@ void writeTopicRows(const std::vector<TopicRow>& rows, Mechanism m, int steps, O
                 if (k > 0)
                     text += "  ";
                 const std::size_t pad = line[k].size() < width[k] ? width[k] - line[k].size() : 0;
-                if (k == 1 || line.size() == 3) { // left-aligned: scenario, error text
+                if (k == 1 || (line.size() == 3 && k == 2)) { // left-aligned: scenario, error text
                     text += line[k];
                     if (k + 1 < line.size())
                         text.append(pad, ' ');
