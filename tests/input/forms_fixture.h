@@ -81,8 +81,11 @@ public:
     }
 };
 
-// The windows under test, registered in the window table with the fake results window.
+// The windows under test, registered in the window table with the fake results window
+// and a plain window standing in for the main window (the one the topic dialogs are
+// opened from).
 struct Windows {
+    FormBase main;
     TForm2 form2;
     TForm3 form3;
     TForm4 form4;
@@ -90,7 +93,9 @@ struct Windows {
     FakeResults results;
 
     Windows() {
+        main.setObjectName(QStringLiteral("TForm1"));
         auto& w = kolvera::ui::windows();
+        w.form1 = &main;
         w.form2 = &form2;
         w.form3 = &form3;
         w.form4 = &form4;
@@ -98,7 +103,7 @@ struct Windows {
         w.form6 = &results;
     }
     ~Windows() {
-        for (FormBase* f : std::initializer_list<FormBase*>{&form2, &form3, &form4, &form5, &results})
+        for (FormBase* f : std::initializer_list<FormBase*>{&main, &form2, &form3, &form4, &form5, &results})
             f->hide();
         kolvera::ui::windows() = {};
     }
