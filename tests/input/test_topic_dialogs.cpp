@@ -226,7 +226,7 @@ private slots:
                 placed = d->frameGeometry();
                 d->move(area.topLeft() + QPoint(40, 30));
                 moved = d->frameGeometry().topLeft();
-                QTest::qWaitFor([&] { return d->frameGeometry().topLeft() == area.topLeft(); }, 2000);
+                (void)QTest::qWaitFor([&] { return d->frameGeometry().topLeft() == area.topLeft(); }, 2000);
                 afterMove = d->frameGeometry().topLeft();
             });
             QCOMPARE(placed.topLeft(), area.topLeft());
