@@ -9,6 +9,7 @@
 #include "ui/application.h"
 #include "ui/registry.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -26,6 +27,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include <algorithm>
 #include <string>
 
 using kolvera::InputMode;
@@ -42,6 +44,16 @@ constexpr int kPanelHeight = 168;
 constexpr int kChartHeight = 530;
 
 QString utf8(const char* text) { return QString::fromUtf8(text); }
+
+// Buttons keep their given width unless this platform's font needs a few more pixels
+// for the caption; then they grow to the right instead of cutting the caption off.
+const char* const kGivenWidth = "givenWidth";
+
+void setCaption(QAbstractButton* button, const QString& caption) {
+    button->setText(caption);
+    const int given = button->property(kGivenWidth).toInt();
+    button->resize(std::max(given, button->sizeHint().width()), button->height());
+}
 
 template <std::size_t N>
 void addItems(QComboBox* box, const std::array<kolvera::ReadoutItem, N>& items) {
@@ -123,10 +135,12 @@ void TForm6::createControls() {
     GroupBox4->setGeometry(48, 112, 937, 49);
 
     auto radio = [&](const char* name, const char* text, int x, int y, int w, int h) {
-        auto* b = new QRadioButton(utf8(text), Panel1);
+        auto* b = new QRadioButton(Panel1);
         b->setObjectName(QString::fromLatin1(name));
         b->setFont(normal);
         b->setGeometry(x, y, w, h);
+        b->setProperty(kGivenWidth, w);
+        setCaption(b, utf8(text));
         return b;
     };
     RadioButton1 = radio("RadioButton1", "Wykres rozruchu", 64, 32, 113, 17);
@@ -150,10 +164,12 @@ void TForm6::createControls() {
     });
 
     auto check = [&](const char* name, const char* text, int x, int y, int w, int h) {
-        auto* b = new QCheckBox(utf8(text), GroupBox1);
+        auto* b = new QCheckBox(GroupBox1);
         b->setObjectName(QString::fromLatin1(name));
         b->setFont(normal);
         b->setGeometry(x, y, w, h);
+        b->setProperty(kGivenWidth, w);
+        setCaption(b, utf8(text));
         b->setChecked(true);
         return b;
     };
@@ -256,29 +272,29 @@ void TForm6::resizeEvent(QResizeEvent* event) {
 // ---------------------------------------------------------------- show and activation
 
 void TForm6::FormShow() {
-    RadioButton2->setText(utf8("Wykres hamowania"));
+    setCaption(RadioButton2, utf8("Wykres hamowania"));
     kolvera::copyWorkingRecord(InputMode);
     if (kolvera::isTravelMode(InputMode)) {
         ComboBox1->show();
         ComboBox2->show();
         ComboBox3->hide();
         ComboBox4->hide();
-        RadioButton2->setText(utf8("Wykres hamowania"));
+        setCaption(RadioButton2, utf8("Wykres hamowania"));
         RadioButton3->hide();
-        CheckBox1->setText(utf8("Moment na wale pędnianym"));
-        CheckBox2->setText(utf8("Prędkość kątowa om1 masy m1"));
-        CheckBox3->setText(utf8("Prędkość kątowa om2 masy m2"));
+        setCaption(CheckBox1, utf8("Moment na wale pędnianym"));
+        setCaption(CheckBox2, utf8("Prędkość kątowa om1 masy m1"));
+        setCaption(CheckBox3, utf8("Prędkość kątowa om2 masy m2"));
     } else if (kolvera::isHoistMode(InputMode)) {
-        RadioButton2->setText(utf8("Wykres hamowania-podnoszenie"));
-        RadioButton3->setText(utf8("Wykres hamowania-opuszczanie"));
+        setCaption(RadioButton2, utf8("Wykres hamowania-podnoszenie"));
+        setCaption(RadioButton3, utf8("Wykres hamowania-opuszczanie"));
         RadioButton3->show();
         ComboBox3->show();
         ComboBox4->show();
         ComboBox1->hide();
         ComboBox2->hide();
-        CheckBox1->setText(utf8("Siła w linie S"));
-        CheckBox2->setText(utf8("Prędkość liniowa v1 masy m1"));
-        CheckBox3->setText(utf8("Prędkość liniowa v2 masy m2"));
+        setCaption(CheckBox1, utf8("Siła w linie S"));
+        setCaption(CheckBox2, utf8("Prędkość liniowa v1 masy m1"));
+        setCaption(CheckBox3, utf8("Prędkość liniowa v2 masy m2"));
     }
 }
 
@@ -323,6 +339,9 @@ bool TForm6::currentScenario(Scenario& s) const {
 void TForm6::runScenario(Scenario s, RunKind kind) {
     using namespace kolvera;
     const bool travel = isTravel(s);
+    // The chart takes the series of this run in one go when the run ends, also when a
+    // fault ends it early (then with what the run had drawn so far).
+    const ui::ResultsChart::UpdateGroup chartUpdate(*m_chart);
 
     // 1. every series shown, Series1 scaled
     setAllBoxesChecked();

@@ -59,7 +59,8 @@ int labelDecimals(double interval) {
     return std::clamp(d, 0, 12);
 }
 
-// Range, tick interval and label format of an axis covering [lo, hi].
+// Range, tick interval and label format of an axis covering [lo, hi]. Only what
+// changes is set: every axis change makes the chart lay out its axes and labels again.
 void setAxisRange(QValueAxis* axis, double lo, double hi, int targetTicks) {
     if (!(hi > lo)) {
         // One value only: open a small band around it so the line stays visible.
@@ -68,10 +69,15 @@ void setAxisRange(QValueAxis* axis, double lo, double hi, int targetTicks) {
         hi += pad;
     }
     const double interval = niceInterval(hi - lo, targetTicks);
-    axis->setTickAnchor(0);
-    axis->setTickInterval(interval);
-    axis->setLabelFormat(QStringLiteral("%.%1f").arg(labelDecimals(interval)));
-    axis->setRange(lo, hi);
+    const QString format = QStringLiteral("%.%1f").arg(labelDecimals(interval));
+    if (axis->tickAnchor() != 0)
+        axis->setTickAnchor(0);
+    if (axis->tickInterval() != interval)
+        axis->setTickInterval(interval);
+    if (axis->labelFormat() != format)
+        axis->setLabelFormat(format);
+    if (axis->min() != lo || axis->max() != hi)
+        axis->setRange(lo, hi);
 }
 
 } // namespace
@@ -237,43 +243,46 @@ void ResultsChart::setDesignTimeTitles() {
 }
 
 void ResultsChart::fillSeries(int n, const QList<QPointF>& points) {
-    series(n)->replace(points);
-    updateAxisRanges();
+    checkSeriesNumber(n);
+    const UpdateGroup group(*this);
+    m_pending[static_cast<std::size_t>(n - 1)] = points;
 }
 
 void ResultsChart::clearSeries(int n) {
-    QLineSeries* s = series(n);
-    if (s->count() == 0)
-        return;
-    s->clear();
-    updateAxisRanges();
+    fillSeries(n, {});
 }
 
 void ResultsChart::clearAll() {
+    const UpdateGroup group(*this);
     for (int n = 1; n <= kSeriesCount; ++n)
-        series(n)->clear();
-    updateAxisRanges();
+        clearSeries(n);
 }
 
-int ResultsChart::pointCount(int n) const { return static_cast<int>(series(n)->count()); }
+QList<QPointF> ResultsChart::points(int n) const {
+    checkSeriesNumber(n);
+    const auto& pending = m_pending[static_cast<std::size_t>(n - 1)];
+    return pending ? *pending : series(n)->points();
+}
+
+int ResultsChart::pointCount(int n) const { return static_cast<int>(points(n).size()); }
 
 double ResultsChart::maxY(int n) const {
-    const QList<QPointF> points = series(n)->points();
-    if (points.isEmpty())
+    const QList<QPointF> p = points(n);
+    if (p.isEmpty())
         return 0;
-    double m = points.front().y();
-    for (const QPointF& p : points)
-        m = std::max(m, p.y());
+    double m = p.front().y();
+    for (const QPointF& q : p)
+        m = std::max(m, q.y());
     return m;
 }
 
 double ResultsChart::minY(int n) const {
-    const QList<QPointF> points = series(n)->points();
-    if (points.isEmpty())
+    const QList<QPointF> p = points(n);
+    if (p.isEmpty())
         return 0;
-    double m = points.front().y();
-    for (const QPointF& p : points)
-        m = std::min(m, p.y());
+    double m = p.front().y();
+    for (const QPointF& q : p)
+        m = std::min(m, q.y());
     return m;
 }
 
@@ -288,15 +297,20 @@ SeriesExtremes ResultsChart::readExtremes() const {
     return e;
 }
 
-void ResultsChart::updateAxisRanges() {
+void ResultsChart::commit() {
+    bool changed = false;
+    for (const auto& p : m_pending)
+        changed = changed || p.has_value();
+    if (!changed)
+        return;
+
     double xLo = std::numeric_limits<double>::infinity();
     double xHi = -xLo;
     double yLo = xLo;
     double yHi = -xLo;
     bool any = false;
-    for (QLineSeries* s : m_series) {
-        const QList<QPointF> points = s->points();
-        for (const QPointF& p : points) {
+    for (int n = 1; n <= kSeriesCount; ++n) {
+        for (const QPointF& p : points(n)) {
             xLo = std::min(xLo, p.x());
             xHi = std::max(xHi, p.x());
             yLo = std::min(yLo, p.y());
@@ -304,12 +318,26 @@ void ResultsChart::updateAxisRanges() {
             any = true;
         }
     }
+
+    // Series about to change are emptied first, so that the new axis ranges lay out
+    // only the series that keep their points; each new point list is then laid out once.
+    for (std::size_t i = 0; i < m_pending.size(); ++i)
+        if (m_pending[i] && m_series[i]->count() > 0)
+            m_series[i]->clear();
     // An empty chart keeps the ranges it had.
-    if (!any || !std::isfinite(xLo) || !std::isfinite(xHi) || !std::isfinite(yLo) ||
-        !std::isfinite(yHi))
-        return;
-    setAxisRange(m_axisX, xLo, xHi, 12);
-    setAxisRange(m_axisY, yLo, yHi, 10);
+    if (any && std::isfinite(xLo) && std::isfinite(xHi) && std::isfinite(yLo) &&
+        std::isfinite(yHi)) {
+        setAxisRange(m_axisX, xLo, xHi, 12);
+        setAxisRange(m_axisY, yLo, yHi, 10);
+    }
+    for (std::size_t i = 0; i < m_pending.size(); ++i) {
+        if (m_pending[i]) {
+            QList<QPointF> p = std::move(*m_pending[i]);
+            m_pending[i].reset();
+            if (!p.isEmpty())
+                m_series[i]->replace(p);
+        }
+    }
 }
 
 void ResultsChart::setGradientVisible(bool on) {

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QChart;
 class QGraphicsScene;
@@ -75,12 +76,14 @@ public:
     void setScenarioTitles(Scenario s);
     void setDesignTimeTitles();
 
-    // Points. fillSeries replaces all points of series n in one step and sets both
-    // axis ranges from the points now in the chart; clearSeries empties it (it stays in
-    // the legend).
+    // Points. fillSeries replaces all points of series n and sets both axis ranges from
+    // the points then in the chart; clearSeries empties it (it stays in the legend).
     void fillSeries(int n, const QList<QPointF>& points);
     void clearSeries(int n);
     void clearAll();
+    // The points of series n as the chart holds them (within an update group: as they
+    // will be when the group ends).
+    QList<QPointF> points(int n) const;
     int pointCount(int n) const;
     // Largest and smallest y of the points of series n (0 for an empty series).
     double maxY(int n) const;
@@ -97,19 +100,41 @@ public:
     void setSeriesColor(int n, const QColor& color);
     QColor seriesColor(int n) const;
 
+    // Groups the changes of one handler: inside a group fillSeries and clearSeries only
+    // record the new points (readable through points(), maxY(), minY()); when the
+    // outermost group ends, also by an exception, every series gets its final points
+    // once and the axes their final ranges once. Each change of a series' points or of
+    // an axis range makes Qt Charts lay out the whole series again, so a run that
+    // draws Series1 twice and all three series once costs three lay-outs, not a dozen.
+    class UpdateGroup {
+    public:
+        explicit UpdateGroup(ResultsChart& chart) : m_chart(chart) { ++m_chart.m_groupDepth; }
+        ~UpdateGroup() {
+            if (--m_chart.m_groupDepth == 0)
+                m_chart.commit();
+        }
+        UpdateGroup(const UpdateGroup&) = delete;
+        UpdateGroup& operator=(const UpdateGroup&) = delete;
+
+    private:
+        ResultsChart& m_chart;
+    };
+
     // Draws the chart into `target` of `painter` as it looks at the size of `target`.
     // A chart shown in a view is laid out again at that size for the drawing and put
     // back afterwards; a chart in no view gets a scene of its own.
     void render(QPainter* painter, const QRectF& target);
 
 private:
-    void updateAxisRanges();
+    void commit();
     void applyBackground();
 
     QPointer<QChart> m_chart;
     std::array<QLineSeries*, kSeriesCount> m_series{};
     QValueAxis* m_axisX = nullptr;
     QValueAxis* m_axisY = nullptr;
+    std::array<std::optional<QList<QPointF>>, kSeriesCount> m_pending;
+    int m_groupDepth = 0;
     std::unique_ptr<QGraphicsScene> m_ownScene;
     bool m_gradientVisible = true;
     QColor m_panelColor = Qt::white;

@@ -236,6 +236,30 @@ private slots:
         QVERIFY(c.axisY()->min() < 5.0 && c.axisY()->max() > 5.0);
     }
 
+    void updateGroupReachesTheChartAtItsEnd() {
+        ResultsChart c;
+        c.fillSeries(2, {{0, -1}, {1, 1}});
+        try {
+            const ResultsChart::UpdateGroup group(c);
+            c.fillSeries(1, {{0, 1}, {2, 5}});
+            c.clearSeries(2);
+            // Readable at once, in the chart only when the group ends.
+            QCOMPARE(c.pointCount(1), 2);
+            QCOMPARE(c.maxY(1), 5.0);
+            QCOMPARE(c.pointCount(2), 0);
+            QCOMPARE(c.series(1)->count(), 0);
+            QCOMPARE(c.series(2)->count(), 2);
+            throw kolvera::FloatingPointError(kolvera::kDivisionByZeroMessage);
+        } catch (const kolvera::FloatingPointError&) {
+        }
+        // A fault inside the group still leaves what was drawn before it.
+        QCOMPARE(c.series(1)->count(), 2);
+        QCOMPARE(c.series(2)->count(), 0);
+        QCOMPARE(c.axisX()->max(), 2.0);
+        QCOMPARE(c.axisY()->min(), 1.0);
+        QCOMPARE(c.axisY()->max(), 5.0);
+    }
+
     void drawsIntoAnImageWithoutAWindow() {
         const auto r = sampleArrays();
         ResultsChart c;

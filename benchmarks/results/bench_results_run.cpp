@@ -1,0 +1,143 @@
+// Cost of a run of the results window, offscreen, at the size of a maximised window on
+// a 1280 x 1024 screen, travel topic 1:
+//   Repaint        one plain repaint of the finished 2500-point chart (the yardstick);
+//   Run/N          a braking run of N steps (coefficients, integration, series fills,
+//                  extremes, scaling, axis ranges) followed by the repaint;
+//   RunWithoutPaint the same run with its lay-out but no painting;
+//   SliderSweep    the slider moved through 1..25, each position a run plus a repaint.
+// Medians over repetitions are reported; a run should cost at most twice a repaint.
+#include "input/params.h"
+#include "input/topics.h"
+#include "results/Unit6.h"
+#include "results/arrays.h"
+#include "ui/application.h"
+#include "ui/messages.h"
+#include "ui/registry.h"
+
+#include <QChartView>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+TForm6* g_form = nullptr;
+
+QWidget* chartViewport() { return g_form->findChild<QChartView*>(QStringLiteral("Chart1"))->viewport(); }
+QSlider* slider() { return g_form->findChild<QSlider*>(QStringLiteral("TrackBar1")); }
+
+// What the user sees: the chart's pending lay-out is done, then the chart is painted.
+// (Only the lay-out requests are sent here: the other posted events would paint the
+// window once more; they are sent outside the timed part, see settle().)
+void repaintChart() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    chartViewport()->repaint();
+}
+
+void settle(benchmark::State& state) {
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+}
+
+void braking(int steps) {
+    kolvera::StepCount = steps;
+    g_form->RadioButton2Click();
+}
+
+void BM_Repaint(benchmark::State& state) {
+    braking(2500);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        repaintChart();
+        settle(state);
+    }
+}
+
+void BM_Run(benchmark::State& state) {
+    const int steps = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        braking(steps);
+        repaintChart();
+        settle(state);
+    }
+}
+
+// The run alone (model, integration, point lists, Qt Charts' lay-out of the series),
+// to see what part of BM_Run is painting.
+void BM_RunWithoutPaint(benchmark::State& state) {
+    const int steps = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        braking(steps);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        settle(state);
+    }
+}
+
+void BM_SliderSweep(benchmark::State& state) {
+    QSlider* s = slider();
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            const QSignalBlocker block(s);
+            s->setValue(25);
+        }
+        state.ResumeTiming();
+        for (int position = 1; position <= 25; ++position) {
+            s->setValue(position);
+            repaintChart();
+            settle(state);
+        }
+    }
+}
+
+BENCHMARK(BM_Repaint)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Run)
+    ->Arg(100)
+    ->Arg(2500)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RunWithoutPaint)
+    ->Arg(2500)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SliderSweep)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    kolvera::ui::KolveraApplication app(argc, argv);
+    kolvera::ui::setMessageInterceptor([](const kolvera::ui::MessageRecord& r) {
+        std::fprintf(stderr, "error box: %s\n", qPrintable(r.text));
+        std::exit(1);
+    });
+    auto form = std::make_unique<TForm6>();
+    g_form = form.get();
+    kolvera::ui::windows().form6 = g_form;
+    kolvera::TravelTopicParams = kolvera::convertTravelTopic(1);
+    kolvera::InputMode = 0;
+    form->showModeless();
+    form->setWindowState(Qt::WindowNoState);
+    form->resize(1280, 1000);
+    QCoreApplication::processEvents();
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    form->hide();
+    kolvera::ui::windows() = kolvera::ui::Windows{};
+    return 0;
+}
