@@ -80,7 +80,9 @@ TForm2::TForm2(QWidget* parent) : FormBase(parent) {
     centerOnScreen(this);
 }
 
-void TForm2::FormShow() { InputMode = 1; }
+void TForm2::FormShow() {
+    InputMode = 1;
+}
 
 void TForm2::Button2Click() {
     if (!storeEditTexts(m_edits, TravelKeyboardParams))
@@ -90,4 +92,6 @@ void TForm2::Button2Click() {
     openResultsModal(this);
 }
 
-void TForm2::Button1Click() { close(); }
+void TForm2::Button1Click() {
+    close();
+}

@@ -33,9 +33,10 @@ TForm3::TForm3(QWidget* parent) : FormBase(parent) {
         const QByteArray label = "Label" + QByteArray::number(i + 1);
         const QByteArray edit = "Edit" + QByteArray::number(i + 1);
         const std::string_view caption = table[static_cast<std::size_t>(i + 1)][0];
-        m_labels[i] = makeLabel(this, label.constData(),
-                                QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
-                                QPoint(x, 8 + 40 * row));
+        m_labels[i] =
+            makeLabel(this, label.constData(),
+                      QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+                      QPoint(x, 8 + 40 * row));
         m_edits[i] = makeEdit(this, edit.constData(), QRect(x, 24 + 40 * row, width, 21));
         installCharFilter(m_edits[i], CharSet::Number);
     }
@@ -55,7 +56,9 @@ TForm3::TForm3(QWidget* parent) : FormBase(parent) {
     centerOnScreen(this);
 }
 
-void TForm3::FormActivate() { InputMode = 3; }
+void TForm3::FormActivate() {
+    InputMode = 3;
+}
 
 void TForm3::Button2Click() {
     if (!storeEditTexts(m_edits, HoistKeyboardParams))
@@ -65,4 +68,6 @@ void TForm3::Button2Click() {
     openResultsModal(this);
 }
 
-void TForm3::Button1Click() { close(); }
+void TForm3::Button1Click() {
+    close();
+}

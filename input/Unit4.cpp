@@ -74,4 +74,6 @@ void TForm4::Button2Click() {
     openResultsModeless();
 }
 
-void TForm4::Button1Click() { close(); }
+void TForm4::Button1Click() {
+    close();
+}

@@ -61,4 +61,6 @@ void TForm5::Button2Click() {
     openResultsModeless();
 }
 
-void TForm5::Button1Click() { close(); }
+void TForm5::Button1Click() {
+    close();
+}

@@ -6,6 +6,7 @@
 #include "ui/registry.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
-#include <QFontMetrics>
 #include <QTimer>
 
 namespace kolvera::ui {
@@ -172,16 +172,16 @@ void setupTopicGrid(QTableWidget* grid, int rows, int columns) {
 }
 
 void setGridCell(QTableWidget* grid, int row, int column, std::string_view utf8) {
-    auto* item = new QTableWidgetItem(
-        QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    auto* item =
+        new QTableWidgetItem(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // A few labels are a pixel or two wider than their 179 px column in the fallback
     // fonts; those are drawn slightly condensed instead of clipped.
     const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
     const int room = grid->columnWidth(column) - 1 - 2 * margin; // 1 px grid line
     QFont font = grid->font();
-    for (int stretch = 99; QFontMetrics(font).horizontalAdvance(item->text()) > room && stretch >= 80;
-         --stretch) {
+    for (int stretch = 99;
+         QFontMetrics(font).horizontalAdvance(item->text()) > room && stretch >= 80; --stretch) {
         font.setStretch(stretch);
         item->setFont(font);
     }

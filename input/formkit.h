@@ -85,8 +85,7 @@ QByteArray gridCellUtf8(const QTableWidget* grid, int row, int column);
 // Connects a button to a handler. An error the handler throws (conversion, floating-point
 // fault, refused modal show) ends it at that point and is shown in the error box; the
 // state reached stays. Catching here keeps exceptions out of the widget library's frames.
-template <class Handler>
-void connectClick(QPushButton* button, QObject* context, Handler handler) {
+template <class Handler> void connectClick(QPushButton* button, QObject* context, Handler handler) {
     QObject::connect(button, &QPushButton::clicked, context, [handler] {
         try {
             handler();
@@ -113,8 +112,7 @@ bool storeEditTexts(const std::array<QLineEdit*, N>& edits, Record& record);
 std::optional<int> readTopicNumber(const QLineEdit* edit);
 
 // Converts rows 1..N of the topic's column into fields 0..N-1, each stored at once.
-template <class Record>
-void storeTopicColumn(const QTableWidget* grid, int topic, Record& record);
+template <class Record> void storeTopicColumn(const QTableWidget* grid, int topic, Record& record);
 
 // Entry forms: the results window, modal. Throws KolveraError if it is already visible.
 // When it closes and the form is still shown, the form becomes the active window again.
@@ -152,8 +150,8 @@ private:
 
 #include "input/numconv.h"
 
-#include <QLineEdit>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QTableWidget>
 
 namespace kolvera::ui {
@@ -171,9 +169,11 @@ QTableWidget* makeTopicGrid(QWidget* parent, const QRect& geometry, const Table&
     setupTopicGrid(grid, rows, columns);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
-            setGridCell(grid, r, c, cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+            setGridCell(grid, r, c,
+                        cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
     // The first value cell is current (keyboard navigation starts there) but not selected.
-    grid->selectionModel()->setCurrentIndex(grid->model()->index(1, 1), QItemSelectionModel::NoUpdate);
+    grid->selectionModel()->setCurrentIndex(grid->model()->index(1, 1),
+                                            QItemSelectionModel::NoUpdate);
     return grid;
 }
 
@@ -193,8 +193,7 @@ bool storeEditTexts(const std::array<QLineEdit*, N>& edits, Record& record) {
     return true;
 }
 
-template <class Record>
-void storeTopicColumn(const QTableWidget* grid, int topic, Record& record) {
+template <class Record> void storeTopicColumn(const QTableWidget* grid, int topic, Record& record) {
     for (int row = 1; row <= Record::kFieldCount; ++row) {
         const QByteArray text = gridCellUtf8(grid, row, topic);
         record.field(row - 1) =

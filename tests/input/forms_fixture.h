@@ -40,7 +40,7 @@ public:
         HoistParams hoistWork;
     };
     std::vector<Shown> shows;
-    std::vector<int> activations; // InputMode at each activation
+    std::vector<int> activations;     // InputMode at each activation
     std::function<void()> whileModal; // runs inside the modal loop, before closing
 
     FakeResults() { setObjectName(QStringLiteral("TForm6")); }
@@ -49,8 +49,8 @@ protected:
     void FormShow() override {
         kolvera::copyWorkingRecord(kolvera::InputMode);
         const bool modal = windowModality() == Qt::ApplicationModal;
-        shows.push_back({modal, kolvera::InputMode, kolvera::TravelWorkParams,
-                         kolvera::HoistWorkParams});
+        shows.push_back(
+            {modal, kolvera::InputMode, kolvera::TravelWorkParams, kolvera::HoistWorkParams});
         if (modal)
             QTimer::singleShot(0, this, [this] {
                 if (whileModal)
@@ -103,7 +103,8 @@ struct Windows {
         w.form6 = &results;
     }
     ~Windows() {
-        for (FormBase* f : std::initializer_list<FormBase*>{&main, &form2, &form3, &form4, &form5, &results})
+        for (FormBase* f :
+             std::initializer_list<FormBase*>{&main, &form2, &form3, &form4, &form5, &results})
             f->hide();
         kolvera::ui::windows() = {};
     }
@@ -119,8 +120,7 @@ inline void resetInputState() {
     kolvera::InputMode = 0;
 }
 
-template <class T>
-T* child(QWidget* window, const QString& name) {
+template <class T> T* child(QWidget* window, const QString& name) {
     T* found = window->findChild<T*>(name);
     if (!found)
         qFatal("no child %s in %s", qPrintable(name), qPrintable(window->objectName()));
@@ -152,16 +152,14 @@ inline void fillWithFieldNumbers(QWidget* form, int count) {
         edit(form, k)->setText(QString::number(k));
 }
 
-template <class Record>
-Record recordOf(double value) {
+template <class Record> Record recordOf(double value) {
     Record r;
     for (int i = 0; i < Record::kFieldCount; ++i)
         r.field(i) = value;
     return r;
 }
 
-template <class Record>
-bool sameRecord(const Record& a, const Record& b) {
+template <class Record> bool sameRecord(const Record& a, const Record& b) {
     for (int i = 0; i < Record::kFieldCount; ++i)
         if (a.field(i) != b.field(i))
             return false;

@@ -18,21 +18,25 @@ namespace {
 // What differs between the two forms, so most tests run as a table over both.
 struct FormCase {
     const char* name;
-    int count;        // edits
-    int inputMode;    // what "OK" charts
+    int count;     // edits
+    int inputMode; // what "OK" charts
     QWidget* (*form)(Windows&);
     double (*stored)(int field); // keyboard record field
     void (*setStored)(double value);
 };
 
-const FormCase kTravel{
-    "travel", TForm2::kEditCount, 1, [](Windows& w) -> QWidget* { return &w.form2; },
-    [](int i) { return TravelKeyboardParams.field(i); },
-    [](double v) { TravelKeyboardParams = recordOf<kolvera::TravelParams>(v); }};
-const FormCase kHoist{
-    "hoisting", TForm3::kEditCount, 3, [](Windows& w) -> QWidget* { return &w.form3; },
-    [](int i) { return HoistKeyboardParams.field(i); },
-    [](double v) { HoistKeyboardParams = recordOf<kolvera::HoistParams>(v); }};
+const FormCase kTravel{"travel",
+                       TForm2::kEditCount,
+                       1,
+                       [](Windows& w) -> QWidget* { return &w.form2; },
+                       [](int i) { return TravelKeyboardParams.field(i); },
+                       [](double v) { TravelKeyboardParams = recordOf<kolvera::TravelParams>(v); }};
+const FormCase kHoist{"hoisting",
+                      TForm3::kEditCount,
+                      3,
+                      [](Windows& w) -> QWidget* { return &w.form3; },
+                      [](int i) { return HoistKeyboardParams.field(i); },
+                      [](double v) { HoistKeyboardParams = recordOf<kolvera::HoistParams>(v); }};
 
 } // namespace
 
@@ -82,7 +86,8 @@ private slots:
 
     void travelLayout() {
         TForm2& f = w->form2;
-        QCOMPARE(f.windowTitle(), QStringLiteral("Wprowadzanie danych do obliczeń mechanizmu jazdy"));
+        QCOMPARE(f.windowTitle(),
+                 QStringLiteral("Wprowadzanie danych do obliczeń mechanizmu jazdy"));
         QCOMPARE(f.size(), QSize(642, 524));
         QCOMPARE(f.minimumSize(), f.maximumSize());
         QVERIFY(!(f.windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -133,7 +138,8 @@ private slots:
             QCOMPARE(edit(&f, k)->geometry(), QRect(x, 24 + 40 * row, k == 25 ? 177 : 169, 21));
         }
         QCOMPARE(child<QLabel>(&f, "Label1")->text(), QStringLiteral("Masa podnoszona [kg]"));
-        QCOMPARE(child<QLabel>(&f, "Label3")->text(), QStringLiteral("Wysokość podnoszoszenia [m]"));
+        QCOMPARE(child<QLabel>(&f, "Label3")->text(),
+                 QStringLiteral("Wysokość podnoszoszenia [m]"));
         QCOMPARE(child<QLabel>(&f, "Label12")->text(),
                  QStringLiteral("Moment bezwł. sprz. ham. [kgm^2]"));
         QCOMPARE(child<QLabel>(&f, "Label25")->text(), QStringLiteral("Luz [m]"));
@@ -145,7 +151,8 @@ private slots:
         QStringList expected;
         for (int k = 1; k <= 25; ++k)
             expected << QStringLiteral("Edit%1").arg(k);
-        expected << "Button1" << "Button2";
+        expected << "Button1"
+                 << "Button2";
         QCOMPARE(tabOrder(&f), expected);
     }
 
@@ -224,8 +231,8 @@ private slots:
             int edit;
             const char* text;
             double value;
-        } specials[] = {{2, ",", 0.0}, {3, "0,5", 0.5}, {4, ",5", 0.5}, {5, "5,", 5.0},
-                        {6, "007", 7.0}, {form->count, "12,5", 12.5}};
+        } specials[] = {{2, ",", 0.0},  {3, "0,5", 0.5}, {4, ",5", 0.5},
+                        {5, "5,", 5.0}, {6, "007", 7.0}, {form->count, "12,5", 12.5}};
         for (const auto& s : specials)
             edit(f, s.edit)->setText(QString::fromUtf8(s.text));
         InputMode = 0; // whatever another window set meanwhile
@@ -267,7 +274,8 @@ private slots:
         QTest::newRow("hoisting, pasted two commas")
             << &kHoist << 17 << QStringLiteral("1,2,3") << twoCommas;
         QTest::newRow("travel, pasted minus sign in the middle")
-            << &kTravel << 1 << QStringLiteral("5-") << QStringLiteral("'5-' is not a valid floating point value");
+            << &kTravel << 1 << QStringLiteral("5-")
+            << QStringLiteral("'5-' is not a valid floating point value");
         // 400 digits convert but do not fit a double.
         QTest::newRow("hoisting, beyond the double range")
             << &kHoist << 9 << QStringLiteral("1") + QString(400, QLatin1Char('0'))

@@ -91,12 +91,18 @@ private slots:
     void okChartsTheFormsOwnValues_data() {
         QTest::addColumn<int>("form");
         QTest::addColumn<QString>("before");
-        QTest::newRow("travel form after a cancelled travel topic dialog") << 2 << "cancel travel topics";
-        QTest::newRow("travel form after a cancelled hoisting topic dialog") << 2 << "cancel hoisting topics";
-        QTest::newRow("travel form after a click into the hoisting form") << 2 << "click hoisting form";
-        QTest::newRow("hoisting form after a cancelled hoisting topic dialog") << 3 << "cancel hoisting topics";
-        QTest::newRow("hoisting form after a cancelled travel topic dialog") << 3 << "cancel travel topics";
-        QTest::newRow("hoisting form after the results window closed everything") << 3 << "mode none";
+        QTest::newRow("travel form after a cancelled travel topic dialog")
+            << 2 << "cancel travel topics";
+        QTest::newRow("travel form after a cancelled hoisting topic dialog")
+            << 2 << "cancel hoisting topics";
+        QTest::newRow("travel form after a click into the hoisting form")
+            << 2 << "click hoisting form";
+        QTest::newRow("hoisting form after a cancelled hoisting topic dialog")
+            << 3 << "cancel hoisting topics";
+        QTest::newRow("hoisting form after a cancelled travel topic dialog")
+            << 3 << "cancel travel topics";
+        QTest::newRow("hoisting form after the results window closed everything")
+            << 3 << "mode none";
     }
     void okChartsTheFormsOwnValues() {
         QFETCH(int, form);
@@ -125,7 +131,8 @@ private slots:
         QVERIFY(shown.modal);
         QCOMPARE(shown.inputMode, form == 2 ? 1 : 3);
         for (int i = 0; i < count; ++i)
-            QCOMPARE(form == 2 ? shown.travelWork.field(i) : shown.hoistWork.field(i), double(i + 1));
+            QCOMPARE(form == 2 ? shown.travelWork.field(i) : shown.hoistWork.field(i),
+                     double(i + 1));
     }
 
     // Back from the modal results window the form it was opened over is active again,

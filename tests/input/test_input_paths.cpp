@@ -158,8 +158,8 @@ private slots:
         QCOMPARE(InputMode, travel ? 1 : 3);
         const int count = travel ? TForm2::kEditCount : TForm3::kEditCount;
         for (int k = 1; k <= count; ++k) {
-            const std::string_view cell = travel ? kolvera::travelTopicCells()[k][1]
-                                                 : kolvera::hoistTopicCells()[k][1];
+            const std::string_view cell =
+                travel ? kolvera::travelTopicCells()[k][1] : kolvera::hoistTopicCells()[k][1];
             edit(form, k)->setText(QString::fromUtf8(cell.data(), qsizetype(cell.size())));
         }
 
@@ -175,7 +175,8 @@ private slots:
         QCOMPARE(chart.titles, travel ? kTravelTitles : kHoistTitles);
         QCOMPARE(chart.counts, (QList<int>{100, 100, 100}));
         QVERIFY(chart.anyNonZero);
-        QCOMPARE(travel ? kolvera::TravelWorkParams.hoistedMass : kolvera::HoistWorkParams.hoistedMass,
+        QCOMPARE(travel ? kolvera::TravelWorkParams.hoistedMass
+                        : kolvera::HoistWorkParams.hoistedMass,
                  6300.0);
         QVERIFY(!win().form6->isVisible());
         QVERIFY(form->isVisible());

@@ -123,12 +123,15 @@ private slots:
                 c.keys(e);
                 const QString expected = QString::fromUtf8(number ? c.numberField : c.topicField);
                 if (e->text() != expected && count++ == 0)
-                    first = QStringLiteral("%1/%2 got \"%3\", expected \"%4\"")
-                                .arg(e->window()->objectName(), e->objectName(), e->text(), expected);
+                    first =
+                        QStringLiteral("%1/%2 got \"%3\", expected \"%4\"")
+                            .arg(e->window()->objectName(), e->objectName(), e->text(), expected);
             }
             if (count)
                 wrong << QStringLiteral("%1: %2 edits wrong, e.g. %3")
-                             .arg(QString::fromUtf8(c.name)).arg(count).arg(first);
+                             .arg(QString::fromUtf8(c.name))
+                             .arg(count)
+                             .arg(first);
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }

@@ -20,22 +20,23 @@ using kolvera::TravelTopicParams;
 
 namespace {
 
-template <std::size_t N>
-std::vector<double> values(const std::array<double, N>& a) {
+template <std::size_t N> std::vector<double> values(const std::array<double, N>& a) {
     return std::vector<double>(a.begin(), a.end());
 }
 
 // Topic columns as the tables define them, in field order.
-const std::array<double, 19> kTravelTopic1{6300, 180, 1800, 2000, 3.3, 750, 14.7, 0.94, 0.25, 0.001,
-                                           0.05, 0.05, 0.24, 0.24, 50, 1250, 14, 0.005, 350};
-const std::array<double, 19> kTravelTopic20{50000, 1330, 27000, 5400, 3.7, 940, 81, 0.94, 0.71, 0,
-                                            0.09, 0.105, 0.75, 0.75, 75, 2800, 56, 0.005, 720};
+const std::array<double, 19> kTravelTopic1{6300, 180,  1800,  2000,  3.3,  750,  14.7,
+                                           0.94, 0.25, 0.001, 0.05,  0.05, 0.24, 0.24,
+                                           50,   1250, 14,    0.005, 350};
+const std::array<double, 19> kTravelTopic20{50000, 1330, 27000, 5400,  3.7,   940,  81,
+                                            0.94,  0.71, 0,     0.09,  0.105, 0.75, 0.75,
+                                            75,    2800, 56,    0.005, 720};
 const std::array<double, 25> kHoistTopic1{6300, 85,   19.3, 2,    0.961, 12,   57.3, 0.28, 14.5,
                                           710,  0.51, 0.57, 0.01, 1.8,   0.05, 24,   0.21, 2.24,
                                           5.66, 4.26, 0.97, 0.97, 0.975, 240,  0.1};
-const std::array<double, 25> kHoistTopic20{50000, 1330, 12.5, 6,    0.927, 22,   184,  0.65, 30,
-                                           970,   1.5,  0.475, 0.1, 14.6,  0.25, 22.4, 3.55, 82.2,
-                                           9.09,  9.09, 0.98, 0.98, 0.95,  575,  0.2};
+const std::array<double, 25> kHoistTopic20{50000, 1330, 12.5,  6,    0.927, 22,   184,  0.65, 30,
+                                           970,   1.5,  0.475, 0.1,  14.6,  0.25, 22.4, 3.55, 82.2,
+                                           9.09,  9.09, 0.98,  0.98, 0.95,  575,  0.2};
 
 struct DialogCase {
     const char* name;
@@ -48,18 +49,22 @@ struct DialogCase {
     int fieldCount;
 };
 
-const DialogCase kTravel{
-    "travel", kolvera::kTravelTopicRows, 0, QSize(1021, 486),
-    [](Windows& w) -> FormBase* { return &w.form4; },
-    [](int i) { return TravelTopicParams.field(i); },
-    [](double v) { TravelTopicParams = recordOf<kolvera::TravelParams>(v); },
-    kolvera::TravelParams::kFieldCount};
-const DialogCase kHoist{
-    "hoisting", kolvera::kHoistTopicRows, 2, QSize(1028, 599),
-    [](Windows& w) -> FormBase* { return &w.form5; },
-    [](int i) { return HoistWorkParams.field(i); },
-    [](double v) { HoistWorkParams = recordOf<kolvera::HoistParams>(v); },
-    kolvera::HoistParams::kFieldCount};
+const DialogCase kTravel{"travel",
+                         kolvera::kTravelTopicRows,
+                         0,
+                         QSize(1021, 486),
+                         [](Windows& w) -> FormBase* { return &w.form4; },
+                         [](int i) { return TravelTopicParams.field(i); },
+                         [](double v) { TravelTopicParams = recordOf<kolvera::TravelParams>(v); },
+                         kolvera::TravelParams::kFieldCount};
+const DialogCase kHoist{"hoisting",
+                        kolvera::kHoistTopicRows,
+                        2,
+                        QSize(1028, 599),
+                        [](Windows& w) -> FormBase* { return &w.form5; },
+                        [](int i) { return HoistWorkParams.field(i); },
+                        [](double v) { HoistWorkParams = recordOf<kolvera::HoistParams>(v); },
+                        kolvera::HoistParams::kFieldCount};
 
 std::vector<double> storedValues(const DialogCase* c) {
     std::vector<double> v;
@@ -145,8 +150,9 @@ private slots:
             QCOMPARE(child<QFrame>(d, "Bevel1")->geometry(), QRect(8, 0, 1009, 545));
 
         // Tab order, and the control focused the first time.
-        const QStringList order = travel ? QStringList{"Button1", "Edit1", "Button2", "StringGrid1"}
-                                         : QStringList{"StringGrid1", "Button1", "Edit1", "Button2"};
+        const QStringList order = travel
+                                      ? QStringList{"Button1", "Edit1", "Button2", "StringGrid1"}
+                                      : QStringList{"StringGrid1", "Button1", "Edit1", "Button2"};
         QStringList seen;
         QWidget* current = child<QWidget>(d, order[0]);
         do {
@@ -181,7 +187,8 @@ private slots:
         };
         if (dialog == &kTravel) {
             check(kolvera::travelTopicCells());
-            QCOMPARE(g->item(0, 0)->text(), QStringLiteral("Parametr          \\         Nr tematu"));
+            QCOMPARE(g->item(0, 0)->text(),
+                     QStringLiteral("Parametr          \\         Nr tematu"));
         } else {
             check(kolvera::hoistTopicCells());
             QCOMPARE(g->item(0, 0)->text(), QStringLiteral("Parametr        /     Nr tematu"));
@@ -226,7 +233,8 @@ private slots:
                 placed = d->frameGeometry();
                 d->move(area.topLeft() + QPoint(40, 30));
                 moved = d->frameGeometry().topLeft();
-                (void)QTest::qWaitFor([&] { return d->frameGeometry().topLeft() == area.topLeft(); }, 2000);
+                (void)QTest::qWaitFor(
+                    [&] { return d->frameGeometry().topLeft() == area.topLeft(); }, 2000);
                 afterMove = d->frameGeometry().topLeft();
             });
             QCOMPARE(placed.topLeft(), area.topLeft());
@@ -277,20 +285,23 @@ private slots:
         const int error = QMessageBox::Critical;
         for (const DialogCase* c : {&kTravel, &kHoist}) {
             const QByteArray n(c->name);
-            QTest::newRow((n + ", empty").constData()) << c << QString() << warning
-                                         << QStringLiteral("Podaj numer tematu !!!");
+            QTest::newRow((n + ", empty").constData())
+                << c << QString() << warning << QStringLiteral("Podaj numer tematu !!!");
             for (const char* number : {"0", "00", "21", "4294967297"})
                 QTest::newRow((n + ", " + number).constData())
                     << c << QString::fromLatin1(number)
                     << (QByteArray(number).size() > 9 ? error : warning)
                     << (QByteArray(number).size() > 9
-                            ? QStringLiteral("'%1' is not a valid integer value").arg(QString::fromLatin1(number))
+                            ? QStringLiteral("'%1' is not a valid integer value")
+                                  .arg(QString::fromLatin1(number))
                             : QStringLiteral("Podaj numer tematu od 1 do 20"));
             // Placed into the field without typing (context-menu paste).
-            QTest::newRow((n + ", pasted 1,5").constData()) << c << QStringLiteral("1,5") << error
-                                              << QStringLiteral("'1,5' is not a valid integer value");
-            QTest::newRow((n + ", pasted -3").constData()) << c << QStringLiteral("-3") << warning
-                                             << QStringLiteral("Podaj numer tematu od 1 do 20");
+            QTest::newRow((n + ", pasted 1,5").constData())
+                << c << QStringLiteral("1,5") << error
+                << QStringLiteral("'1,5' is not a valid integer value");
+            QTest::newRow((n + ", pasted -3").constData())
+                << c << QStringLiteral("-3") << warning
+                << QStringLiteral("Podaj numer tematu od 1 do 20");
         }
     }
     void refusedTopicNumbers() {
@@ -322,7 +333,8 @@ private slots:
             w->results.hide();
             w->results.shows.clear();
             QVERIFY(!choose(d, QString::number(topic)));
-            QVERIFY2(log.boxes.empty(), qPrintable(QStringLiteral("topic %1: ").arg(topic) + log.texts()));
+            QVERIFY2(log.boxes.empty(),
+                     qPrintable(QStringLiteral("topic %1: ").arg(topic) + log.texts()));
             QCOMPARE(w->results.shows.size(), std::size_t(1));
             QVERIFY(!w->results.shows[0].modal);
             QCOMPARE(w->results.shows[0].inputMode, dialog->inputMode);
