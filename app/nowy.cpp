@@ -1,6 +1,7 @@
 #include "app/nowy.h"
 
 #include "ui/application.h"
+#include "ui/guard.h"
 #include "ui/messages.h"
 #include "ui/registry.h"
 
@@ -116,10 +117,11 @@ TForm1::TForm1(QWidget* parent) : kolvera::ui::FormBase(parent) {
     setTabOrder(RadioButton4, RadioButton5);
     setTabOrder(RadioButton5, RadioButton6);
 
-    connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
-    connect(Button12, &QPushButton::clicked, this, &TForm1::Button12Click);
-    connect(zamknij, &QAction::triggered, this, &TForm1::Zamknij1Click);
-    connect(about, &QAction::triggered, this, &TForm1::Kolvera101Click);
+    using kolvera::ui::guarded;
+    connect(Button11, &QPushButton::clicked, this, guarded(this, &TForm1::Button11Click));
+    connect(Button12, &QPushButton::clicked, this, guarded(this, &TForm1::Button12Click));
+    connect(zamknij, &QAction::triggered, this, guarded(this, &TForm1::Zamknij1Click));
+    connect(about, &QAction::triggered, this, guarded(this, &TForm1::Kolvera101Click));
 
     adjustSize();
     kolvera::ui::centerOnScreen(this);

@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <exception>
+
 namespace kolvera::ui {
 
 namespace {
@@ -36,7 +38,7 @@ void FormBase::showModeless() {
     // error is reported and the window stays as it is.
     try {
         activateFromProgram();
-    } catch (const KolveraError& e) {
+    } catch (const std::exception& e) {
         reportError(QString::fromUtf8(e.what()));
     }
 }
@@ -49,7 +51,7 @@ void FormBase::showModal() {
     bringToFront(this);
     try {
         activateFromProgram();
-    } catch (const KolveraError& e) {
+    } catch (const std::exception& e) {
         reportError(QString::fromUtf8(e.what()));
     }
     if (isVisible()) {
@@ -69,10 +71,17 @@ void FormBase::activateFromProgram() {
     FormActivate();
 }
 
+// The show and activation handlers are handlers of their own: an error in one is
+// reported here and never unwinds through the toolkit's frames that called us.
 void FormBase::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    if (event->spontaneous())
+        return;
+    try {
         FormShow();
+    } catch (const std::exception& e) {
+        reportError(QString::fromUtf8(e.what()));
+    }
 }
 
 void FormBase::hideEvent(QHideEvent* event) {
@@ -86,8 +95,13 @@ void FormBase::hideEvent(QHideEvent* event) {
 }
 
 bool FormBase::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && isVisible())
-        activateFromProgram();
+    if (event->type() == QEvent::WindowActivate && isVisible()) {
+        try {
+            activateFromProgram();
+        } catch (const std::exception& e) {
+            reportError(QString::fromUtf8(e.what()));
+        }
+    }
     return QWidget::event(event);
 }
 
