@@ -43,7 +43,9 @@ constexpr int kClientHeight = 628;
 constexpr int kPanelHeight = 168;
 constexpr int kChartHeight = 530;
 
-QString utf8(const char* text) { return QString::fromUtf8(text); }
+QString utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 // Buttons keep their given width unless this platform's font needs a few more pixels
 // for the caption; then they grow to the right instead of cutting the caption off.
@@ -379,9 +381,9 @@ void TForm6::runScenario(Scenario s, RunKind kind) {
 void TForm6::drawSeries1(Scenario s, bool scaled) {
     m_chart->setSeriesTitle(1, kolvera::ui::scenarioSeriesTitle(s, 1));
     if (CheckBox1->isChecked())
-        m_chart->fillSeries(1, kolvera::ui::series1Points(
-                                   Results, StepCount, s,
-                                   scaled ? &kolvera::LastSeriesScaling : nullptr));
+        m_chart->fillSeries(
+            1, kolvera::ui::series1Points(Results, StepCount, s,
+                                          scaled ? &kolvera::LastSeriesScaling : nullptr));
     else
         m_chart->clearSeries(1);
 }
@@ -391,7 +393,8 @@ void TForm6::drawArraySeries(int n, Scenario s, bool shown) {
         m_chart->clearSeries(n);
         return;
     }
-    m_chart->fillSeries(n, kolvera::ui::arrayPoints(n == 2 ? Results.a2 : Results.a3, StepCount, s));
+    m_chart->fillSeries(n,
+                        kolvera::ui::arrayPoints(n == 2 ? Results.a2 : Results.a3, StepCount, s));
 }
 
 // ---------------------------------------------------------------- readouts

@@ -82,7 +82,9 @@ void setAxisRange(QValueAxis* axis, double lo, double hi, int targetTicks) {
 
 } // namespace
 
-QString designTimeChartTitle() { return QStringLiteral("Wykres momentow i predkosci przy ..."); }
+QString designTimeChartTitle() {
+    return QStringLiteral("Wykres momentow i predkosci przy ...");
+}
 
 QString designTimeSeriesTitle(int n) {
     checkSeriesNumber(n);
@@ -139,8 +141,7 @@ QList<QPointF> series1Points(const ResultArrays& r, int steps, Scenario s,
     // The scaled values divide by scaleFactor: a zero factor (no run has completed its
     // scaling yet) is a fault, reported before the series is touched.
     for (int i = 1; i <= n; ++i)
-        points.append(
-            QPointF(pointX(i, s), checkedScaledValue(series1Value(r, i, s), *scaling)));
+        points.append(QPointF(pointX(i, s), checkedScaledValue(series1Value(r, i, s), *scaling)));
     return points;
 }
 
@@ -214,21 +215,35 @@ ResultsChart::~ResultsChart() {
     delete m_chart.data();
 }
 
-QChart* ResultsChart::chart() const { return m_chart.data(); }
+QChart* ResultsChart::chart() const {
+    return m_chart.data();
+}
 
 QLineSeries* ResultsChart::series(int n) const {
     checkSeriesNumber(n);
     return m_series[static_cast<std::size_t>(n - 1)];
 }
 
-QValueAxis* ResultsChart::axisX() const { return m_axisX; }
-QValueAxis* ResultsChart::axisY() const { return m_axisY; }
+QValueAxis* ResultsChart::axisX() const {
+    return m_axisX;
+}
+QValueAxis* ResultsChart::axisY() const {
+    return m_axisY;
+}
 
-void ResultsChart::setTitleText(const QString& text) { m_chart->setTitle(text); }
-QString ResultsChart::titleText() const { return m_chart->title(); }
+void ResultsChart::setTitleText(const QString& text) {
+    m_chart->setTitle(text);
+}
+QString ResultsChart::titleText() const {
+    return m_chart->title();
+}
 
-void ResultsChart::setSeriesTitle(int n, const QString& title) { series(n)->setName(title); }
-QString ResultsChart::seriesTitle(int n) const { return series(n)->name(); }
+void ResultsChart::setSeriesTitle(int n, const QString& title) {
+    series(n)->setName(title);
+}
+QString ResultsChart::seriesTitle(int n) const {
+    return series(n)->name();
+}
 
 void ResultsChart::setScenarioTitles(Scenario s) {
     for (int n = 1; n <= kSeriesCount; ++n)
@@ -264,7 +279,9 @@ QList<QPointF> ResultsChart::points(int n) const {
     return pending ? *pending : series(n)->points();
 }
 
-int ResultsChart::pointCount(int n) const { return static_cast<int>(points(n).size()); }
+int ResultsChart::pointCount(int n) const {
+    return static_cast<int>(points(n).size());
+}
 
 double ResultsChart::maxY(int n) const {
     const QList<QPointF> p = points(n);
@@ -369,7 +386,9 @@ void ResultsChart::setSeriesColor(int n, const QColor& color) {
     s->setPen(pen);
 }
 
-QColor ResultsChart::seriesColor(int n) const { return series(n)->pen().color(); }
+QColor ResultsChart::seriesColor(int n) const {
+    return series(n)->pen().color();
+}
 
 void ResultsChart::render(QPainter* painter, const QRectF& target) {
     QChart* chart = m_chart.data();

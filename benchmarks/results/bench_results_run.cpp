@@ -29,8 +29,12 @@ namespace {
 
 TForm6* g_form = nullptr;
 
-QWidget* chartViewport() { return g_form->findChild<QChartView*>(QStringLiteral("Chart1"))->viewport(); }
-QSlider* slider() { return g_form->findChild<QSlider*>(QStringLiteral("TrackBar1")); }
+QWidget* chartViewport() {
+    return g_form->findChild<QChartView*>(QStringLiteral("Chart1"))->viewport();
+}
+QSlider* slider() {
+    return g_form->findChild<QSlider*>(QStringLiteral("TrackBar1"));
+}
 
 // What the user sees: the chart's pending lay-out is done, then the chart is painted.
 // (Only the lay-out requests are sent here: the other posted events would paint the

@@ -137,22 +137,29 @@ private slots:
         QTest::newRow("travel start-up")
             << Scenario::TravelStartUp
             << QString::fromUtf8("Wykres momentów i prędkosci przy rozruchu") << "M [Nm]"
-            << "om1 [rad/s]" << "om2 [rad/s]";
+            << "om1 [rad/s]"
+            << "om2 [rad/s]";
         QTest::newRow("travel braking")
             << Scenario::TravelBraking
             << QString::fromUtf8("Wykres momentów i prędkosci przy hamowaniu") << "M [Nm]"
-            << "om1 [rad/s]" << "om2 [rad/s]";
+            << "om1 [rad/s]"
+            << "om2 [rad/s]";
         QTest::newRow("hoisting start-up")
             << Scenario::HoistStartUp << QString::fromUtf8("Wykres sił i prędkosci przy rozruchu")
-            << "S [N]" << "v1 [m/s]" << "v2 [m/s]";
+            << "S [N]"
+            << "v1 [m/s]"
+            << "v2 [m/s]";
         QTest::newRow("braking while lifting")
             << Scenario::HoistLifting
             << QString::fromUtf8("Wykres sił i prędkosci przy hamowaniu-podnoszenie") << "S [N]"
-            << "v1 [m/s]" << "v2 [m/s]";
+            << "v1 [m/s]"
+            << "v2 [m/s]";
         QTest::newRow("braking while lowering")
             << Scenario::HoistLowering
             << QString::fromUtf8("Wykres momentów i prędkosci przy hamowaniu-opuszczanie")
-            << "S [N]" << "v1 [m/s]" << "v2 [m/s]";
+            << "S [N]"
+            << "v1 [m/s]"
+            << "v2 [m/s]";
     }
     void scenarioTitles() {
         QFETCH(Scenario, scenario);
@@ -177,7 +184,8 @@ private slots:
         QVERIFY(kolvera::ui::arrayPoints(r->a2, -5, Scenario::HoistStartUp).isEmpty());
 
         // Series1 is negated only when braking while lowering.
-        const QList<QPointF> up = kolvera::ui::series1Points(*r, 4, Scenario::HoistLifting, nullptr);
+        const QList<QPointF> up =
+            kolvera::ui::series1Points(*r, 4, Scenario::HoistLifting, nullptr);
         const QList<QPointF> down =
             kolvera::ui::series1Points(*r, 4, Scenario::HoistLowering, nullptr);
         QCOMPARE(up.last().y(), 40.0);
@@ -206,9 +214,8 @@ private slots:
     void scaledValuesWithoutScalingAreAFault() {
         const auto r = sampleArrays();
         const kolvera::SeriesScaling none; // factor 0: no scaling computed yet
-        QVERIFY_THROWS_EXCEPTION(
-            kolvera::FloatingPointError,
-            kolvera::ui::series1Points(*r, 4, Scenario::TravelStartUp, &none));
+        QVERIFY_THROWS_EXCEPTION(kolvera::FloatingPointError,
+                                 kolvera::ui::series1Points(*r, 4, Scenario::TravelStartUp, &none));
     }
 
     void axesFollowThePoints() {

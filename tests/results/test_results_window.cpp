@@ -35,10 +35,14 @@ using kolvera::ui::FormBase;
 
 namespace {
 
-QString fmt(double value, int digits) { return QString::fromStdString(formatGeneral(value, digits)); }
+QString fmt(double value, int digits) {
+    return QString::fromStdString(formatGeneral(value, digits));
+}
 
 // The y values of a series, and the largest and smallest of them.
-QList<QPointF> points(TForm6& f, int n) { return f.resultsChart().series(n)->points(); }
+QList<QPointF> points(TForm6& f, int n) {
+    return f.resultsChart().series(n)->points();
+}
 double maxOf(const QList<QPointF>& p) {
     return std::max_element(p.begin(), p.end(), [](auto a, auto b) { return a.y() < b.y(); })->y();
 }
@@ -67,7 +71,9 @@ class TestResultsWindow : public QObject {
             qFatal("no control %s", name);
         return w;
     }
-    QCheckBox* box(int n) { return child<QCheckBox>((QByteArray("CheckBox") + char('0' + n)).constData()); }
+    QCheckBox* box(int n) {
+        return child<QCheckBox>((QByteArray("CheckBox") + char('0' + n)).constData());
+    }
     QRadioButton* radio(int n) {
         return child<QRadioButton>((QByteArray("RadioButton") + char('0' + n)).constData());
     }
