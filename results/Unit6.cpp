@@ -7,6 +7,7 @@
 #include "results/arrays.h"
 #include "results/readouts.h"
 #include "ui/application.h"
+#include "ui/guard.h"
 #include "ui/registry.h"
 
 #include <QAbstractButton>
@@ -35,6 +36,8 @@ using kolvera::Results;
 using kolvera::Scenario;
 using kolvera::StepCount;
 using kolvera::ui::formFont;
+using kolvera::ui::guarded;
+using kolvera::ui::runGuarded;
 
 namespace {
 
@@ -103,7 +106,7 @@ void TForm6::createControls() {
     Zamknij1->setObjectName(QStringLiteral("Zamknij1"));
     Zamknij2 = Plik1->addAction(utf8("&Zamknij"));
     Zamknij2->setObjectName(QStringLiteral("Zamknij2"));
-    connect(Zamknij2, &QAction::triggered, this, &TForm6::Zamknij2Click);
+    connect(Zamknij2, &QAction::triggered, this, guarded(this, &TForm6::Zamknij2Click));
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -154,15 +157,15 @@ void TForm6::createControls() {
     // a click on the selected button changes nothing.
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            RadioButton1Click();
+            runGuarded([this] { RadioButton1Click(); });
     });
     connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            RadioButton2Click();
+            runGuarded([this] { RadioButton2Click(); });
     });
     connect(RadioButton3, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            RadioButton3Click();
+            runGuarded([this] { RadioButton3Click(); });
     });
 
     auto check = [&](const char* name, const char* text, int x, int y, int w, int h) {
@@ -179,10 +182,10 @@ void TForm6::createControls() {
     CheckBox2 = check("CheckBox2", "Prędkość kątowa om1 masy m1", 16, 32, 185, 17);
     CheckBox3 = check("CheckBox3", "Prędkość kątowa om2 masy m2", 16, 48, 169, 17);
     CheckBox4 = check("CheckBox4", "Skalowanie wykresów", 16, 72, 169, 17);
-    connect(CheckBox1, &QCheckBox::toggled, this, &TForm6::CheckBox1Click);
-    connect(CheckBox2, &QCheckBox::toggled, this, &TForm6::CheckBox2Click);
-    connect(CheckBox3, &QCheckBox::toggled, this, &TForm6::CheckBox3Click);
-    connect(CheckBox4, &QCheckBox::toggled, this, &TForm6::CheckBox4Click);
+    connect(CheckBox1, &QCheckBox::toggled, this, guarded(this, &TForm6::CheckBox1Click));
+    connect(CheckBox2, &QCheckBox::toggled, this, guarded(this, &TForm6::CheckBox2Click));
+    connect(CheckBox3, &QCheckBox::toggled, this, guarded(this, &TForm6::CheckBox3Click));
+    connect(CheckBox4, &QCheckBox::toggled, this, guarded(this, &TForm6::CheckBox4Click));
 
     auto combo = [&](const char* name, QWidget* parent, int x, int y) {
         auto* c = new QComboBox(parent);
@@ -216,10 +219,10 @@ void TForm6::createControls() {
     addItems(ComboBox3, kolvera::kHoistExtremeItems);
     Edit1 = readout("Edit1", GroupBox3, 40, 56);
     // Only a pick by the user shows a value; items set by code raise nothing.
-    connect(ComboBox1, &QComboBox::activated, this, &TForm6::ComboBox1Click);
-    connect(ComboBox2, &QComboBox::activated, this, &TForm6::ComboBox2Click);
-    connect(ComboBox3, &QComboBox::activated, this, &TForm6::ComboBox3Click);
-    connect(ComboBox4, &QComboBox::activated, this, &TForm6::ComboBox4Click);
+    connect(ComboBox1, &QComboBox::activated, this, guarded(this, &TForm6::ComboBox1Click));
+    connect(ComboBox2, &QComboBox::activated, this, guarded(this, &TForm6::ComboBox2Click));
+    connect(ComboBox3, &QComboBox::activated, this, guarded(this, &TForm6::ComboBox3Click));
+    connect(ComboBox4, &QComboBox::activated, this, guarded(this, &TForm6::ComboBox4Click));
     // The frames sit under the controls that lie over them.
     GroupBox2->lower();
     RadioGroup1->lower();
@@ -244,7 +247,7 @@ void TForm6::createControls() {
     TrackBar1->setPageStep(2);
     TrackBar1->setTickPosition(QSlider::TicksBothSides);
     TrackBar1->setTickInterval(100);
-    connect(TrackBar1, &QSlider::valueChanged, this, &TForm6::TrackBar1Change);
+    connect(TrackBar1, &QSlider::valueChanged, this, guarded(this, &TForm6::TrackBar1Change));
 
     Chart1 = new QChartView(m_chart->chart(), this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
