@@ -19,9 +19,11 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLegend>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSlider>
 #include <QValueAxis>
@@ -234,6 +236,27 @@ private slots:
         QTest::mouseClick(radio(1), Qt::LeftButton);
         QCOMPARE(form->resultsChart().pointCount(2), 2500);
         QCOMPARE(points(*form, 2).last().x(), (3 * 2500 + 0.1) / 4460.3);
+    }
+
+    void shownChartDrawsAtAnotherSize() {
+        // The chart in the window can be drawn at any size (a printed page, say) and
+        // stays as it was on screen.
+        showWith(0);
+        QChart* chart = form->resultsChart().chart();
+        const QRectF onScreen = chart->geometry();
+        QImage page(900, 500, QImage::Format_RGB32);
+        page.fill(Qt::black);
+        {
+            QPainter painter(&page);
+            form->resultsChart().render(&painter, QRectF(0, 0, 900, 500));
+        }
+        QCOMPARE(chart->geometry(), onScreen);
+        QCOMPARE(page.pixel(2, 2) & 0xFFFFFF, 0xE6E3E6u);
+        int red = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                red += (page.pixel(x, y) & 0xFFFFFF) == 0xFF0000u;
+        QVERIFY(red > 100);
     }
 
     void clickOnTheSelectedButtonDoesNothing() {
