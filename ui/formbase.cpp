@@ -1,6 +1,7 @@
 #include "ui/formbase.h"
 
 #include "core/errors.h"
+#include "ui/guard.h"
 #include "ui/messages.h"
 
 #include <QEvent>
@@ -10,6 +11,7 @@
 #include <QShowEvent>
 
 #include <exception>
+#include <utility>
 
 namespace kolvera::ui {
 
@@ -57,7 +59,11 @@ void FormBase::showModal() {
     if (isVisible()) {
         QEventLoop loop;
         m_modalLoop = &loop;
+        // Handlers inside the modal window are handlers of their own, not nested in the
+        // one that opened it: each reports its own errors.
+        const int outerDepth = std::exchange(detail::guardDepth(), 0);
         loop.exec(QEventLoop::DialogExec);
+        detail::guardDepth() = outerDepth;
         m_modalLoop = nullptr;
     }
     if (!isVisible())

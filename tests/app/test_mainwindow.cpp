@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "qtest_main.h"
 #include "ui/formbase.h"
+#include "ui/guard.h"
 #include "ui/messages.h"
 #include "ui/registry.h"
 
@@ -173,6 +174,29 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
         QCOMPARE(boxes[0].text, QStringLiteral("Floating point division by zero"));
+    }
+
+    void errorsInsideAModalWindowAreReportedThere() {
+        // A modal window opened by a handler runs its own handlers: an error in one of
+        // them is reported inside the modal loop, which goes on.
+        FormBase modal;
+        auto* fails = new QPushButton(&modal);
+        QObject::connect(fails, &QPushButton::clicked, [] {
+            runGuarded([] { throw kolvera::FloatingPointError("Floating point overflow"); });
+        });
+        bool afterError = false;
+        runGuarded([&] {
+            QTimer::singleShot(0, &modal, [&] {
+                fails->click();
+                afterError = modal.isVisible() && modal.isShownModal();
+                modal.hide();
+            });
+            modal.showModal();
+        });
+        QVERIFY(afterError);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("Floating point overflow"));
+        QVERIFY(!insideHandler());
     }
 
     void aboutBox() {

@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
              if (auto* edit = w.form4->findChild<QLineEdit*>(QStringLiteral("Edit1"))) {
                  w.form4->showModeless();
                  edit->setText(QStringLiteral("1"));
-                 clickRadio(w.form4, "Button1");
+                 clickRadio(w.form4, "Button2"); // "OK"
              }
              w.form6->showModeless();
              return w.form6;
@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
              if (auto* edit = w.form5->findChild<QLineEdit*>(QStringLiteral("Edit1"))) {
                  w.form5->showModeless();
                  edit->setText(QStringLiteral("1"));
-                 clickRadio(w.form5, "Button1");
+                 clickRadio(w.form5, "Button2"); // "OK"
              }
              w.form6->showModeless();
              return w.form6;
