@@ -1,0 +1,153 @@
+// Soak test of the results window: thousands of slider moves, scenario switches, box
+// toggles, list picks and re-activations, alternating mechanisms and topics, offscreen
+// with real painting. Heap in use must not grow from the end of the first thousand
+// steps to the end of the last; the figures are printed for the record.
+#include "input/params.h"
+#include "input/topics.h"
+#include "qtest_main.h"
+#include "results/Unit6.h"
+#include "ui/messages.h"
+#include "ui/registry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KOLVERA_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KOLVERA_SANITIZED 1
+#endif
+#endif
+
+using namespace kolvera;
+
+namespace {
+
+std::size_t heapInUse() { return mallinfo2().uordblks; }
+
+long residentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * 4; // pages of 4 KiB
+}
+
+} // namespace
+
+class TestSoak : public QObject {
+    Q_OBJECT
+
+private slots:
+    void thousandsOfActionsDoNotGrowMemory() {
+        int errors = 0;
+        ui::setMessageInterceptor([&](const ui::MessageRecord&) { ++errors; });
+        TForm6 form;
+        ui::windows().form6 = &form;
+
+        auto* slider = form.findChild<QSlider*>(QStringLiteral("TrackBar1"));
+        QList<QRadioButton*> radios;
+        for (const char* name : {"RadioButton1", "RadioButton2", "RadioButton3"})
+            radios << form.findChild<QRadioButton*>(QLatin1String(name));
+        QList<QCheckBox*> boxes;
+        for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"})
+            boxes << form.findChild<QCheckBox*>(QLatin1String(name));
+        QList<QComboBox*> lists;
+        for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"})
+            lists << form.findChild<QComboBox*>(QLatin1String(name));
+        QVERIFY(slider && radios.size() == 3 && boxes.size() == 4 && lists.size() == 4);
+
+#ifdef KOLVERA_SANITIZED
+        const int total = 1200; // the sanitizers' allocator makes each step far slower
+#else
+        const int total = 4000;
+#endif
+        const int firstBlock = 1000;
+        std::mt19937 rng(17);
+        std::size_t heapAfterFirst = 0;
+        long rssAfterFirst = 0;
+
+        auto showMechanism = [&](int step) {
+            form.hide();
+            const int topic = 1 + step % kTopicCount;
+            if ((step / 7) % 2 == 0) {
+                TravelTopicParams = convertTravelTopic(topic);
+                InputMode = 0;
+            } else {
+                HoistWorkParams = convertHoistTopic(topic);
+                InputMode = 2;
+            }
+            form.showModeless();
+        };
+        showMechanism(0);
+
+        for (int step = 1; step <= total; ++step) {
+            switch (rng() % 6) {
+            case 0:
+                slider->setValue(1 + static_cast<int>(rng() % 25));
+                break;
+            case 1: {
+                QRadioButton* r = radios[static_cast<int>(rng() % 3)];
+                if (r->isVisible())
+                    r->click();
+                break;
+            }
+            case 2:
+                boxes[static_cast<int>(rng() % 4)]->click();
+                break;
+            case 3: {
+                QComboBox* list = lists[static_cast<int>(rng() % 4)];
+                if (list->isVisible() && list->isEnabled() && list->count() > 0) {
+                    list->setCurrentIndex(static_cast<int>(rng() % list->count()));
+                    emit list->activated(list->currentIndex());
+                }
+                break;
+            }
+            case 4:
+                // Hidden and shown again: the show steps and the activation reset and run.
+                form.hide();
+                form.showModeless();
+                break;
+            case 5:
+                if (step % 50 == 5)
+                    showMechanism(step);
+                else
+                    slider->setValue(slider->value() % 25 + 1);
+                break;
+            }
+            QCoreApplication::processEvents(); // paints the chart offscreen
+            if (step == firstBlock) {
+                heapAfterFirst = heapInUse();
+                rssAfterFirst = residentKiB();
+            }
+        }
+        const std::size_t heapEnd = heapInUse();
+        const long rssEnd = residentKiB();
+        std::printf("soak: %d steps, %d error boxes; heap in use after %d: %zu KiB, at the end: "
+                    "%zu KiB; resident %ld KiB -> %ld KiB\n",
+                    total, errors, firstBlock, heapAfterFirst / 1024, heapEnd / 1024, rssAfterFirst,
+                    rssEnd);
+        ui::setMessageInterceptor({});
+        ui::windows() = ui::Windows{};
+        form.hide();
+#ifndef KOLVERA_SANITIZED
+        // Generous: a leak of even a few hundred bytes per step would exceed it.
+        QVERIFY2(heapEnd <= heapAfterFirst + 2 * 1024 * 1024,
+                 qPrintable(QStringLiteral("heap grew from %1 to %2 bytes")
+                                .arg(heapAfterFirst)
+                                .arg(heapEnd)));
+#endif
+    }
+};
+
+KOLVERA_QTEST_MAIN(TestSoak)
+#include "test_soak.moc"
