@@ -35,9 +35,11 @@ void settle(int ms = 300) {
 bool save(const QString& dir, const QString& scene, QWidget* window) {
     settle();
     QScreen* screen = window->screen();
+    // The window's area of the screen (other windows over it included, as a user sees it).
+    const QRect area = window->frameGeometry();
     QPixmap shot = QGuiApplication::platformName() == QLatin1String("offscreen")
                        ? window->grab()
-                       : screen->grabWindow(0);
+                       : screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
     const QString path = QDir(dir).filePath(scene + QStringLiteral(".png"));
     if (!shot.save(path)) {
         std::fprintf(stderr, "kolvera-shots: cannot write %s\n", qPrintable(path));
@@ -57,6 +59,14 @@ void hideAll() {
 void clickRadio(QWidget* form, const char* name) {
     if (auto* b = form->findChild<QAbstractButton*>(QString::fromLatin1(name)))
         b->click();
+}
+
+// The results window opens maximised; without a window manager (Xvfb) nothing
+// maximises it, so it is given the work area here.
+void showResults(FormBase* form) {
+    form->showModeless();
+    if (QScreen* screen = form->screen())
+        form->setGeometry(screen->availableGeometry());
 }
 
 } // namespace
@@ -109,7 +119,7 @@ int main(int argc, char** argv) {
                  edit->setText(QStringLiteral("1"));
                  clickRadio(w.form4, "Button2"); // "OK"
              }
-             w.form6->showModeless();
+             showResults(w.form6);
              return w.form6;
          }},
         {"results-hoist",
@@ -119,7 +129,7 @@ int main(int argc, char** argv) {
                  edit->setText(QStringLiteral("1"));
                  clickRadio(w.form5, "Button2"); // "OK"
              }
-             w.form6->showModeless();
+             showResults(w.form6);
              return w.form6;
          }},
         {"travel-schematic",
