@@ -5,6 +5,8 @@
 #include "model/runs.h"
 #include "model/travel.h"
 #include "results/arrays.h"
+#include "results/chartactions.h"
+#include "results/chartrun.h"
 #include "results/readouts.h"
 #include "ui/application.h"
 #include "ui/guard.h"
@@ -15,6 +17,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -23,9 +26,13 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QSignalBlocker>
+#include <QScreen>
 #include <QSlider>
 
 #include <algorithm>
@@ -41,10 +48,10 @@ using kolvera::ui::runGuarded;
 
 namespace {
 
-constexpr int kClientWidth = 1010;
+constexpr int kClientWidth = kolvera::ui::kResultsChartWidth;
 constexpr int kClientHeight = 628;
 constexpr int kPanelHeight = 168;
-constexpr int kChartHeight = 530;
+constexpr int kChartHeight = kolvera::ui::kResultsChartHeight;
 
 QString utf8(const char* text) {
     return QString::fromUtf8(text);
@@ -106,6 +113,7 @@ void TForm6::createControls() {
     Zamknij1->setObjectName(QStringLiteral("Zamknij1"));
     Zamknij2 = Plik1->addAction(utf8("&Zamknij"));
     Zamknij2->setObjectName(QStringLiteral("Zamknij2"));
+    connect(Zamknij1, &QAction::triggered, this, guarded(this, &TForm6::Zamknij1Click));
     connect(Zamknij2, &QAction::triggered, this, guarded(this, &TForm6::Zamknij2Click));
 
     Panel1 = new QFrame(this);
@@ -257,6 +265,40 @@ void TForm6::createControls() {
     Chart1->setRubberBand(QChartView::NoRubberBand);
     Chart1->setDragMode(QGraphicsView::NoDrag);
     Chart1->setBackgroundBrush(Qt::white);
+    createChartMenu();
+}
+
+void TForm6::createChartMenu() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto item = [this](QMenu* menu, const char* name, const char* text, void (TForm6::*handler)()) {
+        QAction* a = menu->addAction(utf8(text));
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, guarded(this, handler));
+        return a;
+    };
+    Kolorta1 = PopupMenu1->addMenu(utf8("Kolor tła"));
+    Kolorta1->setObjectName(QStringLiteral("Kolorta1"));
+    Wybierzkolorta1 = item(Kolorta1, "Wybierzkolorta1", "Wybierz kolor tła",
+                           &TForm6::Wybierzkolorta1Click);
+    Gradient1 = item(Kolorta1, "Gradient1", "Gradient", &TForm6::Gradient1Click);
+    Kolorserii1 = PopupMenu1->addMenu(utf8("Kolor serii"));
+    Kolorserii1->setObjectName(QStringLiteral("Kolorserii1"));
+    pierwszej1 = item(Kolorserii1, "pierwszej1", "pierwszej", &TForm6::pierwszej1Click);
+    drugiej1 = item(Kolorserii1, "drugiej1", "drugiej", &TForm6::drugiej1Click);
+    trzeciej1 = item(Kolorserii1, "trzeciej1", "trzeciej", &TForm6::trzeciej1Click);
+    Kopiujwykres1 =
+        item(PopupMenu1, "Kopiujwykres1", "Kopiuj wykres", &TForm6::Kopiujwykres1Click);
+    ust1 = item(PopupMenu1, "ust1", "Ustawienia drukarki", &TForm6::ust1Click);
+    Drukowaniewykresu1 = item(PopupMenu1, "Drukowaniewykresu1", "Drukowanie wykresu",
+                              &TForm6::Drukowaniewykresu1Click);
+
+    // A right click on the chart opens the pop-up menu where it was clicked. The view
+    // hands its viewport's context-menu request on to its own policy.
+    Chart1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Chart1, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        PopupMenu1->popup(Chart1->viewport()->mapToGlobal(pos));
+    });
 }
 
 void TForm6::layoutTopLevel() {
@@ -368,36 +410,22 @@ void TForm6::runScenario(Scenario s, RunKind kind) {
     integrateRun(s);
 
     // 7. first drawing pass, extremes read back from the drawn series, extreme readout,
-    //    scaling, Series1 redrawn scaled
-    drawSeries1(s, false);
-    drawArraySeries(2, s, CheckBox2->isChecked());
-    drawArraySeries(3, s, CheckBox3->isChecked());
-    LastSeriesExtremes = m_chart->readExtremes();
-    refreshExtremeReadout(travel, kind);
-    // A flat series makes the scaling divide by zero: the run ends there, Series1
-    // unscaled; the fields computed before the fault are kept.
-    computeSeriesScalingInto(LastSeriesExtremes, LastSeriesScaling);
-    if (CheckBox4->isChecked())
-        drawSeries1(s, true);
+    //    scaling, Series1 redrawn scaled. A flat series makes the scaling divide by zero:
+    //    the run ends there, Series1 unscaled; the fields computed before the fault are
+    //    kept.
+    const ui::SeriesBoxes boxes{CheckBox1->isChecked(), CheckBox2->isChecked(),
+                                CheckBox3->isChecked(), CheckBox4->isChecked()};
+    ui::drawRunSeries(*m_chart, s, Results, StepCount, boxes, LastSeriesExtremes,
+                      LastSeriesScaling, [&] { refreshExtremeReadout(travel, kind); });
 }
 
 void TForm6::drawSeries1(Scenario s, bool scaled) {
-    m_chart->setSeriesTitle(1, kolvera::ui::scenarioSeriesTitle(s, 1));
-    if (CheckBox1->isChecked())
-        m_chart->fillSeries(
-            1, kolvera::ui::series1Points(Results, StepCount, s,
-                                          scaled ? &kolvera::LastSeriesScaling : nullptr));
-    else
-        m_chart->clearSeries(1);
+    kolvera::ui::drawSeries1(*m_chart, s, Results, StepCount, CheckBox1->isChecked(),
+                             scaled ? &kolvera::LastSeriesScaling : nullptr);
 }
 
 void TForm6::drawArraySeries(int n, Scenario s, bool shown) {
-    if (!shown) {
-        m_chart->clearSeries(n);
-        return;
-    }
-    m_chart->fillSeries(n,
-                        kolvera::ui::arrayPoints(n == 2 ? Results.a2 : Results.a3, StepCount, s));
+    kolvera::ui::drawArraySeries(*m_chart, n, s, Results, StepCount, shown);
 }
 
 // ---------------------------------------------------------------- readouts
@@ -530,4 +558,95 @@ void TForm6::Zamknij2Click() {
     Edit8->clear();
     InputMode = kolvera::kInputModeNone;
     hide();
+}
+
+// ---------------------------------------------------------------- chart menus
+// None of these recomputes or redraws data: they change the chart's look or send the
+// chart as it is shown to the clipboard or the printer.
+
+bool TForm6::chooseColor(int dialog, QColor& color) {
+    const auto k = static_cast<std::size_t>(dialog - 1);
+    QColorDialog*& d = m_colorDialogs[k];
+    if (!d) {
+        d = new QColorDialog(this);
+        d->setObjectName(QStringLiteral("ColorDialog%1").arg(dialog));
+    }
+    d->setCurrentColor(m_dialogColors[k]);
+    // A cancelled dialog changes nothing, not even the colour it starts from next time.
+    if (kolvera::ui::runDialog(*d) != QDialog::Accepted)
+        return false;
+    m_dialogColors[k] = d->currentColor();
+    color = m_dialogColors[k];
+    return true;
+}
+
+void TForm6::Wybierzkolorta1Click() {
+    QColor color;
+    if (!chooseColor(1, color))
+        return;
+    // The panel colour shows only with the gradient off.
+    m_chart->setPanelColor(color);
+    m_chart->setGradientVisible(false);
+}
+
+void TForm6::Gradient1Click() {
+    m_chart->setGradientVisible(true);
+}
+
+void TForm6::chooseSeriesColor(int n) {
+    QColor color;
+    if (chooseColor(n + 1, color))
+        m_chart->setSeriesColor(n, color);
+}
+
+void TForm6::pierwszej1Click() {
+    chooseSeriesColor(1);
+}
+
+void TForm6::drugiej1Click() {
+    chooseSeriesColor(2);
+}
+
+void TForm6::trzeciej1Click() {
+    chooseSeriesColor(3);
+}
+
+QSize TForm6::chartSize() const {
+    // The view's area inside its one-pixel border, where the chart is laid out (also
+    // right while the window is hidden and the view has not been laid out yet).
+    return Chart1->contentsRect().size();
+}
+
+void TForm6::copyChart() {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int dpi = s ? qRound(s->logicalDotsPerInch()) : 96;
+    kolvera::ui::copyChartToClipboard(*m_chart, chartSize(), dpi);
+}
+
+void TForm6::Kopiujwykres1Click() {
+    copyChart();
+}
+
+void TForm6::Zamknij1Click() {
+    copyChart();
+}
+
+QPrinter& TForm6::printer() {
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+void TForm6::ust1Click() {
+    QPageSetupDialog dialog(&printer(), this);
+    dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
+    kolvera::ui::runDialog(dialog);
+}
+
+void TForm6::Drukowaniewykresu1Click() {
+    QPrintDialog dialog(&printer(), this);
+    dialog.setObjectName(QStringLiteral("PrintDialog1"));
+    if (kolvera::ui::runDialog(dialog) != QDialog::Accepted)
+        return;
+    kolvera::ui::printChart(*m_chart, chartSize(), printer());
 }

@@ -4,14 +4,23 @@
 // resets it and runs the start-up, RadioButton1Click..RadioButton3Click and
 // TrackBar1Change run a scenario (runTravel / runHoist hold the order of a run), the
 // CheckBox handlers redraw from the last run, the ComboBox handlers show one number and
-// Zamknij2Click closes the results and the input windows.
+// Zamknij2Click closes the results and the input windows. The chart's pop-up menu
+// PopupMenu1 and the main menu recolour the chart (Wybierzkolorta1Click, Gradient1Click,
+// pierwszej1Click..trzeciej1Click), copy it (Kopiujwykres1Click = Zamknij1Click) and
+// print it on the window's application printer (ust1Click, Drukowaniewykresu1Click).
 #include "results/chart.h"
 #include "results/series.h"
 #include "ui/formbase.h"
 
+#include <QColor>
+#include <QSize>
+
+#include <array>
 #include <memory>
 
 class QCheckBox;
+class QColorDialog;
+class QPrinter;
 class QChartView;
 class QComboBox;
 class QFrame;
@@ -48,6 +57,21 @@ public:
     void ComboBox3Click();
     void ComboBox4Click();
     void Zamknij2Click();
+    void Zamknij1Click();
+    void Wybierzkolorta1Click();
+    void Gradient1Click();
+    void pierwszej1Click();
+    void drugiej1Click();
+    void trzeciej1Click();
+    void Kopiujwykres1Click();
+    void ust1Click();
+    void Drukowaniewykresu1Click();
+
+    // The application printer: shared by the printer set-up and the print dialog, so a
+    // choice made in the set-up applies to the next print. Created on first use.
+    QPrinter& printer();
+    // The size the chart is shown at, in pixels (what a copy or a print reproduces).
+    QSize chartSize() const;
 
 protected:
     void FormShow() override;
@@ -73,12 +97,35 @@ private:
     void drawSeries1(kolvera::Scenario s, bool scaled);
     void drawArraySeries(int n, kolvera::Scenario s, bool shown);
 
+    void createChartMenu();
+    // Runs ColorDialog<n> from its last confirmed colour; true and the colour when the
+    // user confirms it. The dialog is created on first use.
+    bool chooseColor(int dialog, QColor& color);
+    void chooseSeriesColor(int n);
+    void copyChart();
+
     std::unique_ptr<kolvera::ui::ResultsChart> m_chart;
 
     QMenuBar* MainMenu1 = nullptr;
     QMenu* Plik1 = nullptr;
     QAction* Zamknij1 = nullptr;
     QAction* Zamknij2 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QMenu* Kolorta1 = nullptr;
+    QAction* Wybierzkolorta1 = nullptr;
+    QAction* Gradient1 = nullptr;
+    QMenu* Kolorserii1 = nullptr;
+    QAction* pierwszej1 = nullptr;
+    QAction* drugiej1 = nullptr;
+    QAction* trzeciej1 = nullptr;
+    QAction* Kopiujwykres1 = nullptr;
+    QAction* ust1 = nullptr;
+    QAction* Drukowaniewykresu1 = nullptr;
+    // ColorDialog1 (background), ColorDialog2..4 (Series1..3) and the colour each was
+    // last confirmed with (black before the first confirmation).
+    std::array<QColorDialog*, 4> m_colorDialogs{};
+    std::array<QColor, 4> m_dialogColors{Qt::black, Qt::black, Qt::black, Qt::black};
+    std::unique_ptr<QPrinter> m_printer;
     QFrame* Panel1 = nullptr;
     QChartView* Chart1 = nullptr;
     QGroupBox* RadioGroup1 = nullptr;

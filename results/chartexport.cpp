@@ -1,0 +1,140 @@
+#include "results/chartexport.h"
+
+#include "core/errors.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <string>
+
+namespace kolvera::ui {
+
+namespace {
+
+std::string utf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+void checkSize(QSize size) {
+    if (size.width() <= 0 || size.height() <= 0)
+        throw KolveraError("Chart size must be positive");
+}
+
+} // namespace
+
+std::optional<ChartFileFormat> chartFileFormat(const QString& path) {
+    const QString ext = QFileInfo(path).suffix().toLower();
+    if (ext == QLatin1String("png"))
+        return ChartFileFormat::Png;
+    if (ext == QLatin1String("svg"))
+        return ChartFileFormat::Svg;
+    if (ext == QLatin1String("pdf"))
+        return ChartFileFormat::Pdf;
+    return std::nullopt;
+}
+
+QImage chartImage(ResultsChart& chart, QSize size) {
+    checkSize(size);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    chart.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    return image;
+}
+
+QByteArray chartSvg(ResultsChart& chart, QSize size, int dpi) {
+    checkSize(size);
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setResolution(dpi);
+    generator.setTitle(chart.titleText());
+    QPainter painter;
+    if (!painter.begin(&generator))
+        throw KolveraError("Cannot draw the chart as SVG");
+    chart.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    return svg;
+}
+
+void renderChartFitted(ResultsChart& chart, QPainter& painter, const QRectF& area, QSize size) {
+    checkSize(size);
+    const double k = std::min(area.width() / size.width(), area.height() / size.height());
+    if (!(k > 0))
+        return;
+    const double drawnWidth = size.width() * k;
+    painter.save();
+    painter.translate(area.left() + (area.width() - drawnWidth) / 2, area.top());
+    painter.scale(k, k);
+    chart.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.restore();
+}
+
+void paintChartPage(ResultsChart& chart, QPainter& painter, const QPagedPaintDevice& device,
+                    QSize size) {
+    // Painter coordinates start at the top left of the printable area (inside the
+    // page margins); width() and height() are that area in device pixels.
+    renderChartFitted(chart, painter, QRectF(0, 0, device.width(), device.height()), size);
+}
+
+void exportChart(ResultsChart& chart, const QString& path, QSize size, int dpi) {
+    checkSize(size);
+    const std::optional<ChartFileFormat> format = chartFileFormat(path);
+    if (!format)
+        throw KolveraError("Unknown chart file type '" + utf8(path) +
+                           "' (use .png, .svg or .pdf)");
+    const auto cannotWrite = [&] {
+        return KolveraError("Cannot write the chart to '" + utf8(path) + "'");
+    };
+    switch (*format) {
+    case ChartFileFormat::Png:
+        if (!chartImage(chart, size).save(path, "PNG"))
+            throw cannotWrite();
+        return;
+    case ChartFileFormat::Svg: {
+        const QByteArray svg = chartSvg(chart, size, dpi);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(svg) != svg.size() || !file.flush())
+            throw cannotWrite();
+        return;
+    }
+    case ChartFileFormat::Pdf: {
+        // Check the file first: the PDF writer reports an unopenable file only as a
+        // warning on standard error.
+        {
+            QFile probe(path);
+            if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                throw cannotWrite();
+        }
+        QPdfWriter writer(path);
+        writer.setCreator(QStringLiteral("Kolvera 1.0"));
+        writer.setTitle(chart.titleText());
+        // One page of the chart's size on a screen of `dpi` (1 pt = 1/72 in), no margins.
+        const QSizeF points(size.width() * 72.0 / dpi, size.height() * 72.0 / dpi);
+        writer.setPageSize(
+            QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw cannotWrite();
+        paintChartPage(chart, painter, writer, size);
+        if (!painter.end())
+            throw cannotWrite();
+        return;
+    }
+    }
+}
+
+} // namespace kolvera::ui

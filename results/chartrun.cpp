@@ -1,0 +1,52 @@
+#include "results/chartrun.h"
+
+#include "core/errors.h"
+
+namespace kolvera::ui {
+
+void drawSeries1(ResultsChart& chart, Scenario s, const ResultArrays& r, int steps, bool shown,
+                 const SeriesScaling* scaling) {
+    chart.setSeriesTitle(1, scenarioSeriesTitle(s, 1));
+    if (shown)
+        chart.fillSeries(1, series1Points(r, steps, s, scaling));
+    else
+        chart.clearSeries(1);
+}
+
+void drawArraySeries(ResultsChart& chart, int n, Scenario s, const ResultArrays& r, int steps,
+                     bool shown) {
+    if (!shown) {
+        chart.clearSeries(n);
+        return;
+    }
+    chart.fillSeries(n, arrayPoints(n == 2 ? r.a2 : r.a3, steps, s));
+}
+
+void drawRunSeries(ResultsChart& chart, Scenario s, const ResultArrays& r, int steps,
+                   const SeriesBoxes& boxes, SeriesExtremes& extremes, SeriesScaling& scaling,
+                   const std::function<void()>& afterExtremes) {
+    drawSeries1(chart, s, r, steps, boxes.series1, nullptr);
+    drawArraySeries(chart, 2, s, r, steps, boxes.series2);
+    drawArraySeries(chart, 3, s, r, steps, boxes.series3);
+    extremes = chart.readExtremes();
+    if (afterExtremes)
+        afterExtremes();
+    computeSeriesScalingInto(extremes, scaling);
+    if (boxes.scaled)
+        drawSeries1(chart, s, r, steps, boxes.series1, &scaling);
+}
+
+std::string drawFinishedRun(ResultsChart& chart, Scenario s, const ResultArrays& r, int steps) {
+    const ResultsChart::UpdateGroup update(chart);
+    chart.setScenarioTitles(s);
+    SeriesExtremes extremes;
+    SeriesScaling scaling;
+    try {
+        drawRunSeries(chart, s, r, steps, SeriesBoxes{}, extremes, scaling);
+    } catch (const FloatingPointError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+} // namespace kolvera::ui

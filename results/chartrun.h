@@ -1,0 +1,50 @@
+#pragma once
+// Drawing a run's results into a ResultsChart. The results window and the chart export
+// of kolvera-sim both go through these functions, so a chart file shows exactly what the
+// window shows after the same run.
+#include "results/arrays.h"
+#include "results/chart.h"
+#include "results/series.h"
+
+#include <functional>
+#include <string>
+
+namespace kolvera::ui {
+
+// Size of the results window's chart in pixels (full client width, 530 high).
+inline constexpr int kResultsChartWidth = 1010;
+inline constexpr int kResultsChartHeight = 530;
+
+// The four boxes of the "Serie danych" frame: which series are shown, and whether
+// Series1 is drawn scaled onto the range of Series2.
+struct SeriesBoxes {
+    bool series1 = true;
+    bool series2 = true;
+    bool series3 = true;
+    bool scaled = true;
+};
+
+// Series1: titled, then filled with s(i), or with `scaling` with the scaled values, when
+// `shown`; emptied otherwise (it keeps its legend entry).
+void drawSeries1(ResultsChart& chart, Scenario s, const ResultArrays& r, int steps, bool shown,
+                 const SeriesScaling* scaling);
+// Series 2 or 3 from array 2 or 3, or emptied.
+void drawArraySeries(ResultsChart& chart, int n, Scenario s, const ResultArrays& r, int steps,
+                     bool shown);
+
+// The drawing that ends every run: the first pass of the three series (Series1 unscaled),
+// the six extremes read back from the drawn series into `extremes`, then `afterExtremes`
+// (the window refreshes its extreme readout there), the scaling computed field by field
+// into `scaling`, and Series1 redrawn scaled when boxes.scaled. A series with one value
+// at every point makes the scaling divide by zero: FloatingPointError leaves this
+// function with Series1 unscaled and the fields before the faulting one written.
+void drawRunSeries(ResultsChart& chart, Scenario s, const ResultArrays& r, int steps,
+                   const SeriesBoxes& boxes, SeriesExtremes& extremes, SeriesScaling& scaling,
+                   const std::function<void()>& afterExtremes = {});
+
+// A finished run drawn from scratch as the window shows it after that run: the scenario's
+// titles, every series shown, Series1 scaled. Returns the scaling's fault message, or an
+// empty string; after a fault Series1 stays unscaled, as in the window.
+std::string drawFinishedRun(ResultsChart& chart, Scenario s, const ResultArrays& r, int steps);
+
+} // namespace kolvera::ui
