@@ -31,8 +31,8 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QSignalBlocker>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSlider>
 
 #include <algorithm>
@@ -279,16 +279,15 @@ void TForm6::createChartMenu() {
     };
     Kolorta1 = PopupMenu1->addMenu(utf8("Kolor tła"));
     Kolorta1->setObjectName(QStringLiteral("Kolorta1"));
-    Wybierzkolorta1 = item(Kolorta1, "Wybierzkolorta1", "Wybierz kolor tła",
-                           &TForm6::Wybierzkolorta1Click);
+    Wybierzkolorta1 =
+        item(Kolorta1, "Wybierzkolorta1", "Wybierz kolor tła", &TForm6::Wybierzkolorta1Click);
     Gradient1 = item(Kolorta1, "Gradient1", "Gradient", &TForm6::Gradient1Click);
     Kolorserii1 = PopupMenu1->addMenu(utf8("Kolor serii"));
     Kolorserii1->setObjectName(QStringLiteral("Kolorserii1"));
     pierwszej1 = item(Kolorserii1, "pierwszej1", "pierwszej", &TForm6::pierwszej1Click);
     drugiej1 = item(Kolorserii1, "drugiej1", "drugiej", &TForm6::drugiej1Click);
     trzeciej1 = item(Kolorserii1, "trzeciej1", "trzeciej", &TForm6::trzeciej1Click);
-    Kopiujwykres1 =
-        item(PopupMenu1, "Kopiujwykres1", "Kopiuj wykres", &TForm6::Kopiujwykres1Click);
+    Kopiujwykres1 = item(PopupMenu1, "Kopiujwykres1", "Kopiuj wykres", &TForm6::Kopiujwykres1Click);
     ust1 = item(PopupMenu1, "ust1", "Ustawienia drukarki", &TForm6::ust1Click);
     Drukowaniewykresu1 = item(PopupMenu1, "Drukowaniewykresu1", "Drukowanie wykresu",
                               &TForm6::Drukowaniewykresu1Click);
@@ -296,9 +295,8 @@ void TForm6::createChartMenu() {
     // A right click on the chart opens the pop-up menu where it was clicked. The view
     // hands its viewport's context-menu request on to its own policy.
     Chart1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Chart1, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        PopupMenu1->popup(Chart1->viewport()->mapToGlobal(pos));
-    });
+    connect(Chart1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { PopupMenu1->popup(Chart1->viewport()->mapToGlobal(pos)); });
 }
 
 void TForm6::layoutTopLevel() {
@@ -415,8 +413,8 @@ void TForm6::runScenario(Scenario s, RunKind kind) {
     //    kept.
     const ui::SeriesBoxes boxes{CheckBox1->isChecked(), CheckBox2->isChecked(),
                                 CheckBox3->isChecked(), CheckBox4->isChecked()};
-    ui::drawRunSeries(*m_chart, s, Results, StepCount, boxes, LastSeriesExtremes,
-                      LastSeriesScaling, [&] { refreshExtremeReadout(travel, kind); });
+    ui::drawRunSeries(*m_chart, s, Results, StepCount, boxes, LastSeriesExtremes, LastSeriesScaling,
+                      [&] { refreshExtremeReadout(travel, kind); });
 }
 
 void TForm6::drawSeries1(Scenario s, bool scaled) {

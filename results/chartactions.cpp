@@ -23,9 +23,8 @@ DialogRunner& dialogRunner() {
 }
 
 std::string printerName(const QPrinter& printer) {
-    const QString name = printer.outputFormat() == QPrinter::PdfFormat
-                             ? printer.outputFileName()
-                             : printer.printerName();
+    const QString name = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
+                                                                       : printer.printerName();
     return name.toUtf8().toStdString();
 }
 

@@ -92,8 +92,7 @@ void exportChart(ResultsChart& chart, const QString& path, QSize size, int dpi) 
     checkSize(size);
     const std::optional<ChartFileFormat> format = chartFileFormat(path);
     if (!format)
-        throw KolveraError("Unknown chart file type '" + utf8(path) +
-                           "' (use .png, .svg or .pdf)");
+        throw KolveraError("Unknown chart file type '" + utf8(path) + "' (use .png, .svg or .pdf)");
     const auto cannotWrite = [&] {
         return KolveraError("Cannot write the chart to '" + utf8(path) + "'");
     };
@@ -123,8 +122,7 @@ void exportChart(ResultsChart& chart, const QString& path, QSize size, int dpi) 
         writer.setTitle(chart.titleText());
         // One page of the chart's size on a screen of `dpi` (1 pt = 1/72 in), no margins.
         const QSizeF points(size.width() * 72.0 / dpi, size.height() * 72.0 / dpi);
-        writer.setPageSize(
-            QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
+        writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter;
         if (!painter.begin(&writer))

@@ -75,8 +75,7 @@ int writeChart(const CommandLine& cl, const ScenarioResult& r, std::ostream& err
         if (!fault.empty())
             err << "kolvera-sim: " << fault << " in the scaling; the chart shows "
                 << ui::scenarioSeriesTitle(r.scenario, 1).toStdString() << " unscaled\n";
-        ui::exportChart(chart, QFile::decodeName(chartFile->second.c_str()),
-                        QSize(width, height));
+        ui::exportChart(chart, QFile::decodeName(chartFile->second.c_str()), QSize(width, height));
     } catch (const KolveraError& e) {
         err << "kolvera-sim: " << e.what() << '\n';
         return 1;

@@ -4,8 +4,8 @@
 // Dialogs are answered by a stand-in user (setDialogRunner) instead of a modal loop.
 #include "qtest_main.h"
 
-#include "input/params.h"
 #include "core/errors.h"
+#include "input/params.h"
 #include "input/topics.h"
 #include "results/Unit6.h"
 #include "results/arrays.h"
@@ -65,8 +65,7 @@ PdfFacts readPdf(const QString& path) {
     PdfFacts facts;
     // "/Type /Page" objects, not the "/Type /Pages" tree.
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
-    facts.pages = static_cast<int>(
-        QString::fromLatin1(pdf).count(page));
+    facts.pages = static_cast<int>(QString::fromLatin1(pdf).count(page));
     // The title is a literal string, UTF-16BE after a byte-order mark.
     const qsizetype t = pdf.indexOf("/Title (");
     if (t >= 0) {
@@ -76,7 +75,8 @@ PdfFacts readPdf(const QString& path) {
         if (raw.startsWith("\xfe\xff")) {
             raw.remove(0, 2);
             for (qsizetype i = 0; i + 1 < raw.size(); i += 2)
-                facts.title += QChar(static_cast<char16_t>((uchar(raw[i]) << 8) | uchar(raw[i + 1])));
+                facts.title +=
+                    QChar(static_cast<char16_t>((uchar(raw[i]) << 8) | uchar(raw[i + 1])));
         } else {
             facts.title = QString::fromLatin1(raw);
         }
@@ -249,7 +249,8 @@ private slots:
         const QColor chosen(40, 160, 90);
         const QImage before = shownChart();
         // Top left of the chart: the start colour of the gradient.
-        QCOMPARE(QColor(before.pixel(2, 2)).name(), QColor::fromRgb(ui::kGradientStartColor).name());
+        QCOMPARE(QColor(before.pixel(2, 2)).name(),
+                 QColor::fromRgb(ui::kGradientStartColor).name());
 
         answers[QStringLiteral("ColorDialog1")] = pickColor(chosen);
         trigger("Wybierzkolorta1");
