@@ -171,19 +171,25 @@ void setupTopicGrid(QTableWidget* grid, int rows, int columns) {
         grid->setRowHeight(r, kGridRowHeight);
 }
 
-void setGridCell(QTableWidget* grid, int row, int column, std::string_view utf8) {
+GridCellMetrics::GridCellMetrics(const QTableWidget* grid)
+    : metrics(grid->font()),
+      margin(grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) {}
+
+void setGridCell(QTableWidget* grid, int row, int column, std::string_view utf8,
+                 const GridCellMetrics& m) {
     auto* item =
         new QTableWidgetItem(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // A few labels are a pixel or two wider than their 179 px column in the fallback
     // fonts; those are drawn slightly condensed instead of clipped.
-    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
-    const int room = grid->columnWidth(column) - 1 - 2 * margin; // 1 px grid line
-    QFont font = grid->font();
-    for (int stretch = 99;
-         QFontMetrics(font).horizontalAdvance(item->text()) > room && stretch >= 80; --stretch) {
-        font.setStretch(stretch);
-        item->setFont(font);
+    const int room = grid->columnWidth(column) - 1 - 2 * m.margin; // 1 px grid line
+    if (m.metrics.horizontalAdvance(item->text()) > room) {
+        QFont font = grid->font();
+        for (int stretch = 99;
+             QFontMetrics(font).horizontalAdvance(item->text()) > room && stretch >= 80; --stretch) {
+            font.setStretch(stretch);
+            item->setFont(font);
+        }
     }
     if (row == 0 || column == 0) {
         // Header cells: shown like fixed cells, never selected or edited.

@@ -150,6 +150,7 @@ private:
 
 #include "input/numconv.h"
 
+#include <QFontMetrics>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -157,7 +158,14 @@ private:
 namespace kolvera::ui {
 
 void setupTopicGrid(QTableWidget* grid, int rows, int columns);
-void setGridCell(QTableWidget* grid, int row, int column, std::string_view utf8);
+// Measures shared by every cell of one grid (computed once per grid).
+struct GridCellMetrics {
+    explicit GridCellMetrics(const QTableWidget* grid);
+    QFontMetrics metrics;
+    int margin;
+};
+void setGridCell(QTableWidget* grid, int row, int column, std::string_view utf8,
+                 const GridCellMetrics& metrics);
 
 template <class Table>
 QTableWidget* makeTopicGrid(QWidget* parent, const QRect& geometry, const Table& cells) {
@@ -167,10 +175,11 @@ QTableWidget* makeTopicGrid(QWidget* parent, const QRect& geometry, const Table&
     const int rows = static_cast<int>(cells.size());
     const int columns = static_cast<int>(cells[0].size());
     setupTopicGrid(grid, rows, columns);
+    const GridCellMetrics metrics(grid);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
             setGridCell(grid, r, c,
-                        cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+                        cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], metrics);
     // The first value cell is current (keyboard navigation starts there) but not selected.
     grid->selectionModel()->setCurrentIndex(grid->model()->index(1, 1),
                                             QItemSelectionModel::NoUpdate);

@@ -1,5 +1,6 @@
 // Starts two programs alternately N times and reports the median wall time from start to
-// exit and the median peak resident memory (ru_maxrss) of each, and their ratios.
+// their first paint (signalled through a pipe) and the median peak resident memory
+// (ru_maxrss, the programs end right after that paint) of each, and their ratios.
 // Usage: measure_startup N PROGRAM REFERENCE
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -19,19 +21,30 @@ struct Sample {
 };
 
 bool runOnce(const char* program, Sample& out) {
+    int fds[2];
+    if (pipe(fds) != 0)
+        return false;
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid < 0)
         return false;
     if (pid == 0) {
+        close(fds[0]);
+        const std::string fd = std::to_string(fds[1]);
+        setenv("KOLVERA_FIRST_PAINT_FD", fd.c_str(), 1);
         execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }
+    close(fds[1]);
+    // The child writes one byte at its first paint.
+    char byte = 0;
+    const bool painted = read(fds[0], &byte, 1) == 1;
+    const auto end = std::chrono::steady_clock::now();
+    close(fds[0]);
     int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid)
+    if (wait4(pid, &status, 0, &usage) != pid || !painted)
         return false;
-    const auto end = std::chrono::steady_clock::now();
     out.seconds = std::chrono::duration<double>(end - start).count();
     out.maxRssKiB = usage.ru_maxrss;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
