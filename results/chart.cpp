@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QFont>
 #include <QGraphicsLayout>
+#include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QLegend>
 #include <QLineSeries>
@@ -12,6 +13,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -82,6 +84,111 @@ void setAxisRange(QValueAxis* axis, double lo, double hi, int targetTicks) {
 
 } // namespace
 
+// The curves of the three series over the plot area, drawn in series order (Series3 on
+// top), each as polylines in its series' pen; a hidden series draws none. The pixels are
+// worked out at paint time from the axes' ranges and the plot area, so the item follows
+// any change of either without laying anything out. It takes no mouse input and its
+// shape is its rectangle: there is no outline to build when the points change.
+class CurveItem final : public QGraphicsObject {
+public:
+    using SeriesList = std::array<QLineSeries*, ResultsChart::kSeriesCount>;
+
+    CurveItem(QChart* chart, QValueAxis* axisX, QValueAxis* axisY, const SeriesList& series)
+        : QGraphicsObject(chart), m_axisX(axisX), m_axisY(axisY), m_series(series) {
+        setAcceptedMouseButtons(Qt::NoButton);
+        setAcceptHoverEvents(false);
+        // Over the grid and the axis lines, under the legend, as Qt Charts stacks series.
+        setZValue(chart->legend()->zValue() - 0.5);
+        connect(chart, &QChart::plotAreaChanged, this, &CurveItem::followPlotArea);
+        for (QValueAxis* axis : {axisX, axisY})
+            connect(axis, &QValueAxis::rangeChanged, this, [this] { update(); });
+        for (QLineSeries* s : series) {
+            connect(s, &QLineSeries::penChanged, this, [this] { update(); });
+            connect(s, &QLineSeries::visibleChanged, this, [this] { update(); });
+        }
+        followPlotArea(chart->plotArea());
+    }
+
+    void setPoints(std::size_t i, const QList<QPointF>& points) {
+        m_points[i] = points;
+        update();
+    }
+
+    QRectF boundingRect() const override {
+        // The clip below reaches at most one pixel past the plot area.
+        return QRectF(QPointF(-1, -1), m_size + QSizeF(2, 2));
+    }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        const double x0 = m_axisX->min();
+        const double y0 = m_axisY->min();
+        const double spanX = m_axisX->max() - x0;
+        const double spanY = m_axisY->max() - y0;
+        if (!(spanX > 0) || !(spanY > 0) || m_size.isEmpty())
+            return;
+        // Seconds and series units to pixels of the plot area, y growing downwards.
+        const double scaleX = m_size.width() / spanX;
+        const double scaleY = m_size.height() / spanY;
+        const double height = m_size.height();
+
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setBrush(Qt::NoBrush);
+        painter->setClipRect(clipRect(), Qt::IntersectClip);
+        for (std::size_t i = 0; i < m_points.size(); ++i) {
+            if (m_points[i].size() < 2 || !m_series[i]->isVisible())
+                continue;
+            painter->setPen(m_series[i]->pen());
+            // A point that is not finite breaks the line; the finite runs are drawn.
+            m_pixels.resize(0);
+            for (const QPointF& p : m_points[i]) {
+                if (std::isfinite(p.x()) && std::isfinite(p.y())) {
+                    m_pixels.append(QPointF((p.x() - x0) * scaleX, height - (p.y() - y0) * scaleY));
+                } else {
+                    drawRun(painter);
+                    m_pixels.resize(0);
+                }
+            }
+            drawRun(painter);
+        }
+        painter->restore();
+    }
+
+private:
+    void followPlotArea(const QRectF& area) {
+        if (area.size() != m_size) {
+            prepareGeometryChange();
+            m_size = area.size();
+        }
+        setPos(area.topLeft());
+        update();
+    }
+
+    // The plot area, widened to the pixel edges where its sides fall between pixels, so
+    // that a line lying on a side (a series at the axis' minimum, say) is still drawn,
+    // while nothing is drawn on the pixels beyond.
+    QRectF clipRect() const {
+        const auto fraction = [](double v) { return v - std::floor(v); };
+        const double left = fraction(pos().x());
+        const double top = fraction(pos().y());
+        const double right = std::max(left, fraction(m_size.width() + 0.5));
+        const double bottom = std::max(top, fraction(m_size.height() + 0.5));
+        return QRectF(QPointF(0, 0), m_size).adjusted(-left, -top, right, bottom);
+    }
+
+    void drawRun(QPainter* painter) const {
+        if (m_pixels.size() >= 2)
+            painter->drawPolyline(m_pixels);
+    }
+
+    QValueAxis* m_axisX;
+    QValueAxis* m_axisY;
+    SeriesList m_series;
+    std::array<QList<QPointF>, ResultsChart::kSeriesCount> m_points;
+    QSizeF m_size;
+    QPolygonF m_pixels; // pixels of the run being drawn, kept between paints
+};
+
 QString designTimeChartTitle() {
     return QStringLiteral("Wykres momentow i predkosci przy ...");
 }
@@ -114,35 +221,36 @@ QString scenarioSeriesTitle(Scenario s, int n) {
     return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
 }
 
-QList<QPointF> arrayPoints(const std::array<double, kResultCapacity>& values, int steps,
-                           Scenario s) {
+namespace {
+
+// Points i = 1..steps of a series, x = pointX(i, s), y = value(i), written in place.
+template <typename Value> QList<QPointF> seriesPoints(int steps, Scenario s, Value value) {
     QList<QPointF> points;
     const int n = std::min(steps, kResultCapacity - 1);
     if (n <= 0)
         return points;
-    points.reserve(n);
+    points.resize(n);
+    QPointF* out = points.data();
     for (int i = 1; i <= n; ++i)
-        points.append(QPointF(pointX(i, s), values[static_cast<std::size_t>(i)]));
+        out[i - 1] = QPointF(pointX(i, s), value(i));
     return points;
+}
+
+} // namespace
+
+QList<QPointF> arrayPoints(const std::array<double, kResultCapacity>& values, int steps,
+                           Scenario s) {
+    return seriesPoints(steps, s, [&](int i) { return values[static_cast<std::size_t>(i)]; });
 }
 
 QList<QPointF> series1Points(const ResultArrays& r, int steps, Scenario s,
                              const SeriesScaling* scaling) {
-    QList<QPointF> points;
-    const int n = std::min(steps, kResultCapacity - 1);
-    if (n <= 0)
-        return points;
-    points.reserve(n);
-    if (!scaling) {
-        for (int i = 1; i <= n; ++i)
-            points.append(QPointF(pointX(i, s), series1Value(r, i, s)));
-        return points;
-    }
+    if (!scaling)
+        return seriesPoints(steps, s, [&](int i) { return series1Value(r, i, s); });
     // The scaled values divide by scaleFactor: a zero factor (no run has completed its
     // scaling yet) is a fault, reported before the series is touched.
-    for (int i = 1; i <= n; ++i)
-        points.append(QPointF(pointX(i, s), checkedScaledValue(series1Value(r, i, s), *scaling)));
-    return points;
+    return seriesPoints(steps, s,
+                        [&](int i) { return checkedScaledValue(series1Value(r, i, s), *scaling); });
 }
 
 ResultsChart::ResultsChart() {
@@ -195,8 +303,7 @@ ResultsChart::ResultsChart() {
     for (int n = 1; n <= kSeriesCount; ++n) {
         auto* s = new QLineSeries;
         s->setObjectName(QStringLiteral("Series%1").arg(n));
-        // Lines only. A one-pixel solid line keeps the raster engine on its fast
-        // cosmetic path when thousands of points are repainted.
+        // Lines only, one pixel wide (see CurveItem for where they are drawn).
         s->setPointsVisible(false);
         s->setPointLabelsVisible(false);
         QPen pen(QColor::fromRgb(kInitialSeriesColors[static_cast<std::size_t>(n - 1)]), 1);
@@ -206,6 +313,7 @@ ResultsChart::ResultsChart() {
         s->attachAxis(m_axisY);
         m_series[static_cast<std::size_t>(n - 1)] = s;
     }
+    m_curves = new CurveItem(chart, m_axisX, m_axisY, m_series);
     setDesignTimeTitles();
     applyBackground();
 }
@@ -231,15 +339,21 @@ QValueAxis* ResultsChart::axisY() const {
     return m_axisY;
 }
 
+// A title set again to the text it has changes nothing, but Qt Charts would still lay
+// out the whole chart again (title, legend, axes), which costs more than a run's curves:
+// every run sets its titles, mostly to the texts they already have.
 void ResultsChart::setTitleText(const QString& text) {
-    m_chart->setTitle(text);
+    if (m_chart->title() != text)
+        m_chart->setTitle(text);
 }
 QString ResultsChart::titleText() const {
     return m_chart->title();
 }
 
 void ResultsChart::setSeriesTitle(int n, const QString& title) {
-    series(n)->setName(title);
+    QLineSeries* s = series(n);
+    if (s->name() != title)
+        s->setName(title);
 }
 QString ResultsChart::seriesTitle(int n) const {
     return series(n)->name();
@@ -276,7 +390,7 @@ void ResultsChart::clearAll() {
 QList<QPointF> ResultsChart::points(int n) const {
     checkSeriesNumber(n);
     const auto& pending = m_pending[static_cast<std::size_t>(n - 1)];
-    return pending ? *pending : series(n)->points();
+    return pending ? *pending : m_points[static_cast<std::size_t>(n - 1)];
 }
 
 int ResultsChart::pointCount(int n) const {
@@ -320,41 +434,37 @@ void ResultsChart::commit() {
         changed = changed || p.has_value();
     if (!changed)
         return;
+    for (std::size_t i = 0; i < m_pending.size(); ++i) {
+        if (m_pending[i]) {
+            m_points[i] = std::move(*m_pending[i]);
+            m_pending[i].reset();
+        }
+    }
 
+    // The ranges cover every finite point of the three series; a point that is not
+    // finite is left out of the ranges (and breaks its line).
     double xLo = std::numeric_limits<double>::infinity();
     double xHi = -xLo;
     double yLo = xLo;
     double yHi = -xLo;
-    bool any = false;
-    for (int n = 1; n <= kSeriesCount; ++n) {
-        for (const QPointF& p : points(n)) {
+    for (const QList<QPointF>& points : m_points) {
+        for (const QPointF& p : points) {
+            if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+                continue;
             xLo = std::min(xLo, p.x());
             xHi = std::max(xHi, p.x());
             yLo = std::min(yLo, p.y());
             yHi = std::max(yHi, p.y());
-            any = true;
         }
     }
-
-    // Series about to change are emptied first, so that the new axis ranges lay out
-    // only the series that keep their points; each new point list is then laid out once.
-    for (std::size_t i = 0; i < m_pending.size(); ++i)
-        if (m_pending[i] && m_series[i]->count() > 0)
-            m_series[i]->clear();
     // An empty chart keeps the ranges it had.
-    if (any && std::isfinite(xLo) && std::isfinite(xHi) && std::isfinite(yLo) &&
-        std::isfinite(yHi)) {
+    if (xLo <= xHi) {
         setAxisRange(m_axisX, xLo, xHi, 12);
         setAxisRange(m_axisY, yLo, yHi, 10);
     }
-    for (std::size_t i = 0; i < m_pending.size(); ++i) {
-        if (m_pending[i]) {
-            QList<QPointF> p = std::move(*m_pending[i]);
-            m_pending[i].reset();
-            if (!p.isEmpty())
-                m_series[i]->replace(p);
-        }
-    }
+    if (m_curves)
+        for (std::size_t i = 0; i < m_points.size(); ++i)
+            m_curves->setPoints(i, m_points[i]);
 }
 
 void ResultsChart::setGradientVisible(bool on) {

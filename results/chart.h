@@ -5,6 +5,12 @@
 // the chart into any painter (clipboard picture, printer page, exported file), so the
 // chart is drawn by one piece of code wherever it goes.
 //
+// The QLineSeries give the chart its legend entries and the series colours but hold no
+// points: the curves are drawn by one plain item over the plot area from the point
+// lists kept here. Qt Charts lays a series out again and builds a stroked outline of it
+// for mouse hit-testing whenever its points change, about a millisecond per 2500
+// points, more than a whole repaint of the chart; the chart needs neither.
+//
 // Series are numbered 1..3 as in the window: 1 the shaft moment [N*m] or rope force [N],
 // 2 om1 [rad/s] or v1 [m/s], 3 om2 [rad/s] or v2 [m/s]. x values are seconds.
 #include "results/arrays.h"
@@ -52,6 +58,8 @@ QList<QPointF> arrayPoints(const std::array<double, kResultCapacity>& values, in
 QList<QPointF> series1Points(const ResultArrays& r, int steps, Scenario s,
                              const SeriesScaling* scaling);
 
+class CurveItem; // draws the curves; defined in chart.cpp
+
 class ResultsChart {
 public:
     static constexpr int kSeriesCount = 3;
@@ -64,7 +72,9 @@ public:
     // The chart item; a QChartView may take it into its scene (the view's scene then
     // owns it; this object forgets it if the scene deletes it first).
     QChart* chart() const;
-    QLineSeries* series(int n) const; // n = 1..3
+    // Series n = 1..3: title, colour and legend entry; its points are points(n), the
+    // QLineSeries itself stays empty.
+    QLineSeries* series(int n) const;
     QValueAxis* axisX() const;
     QValueAxis* axisY() const;
 
@@ -102,10 +112,10 @@ public:
 
     // Groups the changes of one handler: inside a group fillSeries and clearSeries only
     // record the new points (readable through points(), maxY(), minY()); when the
-    // outermost group ends, also by an exception, every series gets its final points
-    // once and the axes their final ranges once. Each change of a series' points or of
-    // an axis range makes Qt Charts lay out the whole series again, so a run that
-    // draws Series1 twice and all three series once costs three lay-outs, not a dozen.
+    // outermost group ends, also by an exception, the curves get their final points
+    // once and the axes their final ranges once. Each change of an axis range makes
+    // Qt Charts lay out its axes, labels and grid again, so a run that draws Series1
+    // twice and all three series once changes each range at most once.
     class UpdateGroup {
     public:
         explicit UpdateGroup(ResultsChart& chart) : m_chart(chart) { ++m_chart.m_groupDepth; }
@@ -133,6 +143,9 @@ private:
     std::array<QLineSeries*, kSeriesCount> m_series{};
     QValueAxis* m_axisX = nullptr;
     QValueAxis* m_axisY = nullptr;
+    QPointer<CurveItem> m_curves;
+    // The points drawn now, and those recorded inside an update group.
+    std::array<QList<QPointF>, kSeriesCount> m_points;
     std::array<std::optional<QList<QPointF>>, kSeriesCount> m_pending;
     int m_groupDepth = 0;
     std::unique_ptr<QGraphicsScene> m_ownScene;

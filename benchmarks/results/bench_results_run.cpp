@@ -5,7 +5,9 @@
 //                  extremes, scaling, axis ranges) followed by the repaint;
 //   RunWithoutPaint the same run with its lay-out but no painting;
 //   SliderSweep    the slider moved through 1..25, each position a run plus a repaint.
-// Medians over repetitions are reported; a run should cost at most twice a repaint.
+// Medians over repetitions are reported, and at the end the ratio of the Run/2500 and
+// Repaint medians (wall time) of this same invocation; a run should cost at most twice
+// a repaint.
 #include "input/params.h"
 #include "input/topics.h"
 #include "results/Unit6.h"
@@ -20,10 +22,14 @@
 #include <QSlider>
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -118,6 +124,19 @@ BENCHMARK(BM_SliderSweep)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// The console report, keeping the medians for the closing ratio.
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    MedianReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Color : OO_None) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.aggregate_name == "median")
+                medians[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> medians; // in the benchmarks' unit (ms)
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -139,8 +158,14 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
 
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    const auto repaint = reporter.medians.find("BM_Repaint/");
+    const auto run = reporter.medians.find("BM_Run/2500");
+    if (repaint != reporter.medians.end() && run != reporter.medians.end() && repaint->second > 0)
+        std::printf("Run/2500 median %.3f ms / Repaint median %.3f ms = %.2f (goal <= 2)\n",
+                    run->second, repaint->second, run->second / repaint->second);
     form->hide();
     kolvera::ui::windows() = kolvera::ui::Windows{};
     return 0;

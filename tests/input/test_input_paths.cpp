@@ -7,7 +7,6 @@
 #include "results/Unit6.h"
 #include "results/arrays.h"
 
-#include <QLineSeries>
 #include <QRadioButton>
 
 using namespace fixture;
@@ -32,10 +31,10 @@ ChartState readChart() {
     s.visible = results->isVisible();
     s.modal = results->isShownModal();
     for (int n = 1; n <= 3; ++n) {
-        QLineSeries* series = results->resultsChart().series(n);
-        s.titles << series->name();
-        s.counts << int(series->count());
-        for (const QPointF& p : series->points())
+        const kolvera::ui::ResultsChart& chart = results->resultsChart();
+        s.titles << chart.seriesTitle(n);
+        s.counts << chart.pointCount(n);
+        for (const QPointF& p : chart.points(n))
             if (p.y() != 0.0)
                 s.anyNonZero = true;
     }

@@ -9,6 +9,7 @@
 
 #include <QChart>
 #include <QFontInfo>
+#include <QGraphicsLayout>
 #include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
@@ -18,6 +19,7 @@
 #include <QValueAxis>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 using kolvera::ResultArrays;
@@ -40,13 +42,40 @@ std::unique_ptr<ResultArrays> sampleArrays() {
     return r;
 }
 
-int countColour(const QImage& image, QRgb colour) {
+// The chart drawn at 640 x 400; `plot` gets the plot area it was drawn with.
+QImage drawn(ResultsChart& c, QRectF* plot = nullptr) {
+    const QRectF area(0, 0, 640, 400);
+    c.chart()->setGeometry(area);
+    c.chart()->layout()->activate();
+    QImage image(area.size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        c.render(&painter, area);
+    }
+    if (plot)
+        *plot = c.chart()->plotArea();
+    return image;
+}
+
+// Pixels of `colour` inside `rect` (the whole image when empty).
+int countColour(const QImage& image, QRgb colour, const QRect& rect) {
+    const QRect r = rect.isEmpty() ? image.rect() : rect & image.rect();
     int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
             if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
                 ++n;
     return n;
+}
+
+// Rows (or columns) holding pixels of `colour` inside `rect`.
+QList<int> rowsWith(const QImage& image, QRgb colour, const QRect& rect) {
+    QList<int> rows;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        if (countColour(image, colour, QRect(rect.left(), y, rect.width(), 1)) > 0)
+            rows.append(y);
+    return rows;
 }
 
 bool near(QRgb a, QRgb b, int tolerance) {
@@ -246,25 +275,116 @@ private slots:
     void updateGroupReachesTheChartAtItsEnd() {
         ResultsChart c;
         c.fillSeries(2, {{0, -1}, {1, 1}});
+        QRectF plot;
+        drawn(c, &plot);
+        const QRect inside = plot.toAlignedRect();
         try {
             const ResultsChart::UpdateGroup group(c);
             c.fillSeries(1, {{0, 1}, {2, 5}});
             c.clearSeries(2);
-            // Readable at once, in the chart only when the group ends.
+            // Readable at once, drawn only when the group ends.
             QCOMPARE(c.pointCount(1), 2);
             QCOMPARE(c.maxY(1), 5.0);
             QCOMPARE(c.pointCount(2), 0);
-            QCOMPARE(c.series(1)->count(), 0);
-            QCOMPARE(c.series(2)->count(), 2);
+            const QImage during = drawn(c);
+            QCOMPARE(countColour(during, 0xFF0000, inside), 0);
+            QVERIFY(countColour(during, 0xFFFF80, inside) > 100);
             throw kolvera::FloatingPointError(kolvera::kDivisionByZeroMessage);
         } catch (const kolvera::FloatingPointError&) {
         }
         // A fault inside the group still leaves what was drawn before it.
-        QCOMPARE(c.series(1)->count(), 2);
-        QCOMPARE(c.series(2)->count(), 0);
+        const QImage after = drawn(c);
+        QVERIFY(countColour(after, 0xFF0000, inside) > 100);
+        QCOMPARE(countColour(after, 0xFFFF80, inside), 0);
         QCOMPARE(c.axisX()->max(), 2.0);
         QCOMPARE(c.axisY()->min(), 1.0);
         QCOMPARE(c.axisY()->max(), 5.0);
+        // The Qt Charts series only name and colour the curves: they never get points,
+        // whose lay-out would cost more than a repaint of the chart.
+        QCOMPARE(c.series(1)->count(), 0);
+    }
+
+    void curvesFollowTheAxesAndThePlotArea() {
+        // Red rises from the bottom-left to the top-right corner of the plot area, blue
+        // lies across its middle, on top of red where they cross.
+        ResultsChart c;
+        c.fillSeries(1, {{0, 0}, {1, 10}});
+        c.fillSeries(3, {{0, 5}, {1, 5}});
+        for (const QSize size : {QSize(640, 400), QSize(1000, 300)}) {
+            const QRectF area(QPointF(0, 0), size);
+            c.chart()->setGeometry(area);
+            c.chart()->layout()->activate();
+            const QRectF plot = c.chart()->plotArea();
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::black);
+            {
+                QPainter painter(&image);
+                c.render(&painter, area);
+            }
+            const QRect inside = plot.toAlignedRect();
+            const QList<int> blueRows = rowsWith(image, 0x0000FF, inside);
+            QCOMPARE(blueRows.size(), 1);
+            QVERIFY(std::abs(blueRows.first() - plot.center().y()) <= 1);
+            const int midRow = blueRows.first();
+            QVERIFY(countColour(image, 0x0000FF, QRect(inside.left(), midRow, inside.width(), 1)) >=
+                    inside.width() - 2);
+            // Red at a quarter of the width is a quarter of the height up.
+            const int x = qRound(plot.left() + plot.width() / 4);
+            const QList<int> redRows =
+                rowsWith(image, 0xFF0000, QRect(x, inside.top(), 1, inside.height()));
+            QVERIFY(!redRows.isEmpty());
+            QVERIFY2(std::abs(redRows.first() - (plot.bottom() - plot.height() / 4)) <= 2,
+                     qPrintable(QString::number(redRows.first())));
+            // Where they cross, blue is drawn last.
+            QCOMPARE(image.pixel(qRound(plot.center().x()), midRow) & 0xFFFFFF, 0x0000FFu);
+        }
+    }
+
+    void curveColourAndEmptyingKeepTheLegend() {
+        ResultsChart c;
+        c.fillSeries(1, {{0, 0}, {1, 10}});
+        c.setSeriesColor(1, QColor(0, 0x80, 0));
+        QRectF plot;
+        QImage image = drawn(c, &plot);
+        const QRect inside = plot.toAlignedRect();
+        QCOMPARE(countColour(image, 0xFF0000, inside), 0);
+        QVERIFY(countColour(image, 0x008000, inside) > 100);
+
+        // A hidden QLineSeries hides its curve too.
+        c.series(1)->setVisible(false);
+        QCOMPARE(countColour(drawn(c), 0x008000, inside), 0);
+        c.series(1)->setVisible(true);
+
+        // Emptied: no curve in the plot area, the legend entry (in its colour) stays.
+        c.clearSeries(1);
+        image = drawn(c);
+        QCOMPARE(countColour(image, 0x008000, inside), 0);
+        QVERIFY(countColour(image, 0x008000, {}) > 0);
+    }
+
+    void pointsThatAreNotFiniteBreakTheLine() {
+        // Finite runs [0, 1] and [5, 6] are drawn; nothing joins them across the gaps,
+        // and the ranges cover the finite points only.
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        ResultsChart c;
+        c.fillSeries(1, {{0, 1}, {1, 2}, {2, nan}, {3, 3}, {4, inf}, {5, 4}, {6, 1}});
+        QCOMPARE(c.axisX()->min(), 0.0);
+        QCOMPARE(c.axisX()->max(), 6.0);
+        QCOMPARE(c.axisY()->min(), 1.0);
+        QCOMPARE(c.axisY()->max(), 4.0);
+        QRectF plot;
+        const QImage image = drawn(c, &plot);
+        const QRect inside = plot.toAlignedRect();
+        const double perUnit = plot.width() / 6;
+        const auto columns = [&](double from, double to) {
+            return countColour(image, 0xFF0000,
+                               QRect(qRound(plot.left() + from * perUnit), inside.top(),
+                                     qRound((to - from) * perUnit), inside.height()));
+        };
+        QVERIFY(columns(0.1, 0.9) > 0);
+        QVERIFY(columns(5.1, 5.9) > 0);
+        QCOMPARE(columns(1.2, 4.8), 0);
     }
 
     void drawsIntoAnImageWithoutAWindow() {
@@ -283,8 +403,8 @@ private slots:
         // Gradient from light at the top to darker at the bottom, over the whole image.
         QVERIFY(near(image.pixel(2, 2), 0xE6E3E6, 6));
         QVERIFY(near(image.pixel(2, 397), 0x9F9F9F, 6));
-        QVERIFY(countColour(image, 0xFF0000) > 100); // Series1's line
-        QVERIFY(countColour(image, 0x0000FF) > 100); // Series3's line
+        QVERIFY(countColour(image, 0xFF0000, {}) > 100); // Series1's line
+        QVERIFY(countColour(image, 0x0000FF, {}) > 100); // Series3's line
 
         // Without the gradient the panel colour fills the background.
         c.setPanelColor(QColor(0x20, 0x60, 0x20));

@@ -22,7 +22,6 @@
 #include <QImage>
 #include <QLegend>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QPainter>
 #include <QRadioButton>
 #include <QSlider>
@@ -43,7 +42,7 @@ QString fmt(double value, int digits) {
 
 // The y values of a series, and the largest and smallest of them.
 QList<QPointF> points(TForm6& f, int n) {
-    return f.resultsChart().series(n)->points();
+    return f.resultsChart().points(n);
 }
 double maxOf(const QList<QPointF>& p) {
     return std::max_element(p.begin(), p.end(), [](auto a, auto b) { return a.y() < b.y(); })->y();
