@@ -42,9 +42,9 @@ std::unique_ptr<ResultArrays> sampleArrays() {
     return r;
 }
 
-// The chart drawn at 640 x 400; `plot` gets the plot area it was drawn with.
-QImage drawn(ResultsChart& c, QRectF* plot = nullptr) {
-    const QRectF area(0, 0, 640, 400);
+// The chart drawn at `size`; `plot` gets the plot area it was drawn with.
+QImage drawn(ResultsChart& c, QRectF* plot = nullptr, QSize size = QSize(640, 400)) {
+    const QRectF area(QPointF(0, 0), size);
     c.chart()->setGeometry(area);
     c.chart()->layout()->activate();
     QImage image(area.size().toSize(), QImage::Format_RGB32);
@@ -69,7 +69,7 @@ int countColour(const QImage& image, QRgb colour, const QRect& rect) {
     return n;
 }
 
-// Rows (or columns) holding pixels of `colour` inside `rect`.
+// Rows holding pixels of `colour` inside `rect`, top to bottom.
 QList<int> rowsWith(const QImage& image, QRgb colour, const QRect& rect) {
     QList<int> rows;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
@@ -311,16 +311,8 @@ private slots:
         c.fillSeries(1, {{0, 0}, {1, 10}});
         c.fillSeries(3, {{0, 5}, {1, 5}});
         for (const QSize size : {QSize(640, 400), QSize(1000, 300)}) {
-            const QRectF area(QPointF(0, 0), size);
-            c.chart()->setGeometry(area);
-            c.chart()->layout()->activate();
-            const QRectF plot = c.chart()->plotArea();
-            QImage image(size, QImage::Format_RGB32);
-            image.fill(Qt::black);
-            {
-                QPainter painter(&image);
-                c.render(&painter, area);
-            }
+            QRectF plot;
+            const QImage image = drawn(c, &plot, size);
             const QRect inside = plot.toAlignedRect();
             const QList<int> blueRows = rowsWith(image, 0x0000FF, inside);
             QCOMPARE(blueRows.size(), 1);
