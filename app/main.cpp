@@ -19,8 +19,7 @@ int main(int argc, char** argv) {
     }
     kolvera::ui::KolveraApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/kolvera/kolvera.svg")));
-    kolvera::ui::FormBase* mainWindow = kolvera::ui::createWindows();
-    mainWindow->show();
+    kolvera::ui::startProgram();
     const int rc = app.exec();
     kolvera::ui::destroyWindows();
     return rc;

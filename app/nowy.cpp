@@ -128,6 +128,7 @@ TForm1::TForm1(QWidget* parent) : kolvera::ui::FormBase(parent) {
 }
 
 void TForm1::Button11Click() {
+    kolvera::ui::completePendingCreation();
     auto& w = kolvera::ui::windows();
     if (RadioButton1->isChecked() && w.form2)
         w.form2->showModeless();
@@ -138,6 +139,7 @@ void TForm1::Button11Click() {
 }
 
 void TForm1::Button12Click() {
+    kolvera::ui::completePendingCreation();
     auto& w = kolvera::ui::windows();
     if (RadioButton4->isChecked() && w.form3)
         w.form3->showModeless();

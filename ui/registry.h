@@ -2,6 +2,8 @@
 // The eight windows, created once at program start in this order and alive until the
 // program ends. Windows reach each other only through this table, so each window's
 // library depends on this layer and not on the other windows.
+#include <functional>
+
 namespace kolvera::ui {
 
 class FormBase;
@@ -18,5 +20,12 @@ struct Windows {
 };
 
 Windows& windows();
+
+// Creation of the windows after the main one may be put off until the main window has
+// been painted for the first time (it is invisible work; the user sees the program
+// sooner). Anything that needs those windows calls completePendingCreation() first: it
+// creates them at once if they are still pending, and does nothing otherwise.
+void setPendingCreation(std::function<void()> create);
+void completePendingCreation();
 
 } // namespace kolvera::ui

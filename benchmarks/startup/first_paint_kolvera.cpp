@@ -1,5 +1,6 @@
-// Kolvera's start (application object, the eight windows, main window shown) up to the
-// first paint of the main window.
+// Kolvera's start, exactly as the program does it (application object, main window
+// shown, the other windows created after its first paint), up to the first paint of the
+// main window.
 #include "app/startup.h"
 #include "benchmarks/startup/first_paint.h"
 #include "ui/application.h"
@@ -7,10 +8,9 @@
 
 int main(int argc, char** argv) {
     kolvera::ui::KolveraApplication app(argc, argv);
-    kolvera::ui::FormBase* mainWindow = kolvera::ui::createWindows();
     QuitAfterFirstPaint quit;
+    kolvera::ui::FormBase* mainWindow = kolvera::ui::startProgram();
     mainWindow->installEventFilter(&quit);
-    mainWindow->show();
     const int rc = app.exec();
     kolvera::ui::destroyWindows();
     return rc;

@@ -225,6 +225,29 @@ private slots:
         QCOMPARE(a.activations, 3);
     }
 
+    void startCreatesTheOtherWindowsAfterTheFirstPaint() {
+        setMessageInterceptor({});
+        FormBase* main = startProgram();
+        Windows& w = windows();
+        QCOMPARE(w.form1, main);
+        QVERIFY(main->isVisible());
+        QVERIFY(w.form2 == nullptr && w.form6 == nullptr && w.form10 == nullptr);
+        QTRY_VERIFY(w.form10 != nullptr); // painted, then the rest created in order
+        QVERIFY(w.form2 && w.form3 && w.form4 && w.form5 && w.form6 && w.form9);
+        QVERIFY(!w.form2->isVisible() && !w.form6->isVisible());
+        destroyWindows();
+    }
+
+    void nextCreatesPendingWindowsAtOnce() {
+        // A click that comes before the first paint still finds its window.
+        FormBase* main = startProgram();
+        main->findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->click();
+        main->findChild<QPushButton*>(QStringLiteral("Button11"))->click();
+        QVERIFY(windows().form2 && windows().form2->isVisible());
+        QVERIFY(windows().form10 != nullptr);
+        destroyWindows();
+    }
+
     // Last: it ends the event loops of this process.
     void closingTheMainWindowEndsTheProgram() {
         ProbeForm f2;
