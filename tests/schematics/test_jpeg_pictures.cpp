@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -87,6 +89,9 @@ const Asset kAssets[] = {
     {"travel", kolvera::schematics::travelSchematicJpeg, 566, 313, std::nullopt},
     {"hoisting", kolvera::schematics::hoistingSchematicJpeg, 2154, 1681, 300},
 };
+
+// Test names show the picture's name, not the parameter's bytes.
+void PrintTo(const Asset& a, std::ostream* os) { *os << a.name; }
 
 class AssetTest : public ::testing::TestWithParam<Asset> {};
 
@@ -182,6 +187,8 @@ const Damage kDamages[] = {
          return d;
      }},
 };
+
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
 class DamagedTest : public ::testing::TestWithParam<Damage> {};
 
