@@ -4,6 +4,7 @@
 // filters of the edits, the topic grids, guarded button handlers and the two ways of
 // opening the results window.
 #include "core/errors.h"
+#include "ui/guard.h"
 #include "ui/messages.h"
 
 #include <QKeyEvent>
@@ -84,15 +85,10 @@ QByteArray gridCellUtf8(const QTableWidget* grid, int row, int column);
 
 // Connects a button to a handler. An error the handler throws (conversion, floating-point
 // fault, refused modal show) ends it at that point and is shown in the error box; the
-// state reached stays. Catching here keeps exceptions out of the widget library's frames.
+// state reached stays (the handler boundary of ui/guard.h).
 template <class Handler> void connectClick(QPushButton* button, QObject* context, Handler handler) {
-    QObject::connect(button, &QPushButton::clicked, context, [handler] {
-        try {
-            handler();
-        } catch (const KolveraError& e) {
-            reportError(QString::fromUtf8(e.what()));
-        }
-    });
+    QObject::connect(button, &QPushButton::clicked, context,
+                     [handler] { runGuarded(handler); });
 }
 
 inline constexpr const char* kWarningCaption = "Warning";
