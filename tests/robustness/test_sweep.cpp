@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -63,23 +62,6 @@ bool allFinite(int steps) {
     return true;
 }
 
-SeriesExtremes extremesOf(Scenario s, int steps) {
-    SeriesExtremes e;
-    e.max1 = e.min1 = series1Value(Results, 1, s);
-    e.max2 = e.min2 = Results.a2[1];
-    e.max3 = e.min3 = Results.a3[1];
-    for (int i = 2; i <= steps; ++i) {
-        const double y1 = series1Value(Results, i, s);
-        e.max1 = std::max(e.max1, y1);
-        e.min1 = std::min(e.min1, y1);
-        e.max2 = std::max(e.max2, Results.a2[i]);
-        e.min2 = std::min(e.min2, Results.a2[i]);
-        e.max3 = std::max(e.max3, Results.a3[i]);
-        e.min3 = std::min(e.min3, Results.a3[i]);
-    }
-    return e;
-}
-
 } // namespace
 
 TEST(Sweep, RandomRecordsCompleteFiniteOrStopWithAFloatingPointMessage) {
@@ -110,7 +92,7 @@ TEST(Sweep, RandomRecordsCompleteFiniteOrStopWithAFloatingPointMessage) {
                     integrateRun(s);
                     ASSERT_TRUE(allFinite(steps)) << "record " << record << " scenario "
                                                   << static_cast<int>(s) << " steps " << steps;
-                    const SeriesScaling sc = computeSeriesScaling(extremesOf(s, steps));
+                    const SeriesScaling sc = computeSeriesScaling(computeSeriesExtremes(Results, steps, s));
                     for (int i = 1; i <= steps; ++i)
                         ASSERT_TRUE(std::isfinite(scaledValue(series1Value(Results, i, s), sc)));
                     ++completed;
