@@ -123,29 +123,19 @@ void TForm6::createControls() {
 
     // Frames are drawn first so that the radio buttons (children of the panel, one
     // exclusive set) lie on top of RadioGroup1.
-    RadioGroup1 = new QGroupBox(utf8("Rodzaj wykresu"), Panel1);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->setFont(bold);
-    RadioGroup1->setGeometry(49, 8, 200, 97);
-
-    GroupBox1 = new QGroupBox(utf8("Serie danych"), Panel1);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setFont(bold);
-    GroupBox1->setGeometry(288, 8, 217, 97);
-
-    GroupBox2 = new QGroupBox(utf8("Wspolczynniki równań ruchu"), Panel1);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    GroupBox2->setFont(bold);
-    GroupBox2->setGeometry(544, 8, 209, 97);
-
-    GroupBox3 = new QGroupBox(utf8("Ekstrema wykresów"), Panel1);
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    GroupBox3->setFont(bold);
-    GroupBox3->setGeometry(792, 8, 193, 97);
-
-    GroupBox4 = new QGroupBox(utf8("Czas symulacji"), Panel1);
-    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
-    GroupBox4->setGeometry(48, 112, 937, 49);
+    auto frame = [&](const char* name, const char* caption, QRect geometry, bool isBold) {
+        auto* box = new QGroupBox(utf8(caption), Panel1);
+        box->setObjectName(QLatin1String(name));
+        if (isBold)
+            box->setFont(bold);
+        box->setGeometry(geometry);
+        return box;
+    };
+    RadioGroup1 = frame("RadioGroup1", "Rodzaj wykresu", {49, 8, 200, 97}, true);
+    GroupBox1 = frame("GroupBox1", "Serie danych", {288, 8, 217, 97}, true);
+    GroupBox2 = frame("GroupBox2", "Wspolczynniki równań ruchu", {544, 8, 209, 97}, true);
+    GroupBox3 = frame("GroupBox3", "Ekstrema wykresów", {792, 8, 193, 97}, true);
+    GroupBox4 = frame("GroupBox4", "Czas symulacji", {48, 112, 937, 49}, false);
 
     auto radio = [&](const char* name, const char* text, int x, int y, int w, int h) {
         auto* b = new QRadioButton(Panel1);
