@@ -1,5 +1,6 @@
 // Checked extended arithmetic: each fault gives its message at the first faulting
 // operation; the truncation refuses what a 64-bit integer cannot hold.
+#include "fault_of.h"
 #include "core/checked.h"
 #include "core/errors.h"
 
@@ -11,15 +12,6 @@
 
 namespace kolvera {
 namespace {
-
-std::string faultOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const FloatingPointError& e) {
-        return e.what();
-    }
-    return "";
-}
 
 TEST(CheckedArithmetic, EachFaultHasItsMessage) {
     const double huge = std::numeric_limits<double>::max();

@@ -1,4 +1,5 @@
 // Hoisting model: coefficients, time step, hoistStep and the three runs.
+#include "fault_of.h"
 #include "core/errors.h"
 #include "input/topics.h"
 #include "model/hoist.h"
@@ -16,15 +17,6 @@ namespace kolvera {
 namespace {
 
 using std::numbers::pi;
-
-std::string faultOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const FloatingPointError& e) {
-        return e.what();
-    }
-    return "";
-}
 
 HoistCoefficients brakingOf(const HoistParams& p) {
     HoistCoefficients c = computeHoistCoefficients(p, HoistForm::Braking);

@@ -1,4 +1,5 @@
 // Travel model: the reduced coefficients, the time step, the two runs and their faults.
+#include "fault_of.h"
 #include "core/errors.h"
 #include "input/topics.h"
 #include "model/travel.h"
@@ -15,15 +16,6 @@ namespace kolvera {
 namespace {
 
 using std::numbers::pi;
-
-std::string faultOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const FloatingPointError& e) {
-        return e.what();
-    }
-    return "";
-}
 
 class TravelRun : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 // Series arithmetic (x of a point, s(i), extremes, scaling), formatGeneral and the
 // readout texts.
+#include "fault_of.h"
 #include "core/errors.h"
 #include "model/hoist.h"
 #include "model/travel.h"
@@ -17,15 +18,6 @@
 
 namespace kolvera {
 namespace {
-
-std::string faultOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const FloatingPointError& e) {
-        return e.what();
-    }
-    return "";
-}
 
 TEST(SeriesPoints, XDependsOnlyOnIndexAndScenario) {
     EXPECT_EQ(pointX(2500, Scenario::TravelBraking), (3.0 * 2500 + 0.1) / 1146.8);
