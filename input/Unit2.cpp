@@ -1,6 +1,8 @@
 #include "input/Unit2.h"
 
 #include "input/formkit.h"
+#include "input/labels.h"
+#include "ui/text.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,30 +16,6 @@ namespace {
 constexpr int kClientWidth = 642;
 constexpr int kClientHeight = 524;
 constexpr int kLeftColumnFields = 10; // fields 1..10 left, 11..19 right
-
-// Captions beside the edits, field k at index k-1. They differ in places from the
-// travel topic table's header column (plain letters, "[ kg]", a trailing blank).
-constexpr std::array<const char*, TForm2::kEditCount> kLabels = {
-    "Masa podnoszona [kg]",
-    "Masa zblocza [ kg]",
-    "Masa wozka [kg]",
-    "Opor jazdy [N]",
-    "Moc silnika [kW]",
-    "Predkosc obrotowa silnika [obr/min]",
-    "Przelozenie reduktora ",
-    "Sprawnosc reduktora",
-    "Srednica kola jezdnego [m]",
-    "Moment bezwladnosci bebna hamulcowego [kg*m]",
-    "Moment bezwladnosci silnika [kg*m]",
-    "Moment bezwladnosci sprzegla silnika [kg*m]",
-    "Moment bezwladnosci sprzegla w-b. 1 [kg*m]",
-    "Moment bezwladnosci sprzegla w-b. 2 [kg*m]",
-    "Srednica walu [mm]",
-    "Dlugosc walu [mm]",
-    "Moment hamulca [N*m]",
-    "Luz zredukowany [rad]",
-    "Masa kola [kg]",
-};
 
 } // namespace
 
@@ -53,8 +31,9 @@ TForm2::TForm2(QWidget* parent) : FormBase(parent) {
         const int width = left ? 241 : 225;
         const QByteArray label = "Label" + QByteArray::number(i + 1);
         const QByteArray edit = "Edit" + QByteArray::number(i + 1);
-        m_labels[i] = makeLabel(this, label.constData(), QString::fromUtf8(kLabels[i]),
-                                QPoint(x, 16 + 48 * row));
+        m_labels[i] =
+            makeLabel(this, label.constData(), toQString(entryFormLabel(Mechanism::Travel, i)),
+                      QPoint(x, 16 + 48 * row));
         m_edits[i] = makeEdit(this, edit.constData(), QRect(x, 32 + 48 * row, width, 21));
         installCharFilter(m_edits[i], CharSet::Number);
     }

@@ -1,7 +1,8 @@
 #include "input/Unit3.h"
 
 #include "input/formkit.h"
-#include "input/topics.h"
+#include "input/labels.h"
+#include "ui/text.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,8 +24,6 @@ TForm3::TForm3(QWidget* parent) : FormBase(parent) {
     setWindowTitle(QString::fromUtf8("Wprowadzanie danych do obliczeń mechanizmu podnoszenia"));
     setFixedDialogFrame(this, kClientWidth, kClientHeight);
 
-    // The captions are the hoisting topic table's header column, field by field.
-    const HoistTopicTable& table = hoistTopicCells();
     for (int i = 0; i < kEditCount; ++i) {
         const bool left = i < kLeftColumnFields;
         const int row = left ? i : i - kLeftColumnFields;
@@ -32,10 +31,8 @@ TForm3::TForm3(QWidget* parent) : FormBase(parent) {
         const int width = (i == kEditCount - 1) ? 177 : 169;
         const QByteArray label = "Label" + QByteArray::number(i + 1);
         const QByteArray edit = "Edit" + QByteArray::number(i + 1);
-        const std::string_view caption = table[static_cast<std::size_t>(i + 1)][0];
         m_labels[i] =
-            makeLabel(this, label.constData(),
-                      QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+            makeLabel(this, label.constData(), toQString(entryFormLabel(Mechanism::Hoisting, i)),
                       QPoint(x, 8 + 40 * row));
         m_edits[i] = makeEdit(this, edit.constData(), QRect(x, 24 + 40 * row, width, 21));
         installCharFilter(m_edits[i], CharSet::Number);

@@ -92,6 +92,18 @@ HoistParams HoistWorkParams;
 
 int InputMode = 0;
 
+int MechanismRecord::fieldCount() const {
+    return kolvera::fieldCount(mechanism);
+}
+
+double& MechanismRecord::field(int i) {
+    return mechanism == Mechanism::Travel ? travel.field(i) : hoist.field(i);
+}
+
+double MechanismRecord::field(int i) const {
+    return mechanism == Mechanism::Travel ? travel.field(i) : hoist.field(i);
+}
+
 void copyWorkingRecord(int inputMode) {
     switch (inputMode) {
     case 0:

@@ -5,6 +5,8 @@
 
 namespace kolvera {
 
+enum class Mechanism { Travel, Hoisting };
+
 // Travel mechanism, 19 values. Units: kg, N, kW, rev/min, m, kg*m^2, mm, N*m, rad.
 struct TravelParams {
     double hoistedMass = 0;           // kg
@@ -66,6 +68,22 @@ struct HoistParams {
     double field(int i) const;
 };
 
+// One record of either mechanism, as a file, the runner or a study carries it: only the
+// record of `mechanism` is meaningful.
+struct MechanismRecord {
+    Mechanism mechanism = Mechanism::Travel;
+    TravelParams travel;
+    HoistParams hoist;
+
+    int fieldCount() const;
+    double& field(int i);
+    double field(int i) const;
+};
+
+inline int fieldCount(Mechanism m) {
+    return m == Mechanism::Travel ? TravelParams::kFieldCount : HoistParams::kFieldCount;
+}
+
 // Module-level instances, all zero at program start.
 extern TravelParams TravelKeyboardParams;
 extern TravelParams TravelTopicParams;
@@ -77,8 +95,12 @@ extern HoistParams HoistWorkParams;
 extern int InputMode;
 inline constexpr int kInputModeNone = 10;
 
-inline bool isTravelMode(int mode) { return mode == 0 || mode == 1; }
-inline bool isHoistMode(int mode) { return mode == 2 || mode == 3; }
+inline bool isTravelMode(int mode) {
+    return mode == 0 || mode == 1;
+}
+inline bool isHoistMode(int mode) {
+    return mode == 2 || mode == 3;
+}
 
 // The working-record copy made when the results window goes from hidden to shown:
 // 0 topic->work (travel), 1 keyboard->work (travel), 3 keyboard->work (hoisting),

@@ -8,7 +8,7 @@
 // run (up for start-up and braking while lifting, down for braking while lowering).
 // Forces in N, time in s.
 #include "input/params.h"
-#include "results/arrays.h"
+#include "model/resultarrays.h"
 
 namespace kolvera {
 

@@ -1,56 +1,51 @@
 #include "model/runs.h"
 
-#include "input/params.h"
-#include "model/hoist.h"
-#include "model/travel.h"
-#include "results/arrays.h"
-
 namespace kolvera {
 
-void clearTravelResults() {
-    Results.clear(StepCount);
-    Results.a1[0] = 0.0;
+void clearTravelResults(ResultArrays& arrays, int steps) {
+    arrays.clear(steps);
+    arrays.a1[0] = 0.0;
 }
 
-void computeRunCoefficients(Scenario s) {
+void computeRunCoefficients(Scenario s, const TravelParams& tp, const HoistParams& hp,
+                            TravelCoefficients& tc, HoistCoefficients& hc) {
     switch (s) {
     case Scenario::TravelStartUp:
-        computeTravelCoefficientsInto(TravelWorkParams, TravelForm::StartUp,
-                                      LastTravelCoefficients);
+        computeTravelCoefficientsInto(tp, TravelForm::StartUp, tc);
         break;
     case Scenario::TravelBraking:
-        computeTravelCoefficientsInto(TravelWorkParams, TravelForm::Braking,
-                                      LastTravelCoefficients);
+        computeTravelCoefficientsInto(tp, TravelForm::Braking, tc);
         break;
     case Scenario::HoistStartUp:
-        computeHoistCoefficientsInto(HoistWorkParams, HoistForm::Drive, LastHoistCoefficients);
+        computeHoistCoefficientsInto(hp, HoistForm::Drive, hc);
         break;
     case Scenario::HoistLifting:
     case Scenario::HoistLowering:
-        computeHoistCoefficientsInto(HoistWorkParams, HoistForm::Braking, LastHoistCoefficients);
+        computeHoistCoefficientsInto(hp, HoistForm::Braking, hc);
         break;
     }
 }
 
-void integrateRun(Scenario s) {
+void integrateRun(Scenario s, const TravelParams& tp, const HoistParams& hp,
+                  const TravelCoefficients& tc, HoistCoefficients& hc, int steps,
+                  ResultArrays& arrays) {
     switch (s) {
     case Scenario::TravelStartUp:
-        integrateTravelStartUp(TravelWorkParams, LastTravelCoefficients, StepCount, Results);
+        integrateTravelStartUp(tp, tc, steps, arrays);
         break;
     case Scenario::TravelBraking:
-        integrateTravelBraking(TravelWorkParams, LastTravelCoefficients, StepCount, Results);
+        integrateTravelBraking(tp, tc, steps, arrays);
         break;
     case Scenario::HoistStartUp:
-        integrateHoistStartUp(HoistWorkParams, LastHoistCoefficients, StepCount, Results);
+        integrateHoistStartUp(hp, hc, steps, arrays);
         break;
     case Scenario::HoistLifting:
     case Scenario::HoistLowering:
-        LastHoistCoefficients.ratedRopeSpeed =
-            computeRatedRopeSpeed(HoistWorkParams, LastHoistCoefficients.totalRatio);
+        hc.ratedRopeSpeed = computeRatedRopeSpeed(hp, hc.totalRatio);
         if (s == Scenario::HoistLifting)
-            integrateHoistLifting(HoistWorkParams, LastHoistCoefficients, StepCount, Results);
+            integrateHoistLifting(hp, hc, steps, arrays);
         else
-            integrateHoistLowering(HoistWorkParams, LastHoistCoefficients, StepCount, Results);
+            integrateHoistLowering(hp, hc, steps, arrays);
         break;
     }
 }

@@ -1,29 +1,48 @@
 #pragma once
-// The model part of a scenario run on the program's module-level state: the working
-// records, StepCount, the result arrays and the latest coefficients. The results
-// window calls these in the order of a run, with its own steps in between:
+// The model part of a scenario run, on a record, coefficients and arrays given as
+// arguments. Every run goes through these: the results window (through the wrappers on
+// the module-level state in results/arrays.h), the runner, the report and the parameter
+// study (results/run.h puts them together into one complete run). In a run:
 //
-//   titles ... clearTravelResults() (travel only) -> computeRunCoefficients(s)
-//   -> coefficient readout -> integrateRun(s) -> drawing, extremes, scaling.
+//   clearTravelResults (travel only) -> computeRunCoefficients -> integrateRun
 //
 // Each throws FloatingPointError and leaves behind exactly what was stored before the
 // fault (coefficients field by field, travel arrays zeroed, hoisting arrays as the
 // previous run left them, up to the step that faulted).
-#include "results/series.h"
+#include "model/hoist.h"
+#include "model/resultarrays.h"
+#include "model/scenario.h"
+#include "model/travel.h"
 
 namespace kolvera {
 
-// Travel runs start by zeroing indices 1..StepCount of the three arrays and index 0 of
-// the first one.
-void clearTravelResults();
+// The coefficients a run computes: the travel ones for a travel scenario, the hoisting
+// ones (with the rated rope speed of the braking runs) for a hoisting scenario.
+struct RunCoefficients {
+    TravelCoefficients travel;
+    HoistCoefficients hoist;
+};
 
-// Coefficients of the scenario's form from TravelWorkParams or HoistWorkParams into
-// LastTravelCoefficients or LastHoistCoefficients, each field stored as computed.
-void computeRunCoefficients(Scenario s);
+// Travel runs start by zeroing indices 1..steps of the three arrays and index 0 of the
+// first one.
+void clearTravelResults(ResultArrays& arrays, int steps);
 
-// The integration of the scenario into Results for StepCount steps, from the stored
-// coefficients. The two hoisting braking runs first compute the rated rope speed into
-// LastHoistCoefficients.ratedRopeSpeed.
-void integrateRun(Scenario s);
+// The scenario's coefficients from the record of its mechanism (the other record is not
+// read), each field stored into `tc` or `hc` as computed.
+void computeRunCoefficients(Scenario s, const TravelParams& tp, const HoistParams& hp,
+                            TravelCoefficients& tc, HoistCoefficients& hc);
+// The scenario's integration for `steps` steps from the stored coefficients. The two
+// hoisting braking runs first compute the rated rope speed into `hc`.
+void integrateRun(Scenario s, const TravelParams& tp, const HoistParams& hp,
+                  const TravelCoefficients& tc, HoistCoefficients& hc, int steps,
+                  ResultArrays& arrays);
+
+inline void computeRunCoefficients(Scenario s, const MechanismRecord& r, RunCoefficients& c) {
+    computeRunCoefficients(s, r.travel, r.hoist, c.travel, c.hoist);
+}
+inline void integrateRun(Scenario s, const MechanismRecord& r, RunCoefficients& c, int steps,
+                         ResultArrays& arrays) {
+    integrateRun(s, r.travel, r.hoist, c.travel, c.hoist, steps, arrays);
+}
 
 } // namespace kolvera

@@ -6,7 +6,7 @@
 // reduced to the wheel axis); the drive shaft between them has stiffness k and damping
 // h. Angles in rad, angular velocities in rad/s, moments in N*m, time in s.
 #include "input/params.h"
-#include "results/arrays.h"
+#include "model/resultarrays.h"
 
 namespace kolvera {
 

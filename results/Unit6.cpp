@@ -2,9 +2,8 @@
 
 #include "input/params.h"
 #include "model/hoist.h"
-#include "model/runs.h"
-#include "model/travel.h"
 #include "results/arrays.h"
+#include "model/travel.h"
 #include "results/chartactions.h"
 #include "results/chartrun.h"
 #include "results/readouts.h"

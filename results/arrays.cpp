@@ -1,19 +1,25 @@
 #include "results/arrays.h"
 
-#include <algorithm>
+#include "input/params.h"
+#include "model/runs.h"
 
 namespace kolvera {
 
 ResultArrays Results;
 int StepCount = 0;
 
-void ResultArrays::clear(int steps) {
-    const int last = std::min(steps, kResultCapacity - 1);
-    for (int i = 1; i <= last; ++i) {
-        a1[i] = 0.0;
-        a2[i] = 0.0;
-        a3[i] = 0.0;
-    }
+void clearTravelResults() {
+    clearTravelResults(Results, StepCount);
+}
+
+void computeRunCoefficients(Scenario s) {
+    computeRunCoefficients(s, TravelWorkParams, HoistWorkParams, LastTravelCoefficients,
+                           LastHoistCoefficients);
+}
+
+void integrateRun(Scenario s) {
+    integrateRun(s, TravelWorkParams, HoistWorkParams, LastTravelCoefficients,
+                 LastHoistCoefficients, StepCount, Results);
 }
 
 } // namespace kolvera

@@ -1,22 +1,23 @@
 #pragma once
-// StepCount and the three result arrays written by the integrations.
-#include <array>
+// The results window's module-level state: the program's one set of result arrays and
+// the current step count, and the model steps of a run on that state.
+#include "model/resultarrays.h"
+#include "model/scenario.h"
 
 namespace kolvera {
 
-inline constexpr int kResultCapacity = 100001; // indices 0..100000
-
-struct ResultArrays {
-    std::array<double, kResultCapacity> a1{}; // shaft moment [N*m] / rope force [N]
-    std::array<double, kResultCapacity> a2{}; // om1 [rad/s] / v1 [m/s]
-    std::array<double, kResultCapacity> a3{}; // om2 [rad/s] / v2 [m/s]
-
-    // Sets indices 1..steps of all three arrays to 0 (nothing when steps <= 0).
-    void clear(int steps);
-};
-
-// Module-level: the program's one set of arrays and the current step count.
 extern ResultArrays Results;
 extern int StepCount;
+
+// The steps of model/runs.h on the module-level state: TravelWorkParams or
+// HoistWorkParams, LastTravelCoefficients or LastHoistCoefficients, StepCount and
+// Results. The results window calls them in the order of a run with its own steps in
+// between:
+//
+//   titles ... clearTravelResults() (travel only) -> computeRunCoefficients(s)
+//   -> coefficient readout -> integrateRun(s) -> drawing, extremes, scaling.
+void clearTravelResults();
+void computeRunCoefficients(Scenario s);
+void integrateRun(Scenario s);
 
 } // namespace kolvera

@@ -14,10 +14,6 @@ namespace kolvera {
 SeriesExtremes LastSeriesExtremes;
 SeriesScaling LastSeriesScaling;
 
-bool isTravel(Scenario s) {
-    return s == Scenario::TravelStartUp || s == Scenario::TravelBraking;
-}
-
 std::string_view seriesTitle(Scenario s, int series) {
     const bool travel = isTravel(s);
     switch (series) {

@@ -1,15 +1,13 @@
 #pragma once
 // Arithmetic of the drawn series: point x, the sign of Series1, extremes, scaling.
-#include "results/arrays.h"
+#include "model/resultarrays.h"
+#include "model/scenario.h"
 
 #include <string>
 #include <string_view>
 
 namespace kolvera {
 
-enum class Scenario { TravelStartUp, TravelBraking, HoistStartUp, HoistLifting, HoistLowering };
-
-bool isTravel(Scenario s);
 // Legend titles of the three series: "M [Nm]"/"om1 [rad/s]"/"om2 [rad/s]" for travel,
 // "S [N]"/"v1 [m/s]"/"v2 [m/s]" for hoisting. `series` is 1..3.
 std::string_view seriesTitle(Scenario s, int series);

@@ -127,12 +127,6 @@ std::string_view scenarioName(Scenario s) {
     return "";
 }
 
-std::vector<Scenario> scenariosOf(Mechanism m) {
-    if (m == Mechanism::Travel)
-        return {Scenario::TravelStartUp, Scenario::TravelBraking};
-    return {Scenario::HoistStartUp, Scenario::HoistLifting, Scenario::HoistLowering};
-}
-
 bool parseScenario(Mechanism m, std::string_view name, Scenario& out) {
     for (const Scenario s : scenariosOf(m))
         if (scenarioName(s) == name) {
@@ -165,66 +159,16 @@ ScenarioInput valuesInput(Mechanism m, std::string_view values) {
     // One trailing ";" is tolerated (lists copied from a spreadsheet often end so).
     if (parts.size() > 1 && parts.back().empty())
         parts.pop_back();
-    const int expected =
-        m == Mechanism::Travel ? TravelParams::kFieldCount : HoistParams::kFieldCount;
+    const int expected = fieldCount(m);
     if (static_cast<int>(parts.size()) != expected)
         throw std::invalid_argument("--values needs " + std::to_string(expected) +
                                     " values separated by \";\", got " +
                                     std::to_string(parts.size()));
     ScenarioInput in;
     in.mechanism = m;
-    for (int i = 0; i < expected; ++i) {
-        const double v = textToDouble(parts[static_cast<std::size_t>(i)]);
-        if (m == Mechanism::Travel)
-            in.travel.field(i) = v;
-        else
-            in.hoist.field(i) = v;
-    }
+    for (int i = 0; i < expected; ++i)
+        in.field(i) = textToDouble(parts[static_cast<std::size_t>(i)]);
     return in;
-}
-
-ScenarioResult runScenario(const ScenarioInput& input, Scenario scenario, int steps,
-                           ResultArrays& arrays) {
-    ScenarioResult r;
-    r.scenario = scenario;
-    r.steps = std::clamp(steps, 0, kMaxSteps);
-    r.arrays = &arrays;
-    switch (scenario) {
-    case Scenario::TravelStartUp:
-    case Scenario::TravelBraking: {
-        const bool startUp = scenario == Scenario::TravelStartUp;
-        arrays.clear(r.steps);
-        arrays.a1[0] = 0.0;
-        computeTravelCoefficientsInto(
-            input.travel, startUp ? TravelForm::StartUp : TravelForm::Braking, r.travel);
-        if (startUp)
-            integrateTravelStartUp(input.travel, r.travel, r.steps, arrays);
-        else
-            integrateTravelBraking(input.travel, r.travel, r.steps, arrays);
-        break;
-    }
-    case Scenario::HoistStartUp:
-        computeHoistCoefficientsInto(input.hoist, HoistForm::Drive, r.hoist);
-        integrateHoistStartUp(input.hoist, r.hoist, r.steps, arrays);
-        break;
-    case Scenario::HoistLifting:
-    case Scenario::HoistLowering:
-        computeHoistCoefficientsInto(input.hoist, HoistForm::Braking, r.hoist);
-        r.hoist.ratedRopeSpeed = computeRatedRopeSpeed(input.hoist, r.hoist.totalRatio);
-        if (scenario == Scenario::HoistLifting)
-            integrateHoistLifting(input.hoist, r.hoist, r.steps, arrays);
-        else
-            integrateHoistLowering(input.hoist, r.hoist, r.steps, arrays);
-        break;
-    }
-    r.extremes = computeSeriesExtremes(arrays, r.steps, scenario);
-    try {
-        r.scaling = computeSeriesScaling(r.extremes);
-        r.scalingOk = true;
-    } catch (const FloatingPointError& e) {
-        r.scalingError = e.what();
-    }
-    return r;
 }
 
 void writeCsv(const ScenarioResult& r, std::ostream& out) {

@@ -1,10 +1,8 @@
 #pragma once
 // kolvera-sim: the computations of the results window without any window.
 //
-// One scenario run (runScenario) does what a run of the results window does on the
-// pure core: for travel the arrays are zeroed, then the coefficients, the rated rope
-// speed for the hoisting braking runs, the integration, the extremes of the drawn
-// series and the scaling. The writers turn a result into CSV or JSON; the command line
+// Scenarios run through the core's runScenario (results/run.h), the path the results
+// window's runs take too. The writers turn a result into CSV or JSON; the command line
 // layer parses arguments and maps failures to exit codes (1: the program's own
 // floating-point or conversion message, 2: wrong arguments).
 //
@@ -12,10 +10,8 @@
 // instance) registers its value options and a hook through SimExtension: the hook gets
 // the parsed command line and the finished result of a single-scenario run.
 #include "input/params.h"
-#include "model/hoist.h"
-#include "model/travel.h"
-#include "results/arrays.h"
-#include "results/series.h"
+#include "model/scenario.h"
+#include "results/run.h"
 
 #include <functional>
 #include <iosfwd>
@@ -26,7 +22,7 @@
 
 namespace kolvera::sim {
 
-enum class Mechanism { Travel, Hoisting };
+using kolvera::Mechanism;
 enum class OutputFormat { Text, Csv, Json };
 
 // Command-line names: "travel"/"hoisting"; "startup", "braking", "braking-lifting",
@@ -34,14 +30,9 @@ enum class OutputFormat { Text, Csv, Json };
 std::string_view mechanismName(Mechanism m);
 std::string_view scenarioName(Scenario s);
 bool parseScenario(Mechanism m, std::string_view name, Scenario& out);
-std::vector<Scenario> scenariosOf(Mechanism m);
 
 // The data of one run: the record of the mechanism (the other one is ignored).
-struct ScenarioInput {
-    Mechanism mechanism = Mechanism::Travel;
-    TravelParams travel;
-    HoistParams hoist;
-};
+using ScenarioInput = MechanismRecord;
 
 // Topic 1..20 of the built-in table, converted cell by cell with the number rule.
 ScenarioInput topicInput(Mechanism m, int topic);
@@ -49,32 +40,13 @@ ScenarioInput topicInput(Mechanism m, int topic);
 // Throws ConversionError for a value; std::invalid_argument for a wrong count.
 ScenarioInput valuesInput(Mechanism m, std::string_view values);
 
-struct ScenarioResult {
-    Scenario scenario = Scenario::TravelStartUp;
-    int steps = 0;
-    TravelCoefficients travel; // valid for a travel scenario
-    HoistCoefficients hoist;   // valid for a hoisting scenario, ratedRopeSpeed when braking
-    SeriesExtremes extremes;
-    bool scalingOk = false;
-    SeriesScaling scaling;                // when scalingOk
-    std::string scalingError;             // otherwise: the floating-point message
-    const ResultArrays* arrays = nullptr; // points 1..steps
-
-    bool travelMechanism() const { return isTravel(scenario); }
-    double x(int i) const { return pointX(i, scenario); }
-    double s1(int i) const { return series1Value(*arrays, i, scenario); } // unscaled
-    double s2(int i) const { return arrays->a2[i]; }
-    double s3(int i) const { return arrays->a3[i]; }
-};
+using kolvera::ScenarioResult;
 
 inline constexpr int kMinSteps = 1;
 inline constexpr int kMaxSteps = 100000;
 inline constexpr int kDefaultSteps = 100;
 
-// Throws FloatingPointError for a fault in the model or the integration. A fault of
-// the scaling does not throw: it is recorded in the result.
-ScenarioResult runScenario(const ScenarioInput& input, Scenario scenario, int steps,
-                           ResultArrays& arrays);
+using kolvera::runScenario;
 
 // i,Czas [s],<series titles>, then one row per point; numbers in C notation, shortest
 // text that reads back to the same double.

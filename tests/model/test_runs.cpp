@@ -3,9 +3,8 @@
 #include "input/params.h"
 #include "input/topics.h"
 #include "model/hoist.h"
-#include "model/runs.h"
-#include "model/travel.h"
 #include "results/arrays.h"
+#include "model/travel.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,8 @@
 #include "core/errors.h"
 #include "input/params.h"
 #include "model/hoist.h"
-#include "model/runs.h"
-#include "model/travel.h"
 #include "results/arrays.h"
+#include "model/travel.h"
 #include "results/series.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,23 @@
+#pragma once
+// The captions of the record fields: the entry forms' labels and the topic tables'
+// header column. Record files, the runner and the parameter study name fields by them.
+#include "input/params.h"
+
+#include <optional>
+#include <string_view>
+
+namespace kolvera {
+
+// Field i (0-based) as the entry form labels it, verbatim (trailing blanks included).
+std::string_view entryFormLabel(Mechanism m, int field);
+// Field i as the topic table's header column spells it.
+std::string_view topicTableLabel(Mechanism m, int field);
+
+// The field that `text` names in either spelling, compared after trimming blanks on
+// both sides; nullopt when it names none.
+std::optional<int> fieldByLabel(Mechanism m, std::string_view text);
+
+// `text` without leading and trailing blanks (spaces and tabs).
+std::string_view trimBlanks(std::string_view text);
+
+} // namespace kolvera
