@@ -66,6 +66,7 @@ void TForm2::FormShow() {
 void TForm2::Button2Click() {
     if (!storeEditTexts(m_edits, TravelKeyboardParams))
         return;
+    TravelKeyboardOrigin = RecordOrigin{};
     // The values just stored are the ones to chart, whichever window set the mode last.
     InputMode = 1;
     openResultsModal(this);

@@ -60,6 +60,7 @@ void TForm3::FormActivate() {
 void TForm3::Button2Click() {
     if (!storeEditTexts(m_edits, HoistKeyboardParams))
         return;
+    HoistKeyboardOrigin = RecordOrigin{};
     // The values just stored are the ones to chart, whichever window set the mode last.
     InputMode = 3;
     openResultsModal(this);

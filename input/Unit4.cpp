@@ -70,6 +70,7 @@ void TForm4::Button2Click() {
     if (!topic)
         return;
     storeTopicColumn(StringGrid1, *topic, TravelTopicParams);
+    TravelTopicOrigin = RecordOrigin{*topic, {}};
     close();
     openResultsModeless();
 }

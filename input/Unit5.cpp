@@ -57,6 +57,7 @@ void TForm5::Button2Click() {
         return;
     // No separate topic instance for hoisting: the column goes to the working record.
     storeTopicColumn(StringGrid1, *topic, HoistWorkParams);
+    HoistWorkOrigin = RecordOrigin{*topic, {}};
     close();
     openResultsModeless();
 }

@@ -104,16 +104,25 @@ double MechanismRecord::field(int i) const {
     return mechanism == Mechanism::Travel ? travel.field(i) : hoist.field(i);
 }
 
+RecordOrigin TravelKeyboardOrigin;
+RecordOrigin TravelTopicOrigin;
+RecordOrigin TravelWorkOrigin;
+RecordOrigin HoistKeyboardOrigin;
+RecordOrigin HoistWorkOrigin;
+
 void copyWorkingRecord(int inputMode) {
     switch (inputMode) {
     case 0:
         TravelWorkParams = TravelTopicParams;
+        TravelWorkOrigin = TravelTopicOrigin;
         break;
     case 1:
         TravelWorkParams = TravelKeyboardParams;
+        TravelWorkOrigin = TravelKeyboardOrigin;
         break;
     case 3:
         HoistWorkParams = HoistKeyboardParams;
+        HoistWorkOrigin = HoistKeyboardOrigin;
         break;
     default:
         // Mode 2: the hoisting topic dialog already wrote HoistWorkParams itself.

@@ -2,6 +2,7 @@
 // The two parameter records, their five module-level instances and InputMode.
 // Field order is the order of the entry-form edits, the topic-table rows and storage.
 #include <array>
+#include <string>
 
 namespace kolvera {
 
@@ -90,6 +91,22 @@ extern TravelParams TravelTopicParams;
 extern TravelParams TravelWorkParams;
 extern HoistParams HoistKeyboardParams;
 extern HoistParams HoistWorkParams;
+
+// Where the record held by an instance came from, for what the program writes about it
+// (reports): a topic of the built-in table (topic 1..20), a record file read into an
+// entry form and stored unchanged (file: its name), or the keyboard (neither).
+struct RecordOrigin {
+    int topic = 0;
+    std::string file; // UTF-8 file name without its folder
+};
+// Set with the records they describe: the topic dialogs on "OK" (TravelTopicOrigin,
+// HoistWorkOrigin), the entry forms on "OK" (the keyboard ones) and the working-record
+// copy (the work ones, from the origin of the instance it copies).
+extern RecordOrigin TravelKeyboardOrigin;
+extern RecordOrigin TravelTopicOrigin;
+extern RecordOrigin TravelWorkOrigin;
+extern RecordOrigin HoistKeyboardOrigin;
+extern RecordOrigin HoistWorkOrigin;
 
 // 0 travel/topic, 1 travel/keyboard, 2 hoisting/topic, 3 hoisting/keyboard, 10 none.
 extern int InputMode;
