@@ -412,6 +412,32 @@ void writeTopicRows(const std::vector<TopicRow>& rows, Mechanism m, int steps, O
     out << s;
 }
 
+void addExtension(SimExtension& to, SimExtension part) {
+    to.valueOptions.insert(to.valueOptions.end(), part.valueOptions.begin(),
+                           part.valueOptions.end());
+    to.usageLines += part.usageLines;
+    if (part.check) {
+        if (to.check)
+            to.check = [first = std::move(to.check),
+                        second = std::move(part.check)](const CommandLine& cl) {
+                std::string problem = first(cl);
+                return problem.empty() ? second(cl) : problem;
+            };
+        else
+            to.check = std::move(part.check);
+    }
+    if (part.afterRun) {
+        if (to.afterRun)
+            to.afterRun = [first = std::move(to.afterRun), second = std::move(part.afterRun)](
+                              const CommandLine& cl, const ScenarioResult& r, std::ostream& err) {
+                const int status = first(cl, r, err);
+                return status != 0 ? status : second(cl, r, err);
+            };
+        else
+            to.afterRun = std::move(part.afterRun);
+    }
+}
+
 std::string usage(const SimExtension& ext) {
     std::string u =
         "Usage:\n"
@@ -532,6 +558,9 @@ std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& 
     for (const std::string& o : ext.valueOptions)
         if (has(o.c_str()))
             cl.extra[o] = given[o];
+    if (ext.check)
+        if (std::string problem = ext.check(cl); !problem.empty())
+            return problem;
     out = cl;
     return {};
 }

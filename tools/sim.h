@@ -7,8 +7,10 @@
 // floating-point or conversion message, 2: wrong arguments).
 //
 // The library links only the pure core. A front end that wants more (a chart file, for
-// instance) registers its value options and a hook through SimExtension: the hook gets
-// the parsed command line and the finished result of a single-scenario run.
+// instance) registers its value options, a check of their values and a hook through
+// SimExtension: the hook gets the parsed command line and the finished result of a
+// single-scenario run. The program itself serves those options from a shared module that
+// it opens only when one of them is given (tools/sim_drawing.h).
 #include "input/params.h"
 #include "model/scenario.h"
 #include "results/run.h"
@@ -85,10 +87,17 @@ struct SimExtension {
     std::vector<std::string> valueOptions;
     // Extra usage lines.
     std::string usageLines;
+    // What is wrong with the values of these options on a parsed command line (empty when
+    // nothing is); parseCommandLine reports it as a wrong argument (exit status 2).
+    std::function<std::string(const CommandLine&)> check;
     // Called after a successful single-scenario run, before the CSV/JSON is written;
     // a non-zero return becomes the exit code and nothing is written to `out`.
     std::function<int(const CommandLine&, const ScenarioResult&, std::ostream& err)> afterRun;
 };
+
+// Adds `part` after what `to` has: its options and usage lines, its check (the first
+// problem found is reported) and its hook (the first non-zero status ends the run).
+void addExtension(SimExtension& to, SimExtension part);
 
 std::string usage(const SimExtension& ext = {});
 

@@ -16,24 +16,6 @@ namespace kolvera::sim {
 
 namespace {
 
-const char* const kChartOption = "--chart";
-const char* const kSizeOption = "--size";
-
-bool parseSide(const std::string& text, int& value) {
-    if (text.empty() || text.size() > 5)
-        return false;
-    int v = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        v = v * 10 + (c - '0');
-    }
-    if (v < 1 || v > kMaxChartSide)
-        return false;
-    value = v;
-    return true;
-}
-
 QtMessageHandler previousHandler = nullptr;
 
 // Qt notes a missing XDG_RUNTIME_DIR, which a command-line run without a desktop session
@@ -63,8 +45,8 @@ int writeChart(const CommandLine& cl, const ScenarioResult& r, std::ostream& err
     const auto chartFile = cl.extra.find(kChartOption);
     if (chartFile == cl.extra.end())
         return 0;
-    int width = ui::kResultsChartWidth;
-    int height = ui::kResultsChartHeight;
+    int width = kDefaultChartWidth;
+    int height = kDefaultChartHeight;
     if (const auto size = cl.extra.find(kSizeOption); size != cl.extra.end())
         parseChartSize(size->second, width, height); // checked before the run
 
@@ -85,19 +67,6 @@ int writeChart(const CommandLine& cl, const ScenarioResult& r, std::ostream& err
 
 } // namespace
 
-bool parseChartSize(const std::string& text, int& width, int& height) {
-    const std::size_t x = text.find_first_of("xX");
-    if (x == std::string::npos)
-        return false;
-    int w = 0;
-    int h = 0;
-    if (!parseSide(text.substr(0, x), w) || !parseSide(text.substr(x + 1), h))
-        return false;
-    width = w;
-    height = h;
-    return true;
-}
-
 std::string checkChartOptions(const CommandLine& cl) {
     if (cl.help)
         return {};
@@ -117,14 +86,8 @@ std::string checkChartOptions(const CommandLine& cl) {
 }
 
 SimExtension chartExtension() {
-    SimExtension ext;
-    ext.valueOptions = {kChartOption, kSizeOption};
-    ext.usageLines = "  --chart F   also write the chart as the results window shows it after the\n"
-                     "              run, to F: .png, .svg or .pdf (a file that cannot be\n"
-                     "              written: exit status 1)\n"
-                     "  --size WxH  the chart's size in pixels (default " +
-                     std::to_string(ui::kResultsChartWidth) + "x" +
-                     std::to_string(ui::kResultsChartHeight) + ")\n";
+    SimExtension ext = chartOptions();
+    ext.check = checkChartOptions;
     ext.afterRun = writeChart;
     return ext;
 }

@@ -256,5 +256,69 @@ TEST(SimExtensionHook, ExtraOptionsReachTheHook) {
         2); // unknown without the extension
 }
 
+// Two parts combined as the drawing module combines its options: each option reaches the
+// run, the first problem found is the one reported (exit 2, nothing run), and the first
+// failing hook ends the run before the second hook and before any CSV.
+TEST(SimExtensionHook, PartsCombineInOrder) {
+    std::vector<std::string> calls;
+    const auto part = [&](const std::string& option, std::string problem, int status) {
+        SimExtension p;
+        p.valueOptions = {option};
+        p.usageLines = "  " + option + " X\n";
+        p.check = [=, &calls](const CommandLine& cl) {
+            calls.push_back("check " + option);
+            return cl.extra.count(option) ? problem : std::string();
+        };
+        p.afterRun = [=, &calls](const CommandLine&, const ScenarioResult&, std::ostream&) {
+            calls.push_back("run " + option);
+            return status;
+        };
+        return p;
+    };
+    const std::vector<std::string> base = {"--mechanism", "travel",  "--topic", "1",
+                                           "--scenario",  "startup", "--steps", "5"};
+    const auto with = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = base;
+        args.insert(args.end(), extra.begin(), extra.end());
+        return args;
+    };
+    struct Case {
+        std::string firstProblem, secondProblem;
+        int firstStatus, secondStatus;
+        std::vector<std::string> extra;
+        int status;
+        std::vector<std::string> calls;
+        bool csv;
+        std::string reported = {};
+    };
+    const Case cases[] = {
+        {"",
+         "",
+         0,
+         0,
+         {"--a", "1", "--b", "2"},
+         0,
+         {"check --a", "check --b", "run --a", "run --b"},
+         true},
+        {"bad a", "bad b", 0, 0, {"--a", "1", "--b", "2"}, 2, {"check --a"}, false, "bad a"},
+        {"bad a", "bad b", 0, 0, {"--b", "2"}, 2, {"check --a", "check --b"}, false, "bad b"},
+        {"", "", 1, 0, {"--a", "1"}, 1, {"check --a", "check --b", "run --a"}, false},
+        {"", "", 0, 1, {}, 1, {"check --a", "check --b", "run --a", "run --b"}, false},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        SimExtension ext;
+        addExtension(ext, part("--a", c.firstProblem, c.firstStatus));
+        addExtension(ext, part("--b", c.secondProblem, c.secondStatus));
+        EXPECT_EQ(ext.valueOptions, (std::vector<std::string>{"--a", "--b"}));
+        EXPECT_NE(usage(ext).find("  --a X\n  --b X\n"), std::string::npos);
+        const Outcome o = run(with(c.extra), ext);
+        EXPECT_EQ(o.status, c.status) << o.err;
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(!o.out.empty(), c.csv);
+        EXPECT_EQ(o.err.find("kolvera-sim: " + c.reported + "\n") == 0, c.status == 2) << o.err;
+    }
+}
+
 } // namespace
 } // namespace kolvera::sim
