@@ -1,9 +1,13 @@
 // Kolvera 1.0: dynamics of the travel and hoisting mechanisms of an overhead crane.
+#include "app/nowy.h"
 #include "app/startup.h"
 #include "ui/application.h"
 #include "ui/formbase.h"
+#include "ui/guard.h"
+#include "ui/registry.h"
 
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +23,17 @@ int main(int argc, char** argv) {
     }
     kolvera::ui::KolveraApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/kolvera/kolvera.svg")));
-    kolvera::ui::startProgram();
+    kolvera::ui::FormBase* mainWindow = kolvera::ui::startProgram();
+    // `kolvera FILE.csv`: the record file is opened as "&Otwórz dane..." opens it, once the
+    // main window is up (a refused file: its message over the main window).
+    const QStringList args = QApplication::arguments();
+    if (args.size() > 1) {
+        const QString path = args.at(1);
+        QTimer::singleShot(0, mainWindow, [mainWindow, path] {
+            kolvera::ui::runGuarded(
+                [&] { static_cast<TForm1*>(mainWindow)->openRecordFile(path); });
+        });
+    }
     const int rc = app.exec();
     kolvera::ui::destroyWindows();
     return rc;

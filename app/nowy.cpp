@@ -1,6 +1,8 @@
 #include "app/nowy.h"
 
+#include "input/recordmenu.h"
 #include "ui/application.h"
+#include "ui/dialogs.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
 #include "ui/registry.h"
@@ -10,6 +12,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -66,6 +69,9 @@ TForm1::TForm1(QWidget* parent) : kolvera::ui::FormBase(parent) {
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     QMenu* plik = MainMenu1->addMenu(QStringLiteral("&Plik"));
     plik->setObjectName(QStringLiteral("Plik1"));
+    QAction* otworz = plik->addAction(QString::fromUtf8("&Otwórz dane..."));
+    otworz->setObjectName(QStringLiteral("OtworzDane1"));
+    otworz->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     QAction* zamknij = plik->addAction(QStringLiteral("&Zamknij"));
     zamknij->setObjectName(QStringLiteral("Zamknij1"));
     QMenu* info = MainMenu1->addMenu(QStringLiteral("&Informacje"));
@@ -120,6 +126,7 @@ TForm1::TForm1(QWidget* parent) : kolvera::ui::FormBase(parent) {
     using kolvera::ui::guarded;
     connect(Button11, &QPushButton::clicked, this, guarded(this, &TForm1::Button11Click));
     connect(Button12, &QPushButton::clicked, this, guarded(this, &TForm1::Button12Click));
+    connect(otworz, &QAction::triggered, this, guarded(this, &TForm1::OtworzDane1Click));
     connect(zamknij, &QAction::triggered, this, guarded(this, &TForm1::Zamknij1Click));
     connect(about, &QAction::triggered, this, guarded(this, &TForm1::Kolvera101Click));
 
@@ -147,6 +154,30 @@ void TForm1::Button12Click() {
         w.form5->showModal();
     if (RadioButton6->isChecked() && w.form10)
         w.form10->showModal();
+}
+
+void TForm1::OtworzDane1Click() {
+    const QString path = kolvera::ui::askOpenRecordPath(this, QString::fromUtf8("Otwórz dane"));
+    if (!path.isEmpty())
+        openRecordFile(path);
+}
+
+void TForm1::openRecordFile(const QString& path) {
+    kolvera::ui::completePendingCreation();
+    const std::optional<kolvera::ui::ChosenRecord> chosen =
+        kolvera::ui::readRecordForForm(this, path, std::nullopt);
+    if (!chosen)
+        return;
+    auto& w = kolvera::ui::windows();
+    kolvera::ui::FormBase* form =
+        chosen->file.mechanism() == kolvera::Mechanism::Travel ? w.form2 : w.form3;
+    if (!form)
+        return;
+    // As "Dalej >" with keyboard entry chosen: a modeless show (a visible form only comes
+    // to the front), then the record's texts in its edits.
+    form->showModeless();
+    if (auto* records = form->findChild<kolvera::ui::EntryFormRecords*>())
+        records->fill(chosen->file, chosen->index, chosen->path);
 }
 
 void TForm1::Zamknij1Click() { close(); }

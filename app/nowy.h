@@ -1,7 +1,9 @@
 #pragma once
 // Main window "Kolvera 1.0": the two mechanism groups with three choices each and a
 // "Dalej >" button (Button11Click travel, Button12Click hoisting) that opens the chosen
-// window; "&Plik" > "&Zamknij" ends the program, "&Informacje" shows the about box.
+// window; "&Plik" > "&Otwórz dane..." (OtworzDane1Click) reads a record file into the
+// matching entry form, "&Plik" > "&Zamknij" ends the program, "&Informacje" shows the
+// about box.
 #include "ui/formbase.h"
 
 class QFrame;
@@ -18,8 +20,15 @@ public:
 
     void Button11Click();
     void Button12Click();
+    void OtworzDane1Click();
     void Zamknij1Click();
     void Kolvera101Click();
+
+    // Reads the record file at `path` (asking which record when it holds several), opens
+    // the entry form of its mechanism as "Dalej >" opens it and fills the form's edits.
+    // A refused file shows its message and opens nothing. Also the program's start with
+    // a file name on the command line.
+    void openRecordFile(const QString& path);
 
     // "Program Kolvera" + three blanks + the authorship line.
     static QString aboutText();

@@ -2,6 +2,7 @@
 
 #include "input/formkit.h"
 #include "input/labels.h"
+#include "input/recordmenu.h"
 #include "ui/text.h"
 
 #include <QLabel>
@@ -13,6 +14,7 @@ using namespace kolvera::ui;
 
 namespace {
 
+constexpr Mechanism kMechanism = Mechanism::Travel;
 constexpr int kClientWidth = 642;
 constexpr int kClientHeight = 524;
 constexpr int kLeftColumnFields = 10; // fields 1..10 left, 11..19 right
@@ -22,7 +24,8 @@ constexpr int kLeftColumnFields = 10; // fields 1..10 left, 11..19 right
 TForm2::TForm2(QWidget* parent) : FormBase(parent) {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QString::fromUtf8("Wprowadzanie danych do obliczeń mechanizmu jazdy"));
-    setFixedDialogFrame(this, kClientWidth, kClientHeight);
+    // The menu bar sits above the client area; the controls keep their geometry in it.
+    QWidget* client = makeMenuFrame(this, kClientWidth, kClientHeight, &MainMenu1);
 
     for (int i = 0; i < kEditCount; ++i) {
         const bool left = i < kLeftColumnFields;
@@ -31,14 +34,13 @@ TForm2::TForm2(QWidget* parent) : FormBase(parent) {
         const int width = left ? 241 : 225;
         const QByteArray label = "Label" + QByteArray::number(i + 1);
         const QByteArray edit = "Edit" + QByteArray::number(i + 1);
-        m_labels[i] =
-            makeLabel(this, label.constData(), toQString(entryFormLabel(Mechanism::Travel, i)),
-                      QPoint(x, 16 + 48 * row));
-        m_edits[i] = makeEdit(this, edit.constData(), QRect(x, 32 + 48 * row, width, 21));
+        m_labels[i] = makeLabel(client, label.constData(), toQString(entryFormLabel(kMechanism, i)),
+                                QPoint(x, 16 + 48 * row));
+        m_edits[i] = makeEdit(client, edit.constData(), QRect(x, 32 + 48 * row, width, 21));
         installCharFilter(m_edits[i], CharSet::Number);
     }
-    Button2 = makeButton(this, "Button2", QStringLiteral("OK"), QRect(416, 464, 75, 25));
-    Button1 = makeButton(this, "Button1", QStringLiteral("Anuluj"), QRect(512, 464, 75, 25));
+    Button2 = makeButton(client, "Button2", QStringLiteral("OK"), QRect(416, 464, 75, 25));
+    Button1 = makeButton(client, "Button1", QStringLiteral("Anuluj"), QRect(512, 464, 75, 25));
 
     // Tab order: Edit1, Button1, Edit2 .. Edit19, Button2.
     QWidget* previous = m_edits[0];
@@ -53,9 +55,13 @@ TForm2::TForm2(QWidget* parent) : FormBase(parent) {
     connectClick(Button2, this, [this] { Button2Click(); });
     connectClick(Button1, this, [this] { Button1Click(); });
 
+    m_records = new EntryFormRecords(this, MainMenu1, kMechanism,
+                                     std::vector<QLineEdit*>(m_edits.begin(), m_edits.end()));
+
     // Focus lands in Edit1 on the first showing; afterwards the window keeps whichever
     // control had it last.
     m_edits[0]->setFocus();
+    adjustSize();
     centerOnScreen(this);
 }
 
@@ -66,7 +72,7 @@ void TForm2::FormShow() {
 void TForm2::Button2Click() {
     if (!storeEditTexts(m_edits, TravelKeyboardParams))
         return;
-    TravelKeyboardOrigin = RecordOrigin{};
+    TravelKeyboardOrigin = m_records->origin();
     // The values just stored are the ones to chart, whichever window set the mode last.
     InputMode = 1;
     openResultsModal(this);

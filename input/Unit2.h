@@ -8,7 +8,12 @@
 
 #include <array>
 
+namespace kolvera::ui {
+class EntryFormRecords;
+}
+
 class QLabel;
+class QMenuBar;
 class QLineEdit;
 class QPushButton;
 
@@ -22,6 +27,9 @@ public:
     void Button2Click();
     void Button1Click();
 
+    // The "&Plik" menu: record files in and out, a topic as a starting point.
+    kolvera::ui::EntryFormRecords& records() { return *m_records; }
+
 protected:
     void FormShow() override;
 
@@ -30,4 +38,6 @@ private:
     std::array<QLineEdit*, kEditCount> m_edits{};
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
+    QMenuBar* MainMenu1 = nullptr;
+    kolvera::ui::EntryFormRecords* m_records = nullptr;
 };

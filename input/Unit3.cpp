@@ -2,6 +2,7 @@
 
 #include "input/formkit.h"
 #include "input/labels.h"
+#include "input/recordmenu.h"
 #include "ui/text.h"
 
 #include <QLabel>
@@ -13,6 +14,7 @@ using namespace kolvera::ui;
 
 namespace {
 
+constexpr Mechanism kMechanism = Mechanism::Hoisting;
 constexpr int kClientWidth = 445;
 constexpr int kClientHeight = 549;
 constexpr int kLeftColumnFields = 13; // fields 1..13 left, 14..25 right
@@ -22,7 +24,8 @@ constexpr int kLeftColumnFields = 13; // fields 1..13 left, 14..25 right
 TForm3::TForm3(QWidget* parent) : FormBase(parent) {
     setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(QString::fromUtf8("Wprowadzanie danych do obliczeń mechanizmu podnoszenia"));
-    setFixedDialogFrame(this, kClientWidth, kClientHeight);
+    // The menu bar sits above the client area; the controls keep their geometry in it.
+    QWidget* client = makeMenuFrame(this, kClientWidth, kClientHeight, &MainMenu1);
 
     for (int i = 0; i < kEditCount; ++i) {
         const bool left = i < kLeftColumnFields;
@@ -31,14 +34,13 @@ TForm3::TForm3(QWidget* parent) : FormBase(parent) {
         const int width = (i == kEditCount - 1) ? 177 : 169;
         const QByteArray label = "Label" + QByteArray::number(i + 1);
         const QByteArray edit = "Edit" + QByteArray::number(i + 1);
-        m_labels[i] =
-            makeLabel(this, label.constData(), toQString(entryFormLabel(Mechanism::Hoisting, i)),
-                      QPoint(x, 8 + 40 * row));
-        m_edits[i] = makeEdit(this, edit.constData(), QRect(x, 24 + 40 * row, width, 21));
+        m_labels[i] = makeLabel(client, label.constData(), toQString(entryFormLabel(kMechanism, i)),
+                                QPoint(x, 8 + 40 * row));
+        m_edits[i] = makeEdit(client, edit.constData(), QRect(x, 24 + 40 * row, width, 21));
         installCharFilter(m_edits[i], CharSet::Number);
     }
-    Button2 = makeButton(this, "Button2", QStringLiteral("OK"), QRect(248, 504, 75, 25));
-    Button1 = makeButton(this, "Button1", QStringLiteral("Zamknij"), QRect(352, 504, 75, 25));
+    Button2 = makeButton(client, "Button2", QStringLiteral("OK"), QRect(248, 504, 75, 25));
+    Button1 = makeButton(client, "Button1", QStringLiteral("Zamknij"), QRect(352, 504, 75, 25));
 
     // Tab order: Edit1 .. Edit25, Button1, Button2.
     for (int i = 0; i + 1 < kEditCount; ++i)
@@ -49,7 +51,11 @@ TForm3::TForm3(QWidget* parent) : FormBase(parent) {
     connectClick(Button2, this, [this] { Button2Click(); });
     connectClick(Button1, this, [this] { Button1Click(); });
 
+    m_records = new EntryFormRecords(this, MainMenu1, kMechanism,
+                                     std::vector<QLineEdit*>(m_edits.begin(), m_edits.end()));
+
     m_edits[0]->setFocus();
+    adjustSize();
     centerOnScreen(this);
 }
 
@@ -60,7 +66,7 @@ void TForm3::FormActivate() {
 void TForm3::Button2Click() {
     if (!storeEditTexts(m_edits, HoistKeyboardParams))
         return;
-    HoistKeyboardOrigin = RecordOrigin{};
+    HoistKeyboardOrigin = m_records->origin();
     // The values just stored are the ones to chart, whichever window set the mode last.
     InputMode = 3;
     openResultsModal(this);

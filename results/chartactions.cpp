@@ -17,11 +17,6 @@ namespace kolvera::ui {
 
 namespace {
 
-DialogRunner& dialogRunner() {
-    static DialogRunner runner;
-    return runner;
-}
-
 std::string printerName(const QPrinter& printer) {
     const QString name = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
                                                                        : printer.printerName();
@@ -29,18 +24,6 @@ std::string printerName(const QPrinter& printer) {
 }
 
 } // namespace
-
-int runDialog(QDialog& dialog) {
-    if (dialogRunner())
-        return dialogRunner()(dialog);
-    return dialog.exec();
-}
-
-DialogRunner setDialogRunner(DialogRunner runner) {
-    DialogRunner old = std::move(dialogRunner());
-    dialogRunner() = std::move(runner);
-    return old;
-}
 
 QMimeData* chartMimeData(ResultsChart& chart, QSize size, int dpi) {
     const QByteArray svg = chartSvg(chart, size, dpi);

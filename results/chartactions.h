@@ -2,11 +2,10 @@
 // What the results window's menus do with the chart: copy it to the clipboard, print it
 // on the application's printer, and run the colour, print and printer set-up dialogs.
 //
-// Every dialog is run through runDialog, so that a test can stand in for the user
-// (setDialogRunner): it receives the real dialog, may change it as a user would (pick a
-// colour, choose a PDF file as the printer) and returns the dialog's result code
-// without a modal loop.
+// Every dialog is run through runDialog (ui/dialogs.h), so that a test can stand in for
+// the user: it may pick a colour or choose a PDF file as the printer.
 #include "results/chart.h"
+#include "ui/dialogs.h"
 
 #include <QSize>
 
@@ -17,12 +16,6 @@ class QMimeData;
 class QPrinter;
 
 namespace kolvera::ui {
-
-// Runs a modal dialog; returns QDialog::Accepted or QDialog::Rejected.
-using DialogRunner = std::function<int(QDialog&)>;
-int runDialog(QDialog& dialog);
-// Installs `runner` (an empty function restores the real modal loop); returns the old one.
-DialogRunner setDialogRunner(DialogRunner runner);
 
 // The chart as shown at `size`, in one piece of clipboard data: an SVG document
 // ("image/svg+xml", laid out at `dpi`) and a bitmap of `size` pixels.

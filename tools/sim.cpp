@@ -196,9 +196,21 @@ void writeCsv(const ScenarioResult& r, std::ostream& out) {
     out << s;
 }
 
+std::string jsonQuoted(std::string_view text) {
+    return jsonString(text);
+}
+
+std::string shortestNumber(double value) {
+    return num(value);
+}
+
 void writeJson(const ScenarioResult& r, std::ostream& out) {
+    out << runJsonObject(r, true) + '\n';
+}
+
+std::string runJsonObject(const ScenarioResult& r, bool withSeries) {
     std::string s;
-    s.reserve(static_cast<std::size_t>(r.steps) * 90 + 2048);
+    s.reserve((withSeries ? static_cast<std::size_t>(r.steps) * 90 : 0) + 2048);
     JsonObject root(s);
     root.member("mechanism", jsonString(r.travelMechanism() ? "travel" : "hoisting"));
     root.member("scenario", jsonString(scenarioName(r.scenario)));
@@ -272,28 +284,29 @@ void writeJson(const ScenarioResult& r, std::ostream& out) {
     ro.close();
     root.member("readouts", readouts);
 
-    std::string series = "{";
-    const auto array = [&](const char* key, auto value) {
-        if (series.size() > 1)
-            series += ',';
-        series += jsonString(key);
-        series += ":[";
-        for (int i = 1; i <= r.steps; ++i) {
-            if (i > 1)
+    if (withSeries) {
+        std::string series = "{";
+        const auto array = [&](const char* key, auto value) {
+            if (series.size() > 1)
                 series += ',';
-            series += num(value(i));
-        }
-        series += ']';
-    };
-    array("x", [&](int i) { return r.x(i); });
-    array("s1", [&](int i) { return r.s1(i); });
-    array("s2", [&](int i) { return r.s2(i); });
-    array("s3", [&](int i) { return r.s3(i); });
-    series += '}';
-    root.member("series", series);
+            series += jsonString(key);
+            series += ":[";
+            for (int i = 1; i <= r.steps; ++i) {
+                if (i > 1)
+                    series += ',';
+                series += num(value(i));
+            }
+            series += ']';
+        };
+        array("x", [&](int i) { return r.x(i); });
+        array("s1", [&](int i) { return r.s1(i); });
+        array("s2", [&](int i) { return r.s2(i); });
+        array("s3", [&](int i) { return r.s3(i); });
+        series += '}';
+        root.member("series", series);
+    }
     root.close();
-    s += '\n';
-    out << s;
+    return s;
 }
 
 std::vector<TopicRow> runAllTopics(Mechanism m, int steps, ResultArrays& arrays) {
@@ -445,6 +458,9 @@ std::string usage(const SimExtension& ext) {
         "              --scenario S [--steps N] [--format csv|json]\n"
         "  kolvera-sim --mechanism travel|hoisting --topic all [--steps N]\n"
         "              [--format text|csv|json]\n"
+        "  kolvera-sim --records FILE --scenario S|all [--steps N]\n"
+        "              [--format csv|json|text]\n"
+        "  kolvera-sim --mechanism travel|hoisting --topic N --save-record FILE\n"
         "  kolvera-sim --help\n"
         "\n"
         "  S: startup or braking (travel); startup, braking-lifting or\n"
@@ -453,9 +469,13 @@ std::string usage(const SimExtension& ext) {
         "  --values    the 19 (travel) or 25 (hoisting) values in the order of the entry\n"
         "              form, separated by \";\", with a decimal comma (\"3,3\")\n"
         "  --steps N   integration steps and points, 1..100000 (default 100)\n"
-        "  --format    csv (default for one scenario), json, or text (default for all)\n";
+        "  --format    csv (default for one scenario), json, or text (default for all)\n"
+        "  --records   a record file (\"Dane Kolvera\", .csv): every record in file order;\n"
+        "              the file is checked whole before the first run\n"
+        "  --save-record  writes the topic as a record file, a start for variants\n";
     u += ext.usageLines;
-    u += "\nExit status: 0 done, 1 floating-point fault or invalid value, 2 wrong arguments.\n";
+    u += "\nExit status: 0 done, 1 floating-point fault, invalid value or refused file, 2 wrong\n"
+         "arguments.\n";
     return u;
 }
 
@@ -478,8 +498,9 @@ std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& 
             name = name.substr(0, eq);
             hasValue = true;
         }
-        static const char* const kOptions[] = {"--mechanism", "--topic", "--values",
-                                               "--scenario",  "--steps", "--format"};
+        static const char* const kOptions[] = {"--mechanism", "--topic",      "--values",
+                                               "--scenario",  "--steps",      "--format",
+                                               "--records",   "--save-record"};
         const bool known =
             std::find(std::begin(kOptions), std::end(kOptions), name) != std::end(kOptions) ||
             std::find(ext.valueOptions.begin(), ext.valueOptions.end(), name) !=
@@ -497,6 +518,8 @@ std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& 
     }
     if (args.empty())
         return "no arguments";
+    if (given.count("--records") || given.count("--save-record"))
+        return parseRecordOptions(given, out);
 
     const auto has = [&](const char* n) { return given.count(n) != 0; };
     if (!has("--mechanism"))
@@ -570,6 +593,10 @@ int execute(const CommandLine& cl, std::ostream& out, std::ostream& err, const S
         out << usage(ext);
         return 0;
     }
+    if (!cl.recordsFile.empty())
+        return executeRecords(cl, out, err);
+    if (!cl.saveRecordFile.empty())
+        return executeSaveRecord(cl, err);
     const auto arrays = std::make_unique<ResultArrays>();
     try {
         if (cl.allTopics) {

@@ -80,6 +80,10 @@ struct CommandLine {
     bool hasFormat = false;
     OutputFormat format = OutputFormat::Csv;
     std::map<std::string, std::string> extra; // values of the extension's options
+    // Record files (tools/sim_records.cpp).
+    std::string recordsFile;     // --records: run every record of this file
+    std::string recordsScenario; // with --records: a scenario name or "all"
+    std::string saveRecordFile;  // --save-record: write the topic as a record file
 };
 
 struct SimExtension {
@@ -109,6 +113,25 @@ std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& 
 // error (the message on `err`), 2 on a wrong count of values.
 int execute(const CommandLine& cl, std::ostream& out, std::ostream& err,
             const SimExtension& ext = {});
+
+// ---- record files (tools/sim_records.cpp) -------------------------------------------
+
+// The options of a --records or --save-record command line, from the parsed option map;
+// an empty string on success, otherwise what is wrong.
+std::string parseRecordOptions(const std::map<std::string, std::string>& given, CommandLine& out);
+// --records: the whole file is checked first (a refused file: its message on `err`,
+// exit 1, nothing on `out`), then every record with the scenario (or every scenario),
+// in file order. 1 when a run stopped with a floating-point fault (listed on `err`).
+int executeRecords(const CommandLine& cl, std::ostream& out, std::ostream& err);
+// --save-record: the topic's column of the table as a record file.
+int executeSaveRecord(const CommandLine& cl, std::ostream& err);
+
+// The JSON object of one run (the one writeJson writes), without the points of the
+// series when withSeries is false.
+std::string runJsonObject(const ScenarioResult& r, bool withSeries);
+// JSON string literal; shortest C-notation text of a double.
+std::string jsonQuoted(std::string_view text);
+std::string shortestNumber(double value);
 
 // The whole program: parse (2 and a usage on wrong arguments), then execute.
 int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

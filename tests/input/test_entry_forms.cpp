@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
 
 using namespace fixture;
 using kolvera::HoistKeyboardParams;
@@ -88,7 +89,11 @@ private slots:
         TForm2& f = w->form2;
         QCOMPARE(f.windowTitle(),
                  QStringLiteral("Wprowadzanie danych do obliczeń mechanizmu jazdy"));
-        QCOMPARE(f.size(), QSize(642, 524));
+        // The client area as specified, the menu bar above it.
+        auto* client = child<QWidget>(&f, "client");
+        QCOMPARE(client->size(), QSize(642, 524));
+        QCOMPARE(client->pos(), QPoint(0, child<QMenuBar>(&f, "MainMenu1")->height()));
+        QCOMPARE(f.size(), QSize(642, 524 + client->y()));
         QCOMPARE(f.minimumSize(), f.maximumSize());
         QVERIFY(!(f.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -100,6 +105,7 @@ private slots:
             QCOMPARE(label->pos(), QPoint(x, 16 + 48 * row));
             QVERIFY(label->width() >= label->sizeHint().width());
             QCOMPARE(edit(&f, k)->geometry(), QRect(x, 32 + 48 * row, left ? 241 : 225, 21));
+            QCOMPARE(edit(&f, k)->parentWidget(), client);
             QCOMPARE(edit(&f, k)->font().pixelSize(), 11);
         }
         // Captions that differ from the topic table's header column.
@@ -126,7 +132,11 @@ private slots:
         TForm3& f = w->form3;
         QCOMPARE(f.windowTitle(),
                  QStringLiteral("Wprowadzanie danych do obliczeń mechanizmu podnoszenia"));
-        QCOMPARE(f.size(), QSize(445, 549));
+        // The client area as specified, the menu bar above it.
+        auto* client = child<QWidget>(&f, "client");
+        QCOMPARE(client->size(), QSize(445, 549));
+        QCOMPARE(client->pos(), QPoint(0, child<QMenuBar>(&f, "MainMenu1")->height()));
+        QCOMPARE(f.size(), QSize(445, 549 + client->y()));
         QCOMPARE(f.minimumSize(), f.maximumSize());
         for (int k = 1; k <= 25; ++k) {
             const bool left = k <= 13;
@@ -136,6 +146,7 @@ private slots:
             QCOMPARE(label->pos(), QPoint(x, 8 + 40 * row));
             QVERIFY(label->width() >= label->sizeHint().width());
             QCOMPARE(edit(&f, k)->geometry(), QRect(x, 24 + 40 * row, k == 25 ? 177 : 169, 21));
+            QCOMPARE(edit(&f, k)->parentWidget(), client);
         }
         QCOMPARE(child<QLabel>(&f, "Label1")->text(), QStringLiteral("Masa podnoszona [kg]"));
         QCOMPARE(child<QLabel>(&f, "Label3")->text(),

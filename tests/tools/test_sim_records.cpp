@@ -1,0 +1,217 @@
+// kolvera-sim with record files: --records gives, record by record, exactly what single
+// runs of the same values give; a refused file stops everything before the first run;
+// --save-record writes a topic that --records then runs as --topic does.
+#include "input/labels.h"
+#include "input/topics.h"
+#include "tools/sim.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace kolvera::sim {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome run(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = runCommandLine(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+class SimRecords : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("kolvera-sim-records-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::string file(const std::string& name, const std::string& bytes) {
+        const std::string path = (dir / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    std::filesystem::path dir;
+};
+
+// A record as the runner's --values takes it, and the JSON of its single run without the
+// points of the series.
+struct Record {
+    int line;
+    std::string name;
+    std::vector<std::string> texts; // field order
+};
+
+std::string valuesText(const Record& r) {
+    std::string v;
+    for (const std::string& t : r.texts)
+        v += (v.empty() ? "" : ";") + t;
+    return v;
+}
+
+TEST_F(SimRecords, EveryRecordAsItsSingleRun) {
+    const Mechanism m = Mechanism::Hoisting;
+    const int fields = fieldCount(m);
+    std::vector<Record> records;
+    for (const int topic : {3, 11}) {
+        Record r{0, "Temat " + std::to_string(topic), {}};
+        for (int row = 1; row <= fields; ++row)
+            r.texts.emplace_back(
+                hoistTopicCells()[static_cast<std::size_t>(row)][static_cast<std::size_t>(topic)]);
+        records.push_back(r);
+    }
+    records[1].name = "Wariant, \"B\"";
+    records[1].texts[0] = "  63e2 ";
+    records[1].texts[23] = "+2,4E2";
+    // Motor speed 0: every scenario stops with a division by zero.
+    Record faulty = records[0];
+    faulty.name = "bez obrotów";
+    faulty.texts[9] = "0";
+    records.push_back(faulty);
+
+    // Written by hand as another program might: topic-table spellings, columns in
+    // reverse order, the name last, LF line ends, an empty line between records.
+    std::string bytes;
+    for (int i = fields - 1; i >= 0; --i)
+        bytes += std::string(topicTableLabel(m, i)) + ";";
+    bytes += "Nazwa\n";
+    int line = 2;
+    for (Record& r : records) {
+        r.line = line;
+        for (int i = fields - 1; i >= 0; --i)
+            bytes += r.texts[static_cast<std::size_t>(i)] + ";";
+        std::string quotedName = "\"";
+        for (const char c : r.name)
+            quotedName += c == '"' ? std::string("\"\"") : std::string(1, c);
+        bytes += quotedName + "\"\n\n";
+        line += 2;
+    }
+    const std::string path = file("warianty.csv", bytes);
+
+    std::string json = "[";
+    std::string csv = "line,name,scenario,dt,max1,min1,max2,min2,max3,min3,error\n";
+    std::string faults;
+    for (const Record& r : records) {
+        for (const Scenario s : scenariosOf(m)) {
+            const std::string scenario(scenarioName(s));
+            const Outcome single = run({"--mechanism", "hoisting", "--values", valuesText(r),
+                                        "--scenario", scenario, "--format", "json"});
+            const std::string head =
+                "{\"line\":" + std::to_string(r.line) + ",\"name\":" + jsonQuoted(r.name) + ",";
+            const std::string csvName =
+                r.name.find(',') == std::string::npos ? r.name : "\"Wariant, \"\"B\"\"\"";
+            if (json.size() > 1)
+                json += ',';
+            if (single.status == 0) {
+                const std::size_t series = single.out.find(",\"series\":");
+                ASSERT_NE(series, std::string::npos);
+                json += head + single.out.substr(1, series - 1) + "}";
+                auto arrays = std::make_unique<ResultArrays>();
+                const ScenarioResult result =
+                    runScenario(valuesInput(m, valuesText(r)), s, 100, *arrays);
+                csv += std::to_string(r.line) + "," + csvName + "," + scenario + "," +
+                       shortestNumber(result.hoist.dt);
+                const SeriesExtremes& e = result.extremes;
+                for (const double v : {e.max1, e.min1, e.max2, e.min2, e.max3, e.min3})
+                    csv += "," + shortestNumber(v);
+                csv += ",\n";
+            } else {
+                ASSERT_EQ(single.status, 1);
+                const std::string message = single.err.substr(0, single.err.size() - 1);
+                json += head + "\"scenario\":\"" + scenario +
+                        "\",\"error\":" + jsonQuoted(message) + "}";
+                csv += std::to_string(r.line) + "," + csvName + "," + scenario + ",,,,,,,," +
+                       message + "\n";
+                faults += "line " + std::to_string(r.line) + " " + scenario + ": " + message + "\n";
+            }
+        }
+    }
+    json += "]\n";
+    ASSERT_FALSE(faults.empty());
+
+    const Outcome asJson = run({"--records", path, "--scenario", "all", "--format", "json"});
+    EXPECT_EQ(asJson.status, 1);
+    EXPECT_EQ(asJson.out, json);
+    EXPECT_EQ(asJson.err, faults);
+    const Outcome asCsv = run({"--records", path, "--scenario", "all"});
+    EXPECT_EQ(asCsv.out, csv);
+
+    const Outcome one = run({"--records", path, "--scenario", "braking-lowering", "--format",
+                             "text", "--steps", "100"});
+    std::istringstream table(one.out);
+    std::vector<std::string> rows;
+    for (std::string row; std::getline(table, row);)
+        rows.push_back(row);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].substr(0, 4), "line");
+    EXPECT_NE(rows[2].find("Wariant, \"B\"  braking-lowering"), std::string::npos) << rows[2];
+    EXPECT_NE(rows[3].find("Floating point division by zero"), std::string::npos) << rows[3];
+}
+
+TEST_F(SimRecords, RefusedFileStopsBeforeAnyRun) {
+    std::string bytes;
+    for (int i = 0; i < fieldCount(Mechanism::Travel); ++i)
+        bytes += std::string(i ? ";" : "") + std::string(entryFormLabel(Mechanism::Travel, i));
+    const std::string topic1 =
+        "6300;180;1800;2000;3,3;750;14,7;0,94;0,25;0,001;0,05;0,05;0,24;0,24;50;1250;14;0,005;350";
+    std::string bad = topic1;
+    bad.replace(bad.find("3,3"), 3, "3.3");
+    const std::string path = file("zle.csv", bytes + "\n" + topic1 + "\n" + bad + "\n");
+    const Outcome o = run({"--records", path, "--scenario", "all", "--format", "json"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_TRUE(o.out.empty());
+    EXPECT_EQ(o.err, "kolvera-sim: " + path +
+                         ": Wiersz 3, kolumna 5 („Moc silnika [kW]”): „3.3” nie jest liczbą "
+                         "(liczbę pisze się z przecinkiem dziesiętnym, np. 3,3)\n");
+}
+
+TEST_F(SimRecords, SavedTopicRunsAsTheTopic) {
+    const std::string path = (dir / "temat7.csv").string();
+    Outcome o = run({"--mechanism", "travel", "--topic", "7", "--save-record", path});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_TRUE(o.out.empty());
+    o = run({"--records", path, "--scenario", "braking", "--format", "json", "--steps", "300"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const Outcome topic = run({"--mechanism", "travel", "--topic", "7", "--scenario", "braking",
+                               "--format", "json", "--steps", "300"});
+    const std::size_t series = topic.out.find(",\"series\":");
+    EXPECT_EQ(o.out,
+              "[{\"line\":2,\"name\":\"Temat 7\"," + topic.out.substr(1, series - 1) + "}]\n");
+}
+
+TEST_F(SimRecords, WrongArguments) {
+    const std::string path = (dir / "t.csv").string();
+    ASSERT_EQ(run({"--mechanism", "hoisting", "--topic", "1", "--save-record", path}).status, 0);
+    const std::vector<std::vector<std::string>> wrong = {
+        {"--records", path},
+        {"--records", path, "--scenario", "sideways"},
+        {"--records", path, "--scenario", "braking"}, // a travel scenario, hoisting records
+        {"--records", path, "--scenario", "all", "--mechanism", "hoisting"},
+        {"--records", path, "--scenario", "all", "--format", "pdf"},
+        {"--records", path, "--scenario", "all", "--steps", "0"},
+        {"--mechanism", "travel", "--topic", "all", "--save-record", path},
+        {"--mechanism", "travel", "--topic", "3", "--save-record", path, "--scenario", "startup"},
+    };
+    for (const auto& args : wrong) {
+        const Outcome o = run(args);
+        EXPECT_EQ(o.status, 2) << args.back();
+        EXPECT_TRUE(o.out.empty());
+        EXPECT_NE(o.err.find("kolvera-sim: "), std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace kolvera::sim

@@ -1,0 +1,326 @@
+// kolvera-sim and record files: every record of a file run with one scenario or all of
+// them (--records), and a topic written out as a record file (--save-record).
+#include "core/errors.h"
+#include "input/numconv.h"
+#include "input/recordfile.h"
+#include "input/topics.h"
+#include "results/readouts.h"
+#include "tools/sim.h"
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <set>
+
+namespace kolvera::sim {
+
+namespace {
+
+constexpr std::string_view kAllScenarios = "all";
+
+// Output is collected in pieces of this size before it goes to the stream.
+constexpr std::size_t kOutputChunk = 1 << 16;
+
+bool isScenarioName(std::string_view name) {
+    Scenario s{};
+    return parseScenario(Mechanism::Travel, name, s) || parseScenario(Mechanism::Hoisting, name, s);
+}
+
+// A CSV field: quoted when it holds a comma, a quote or a line end.
+std::string csvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string q = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            q += '"';
+        q += c;
+    }
+    return q + '"';
+}
+
+// Characters (not bytes) of a UTF-8 text, for aligning the table.
+std::size_t textWidth(std::string_view text) {
+    std::size_t n = 0;
+    for (const char c : text)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+// One run of one record for the people's table.
+struct RecordRow {
+    int line = 0;
+    std::string name;
+    Scenario scenario = Scenario::TravelStartUp;
+    std::string error;
+    double dt = 0;
+    SeriesExtremes extremes;
+};
+
+std::string textTable(const std::vector<RecordRow>& rows, Mechanism m) {
+    const bool travel = m == Mechanism::Travel;
+    const auto& items = travel ? kTravelExtremeItems : kHoistExtremeItems;
+    const int dtDigits =
+        travel ? kTravelCoefficientItems[6].digits : kHoistCoefficientItems[6].digits;
+    std::vector<std::vector<std::string>> table;
+    std::vector<std::string> header = {"line", "name", "scenario", "dt"};
+    for (const auto& item : items) {
+        std::string name(item.text);
+        while (!name.empty() && name.back() == ' ')
+            name.pop_back();
+        header.push_back(name);
+    }
+    table.push_back(header);
+    for (const RecordRow& row : rows) {
+        // A name is shown on one line.
+        std::string name = row.name;
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+        std::vector<std::string> line = {std::to_string(row.line), name,
+                                         std::string(scenarioName(row.scenario))};
+        if (row.error.empty()) {
+            line.push_back(formatGeneral(row.dt, dtDigits));
+            for (std::size_t k = 0; k < items.size(); ++k)
+                line.push_back(extremeText(row.extremes, static_cast<int>(k), travel));
+        } else {
+            line.push_back(row.error);
+        }
+        table.push_back(line);
+    }
+    // Line and numbers right-aligned, name and scenario left-aligned; an error text runs
+    // over the number columns.
+    const auto isErrorText = [](const std::vector<std::string>& line, std::size_t k) {
+        return line.size() == 4 && k == 3;
+    };
+    std::vector<std::size_t> width(header.size(), 0);
+    for (const auto& line : table)
+        for (std::size_t k = 0; k < line.size(); ++k)
+            if (!isErrorText(line, k))
+                width[k] = std::max(width[k], textWidth(line[k]));
+    std::string s;
+    for (const auto& line : table) {
+        std::string text;
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            if (k > 0)
+                text += "  ";
+            const std::size_t w = textWidth(line[k]);
+            const std::size_t pad = w < width[k] ? width[k] - w : 0;
+            if (k == 1 || k == 2 || isErrorText(line, k)) {
+                text += line[k];
+                if (k + 1 < line.size())
+                    text.append(pad, ' ');
+            } else {
+                text.append(pad, ' ');
+                text += line[k];
+            }
+        }
+        s += text + '\n';
+    }
+    return s;
+}
+
+} // namespace
+
+std::string parseRecordOptions(const std::map<std::string, std::string>& given, CommandLine& out) {
+    CommandLine cl;
+    const auto has = [&](const char* n) { return given.count(n) != 0; };
+    const auto value = [&](const char* n) { return given.at(n); };
+    const auto onlyThese = [&](const char* mode,
+                               const std::set<std::string>& allowed) -> std::string {
+        for (const auto& [name, v] : given)
+            if (!allowed.count(name))
+                return name + " is not used with " + mode;
+        return {};
+    };
+    if (has("--records")) {
+        if (std::string problem =
+                onlyThese("--records", {"--records", "--scenario", "--steps", "--format"});
+            !problem.empty())
+            return problem;
+        cl.recordsFile = value("--records");
+        if (cl.recordsFile.empty())
+            return "--records needs a file name";
+        if (!has("--scenario"))
+            return "--scenario is required (a scenario, or all)";
+        cl.recordsScenario = value("--scenario");
+        if (cl.recordsScenario != kAllScenarios && !isScenarioName(cl.recordsScenario))
+            return "--scenario must be startup, braking, braking-lifting, braking-lowering or "
+                   "all";
+        cl.hasScenario = true;
+        if (has("--steps")) {
+            const std::string& t = value("--steps");
+            const bool digits =
+                !t.empty() && t.size() <= 6 &&
+                std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+            const int n = digits ? std::stoi(t) : 0;
+            if (n < kMinSteps || n > kMaxSteps)
+                return "--steps must be a whole number from 1 to 100000";
+            cl.steps = n;
+        }
+        cl.format = OutputFormat::Csv;
+        if (has("--format")) {
+            const std::string& f = value("--format");
+            cl.hasFormat = true;
+            if (f == "csv")
+                cl.format = OutputFormat::Csv;
+            else if (f == "json")
+                cl.format = OutputFormat::Json;
+            else if (f == "text")
+                cl.format = OutputFormat::Text;
+            else
+                return "--format must be csv, json or text";
+        }
+        out = cl;
+        return {};
+    }
+
+    if (std::string problem =
+            onlyThese("--save-record", {"--save-record", "--mechanism", "--topic"});
+        !problem.empty())
+        return problem;
+    cl.saveRecordFile = value("--save-record");
+    if (cl.saveRecordFile.empty())
+        return "--save-record needs a file name";
+    if (!has("--mechanism"))
+        return "--mechanism is required";
+    if (value("--mechanism") == "travel")
+        cl.mechanism = Mechanism::Travel;
+    else if (value("--mechanism") == "hoisting")
+        cl.mechanism = Mechanism::Hoisting;
+    else
+        return "--mechanism must be travel or hoisting";
+    const std::string topic = has("--topic") ? value("--topic") : std::string();
+    const bool digits =
+        !topic.empty() && topic.size() <= 2 &&
+        std::all_of(topic.begin(), topic.end(), [](char c) { return c >= '0' && c <= '9'; });
+    cl.topic = digits ? std::stoi(topic) : 0;
+    if (cl.topic < 1 || cl.topic > kTopicCount)
+        return "--save-record needs --topic 1..20";
+    out = cl;
+    return {};
+}
+
+int executeRecords(const CommandLine& cl, std::ostream& out, std::ostream& err) {
+    RecordFile file;
+    try {
+        file = readRecordFile(cl.recordsFile, EmptyCells::Refuse);
+    } catch (const RecordFileError& e) {
+        err << "kolvera-sim: " << cl.recordsFile << ": " << e.what() << '\n';
+        return 1;
+    } catch (const KolveraError& e) {
+        err << "kolvera-sim: " << e.what() << '\n';
+        return 1;
+    }
+    const Mechanism m = file.mechanism();
+    std::vector<Scenario> scenarios;
+    if (cl.recordsScenario == kAllScenarios) {
+        for (const Scenario s : scenariosOf(m))
+            scenarios.push_back(s);
+    } else {
+        Scenario s{};
+        if (!parseScenario(m, cl.recordsScenario, s)) {
+            err << "kolvera-sim: the file holds " << mechanismName(m)
+                << " records: --scenario must be "
+                << (m == Mechanism::Travel ? "startup, braking"
+                                           : "startup, braking-lifting, braking-lowering")
+                << " or all\n";
+            return 2;
+        }
+        scenarios.push_back(s);
+    }
+
+    const auto arrays = std::make_unique<ResultArrays>();
+    std::string buffer;
+    const auto flush = [&](bool always) {
+        if (always || buffer.size() >= kOutputChunk) {
+            out << buffer;
+            buffer.clear();
+        }
+    };
+    std::vector<RecordRow> table; // text format only
+    std::string faults;
+    bool firstJson = true;
+    if (cl.format == OutputFormat::Csv)
+        buffer += "line,name,scenario,dt,max1,min1,max2,min2,max3,min3,error\n";
+    else if (cl.format == OutputFormat::Json)
+        buffer += '[';
+
+    for (std::size_t r = 0; r < file.size(); ++r) {
+        const MechanismRecord input = file.values(r); // checked with the file
+        const int line = file.line(r);
+        const std::string_view name = file.name(r);
+        for (const Scenario s : scenarios) {
+            ScenarioResult result;
+            std::string error;
+            try {
+                result = runScenario(input, s, cl.steps, *arrays);
+            } catch (const FloatingPointError& e) {
+                error = e.what();
+                faults += "line " + std::to_string(line) + ' ' + std::string(scenarioName(s)) +
+                          ": " + error + '\n';
+            }
+            const double dt = isTravel(s) ? result.travel.dt : result.hoist.dt;
+            const SeriesExtremes& e = result.extremes;
+            switch (cl.format) {
+            case OutputFormat::Csv:
+                buffer += std::to_string(line) + ',' + csvField(name) + ',' +
+                          std::string(scenarioName(s));
+                if (error.empty()) {
+                    for (const double v : {dt, e.max1, e.min1, e.max2, e.min2, e.max3, e.min3})
+                        buffer += ',' + shortestNumber(v);
+                    buffer += ",\n";
+                } else {
+                    buffer += ",,,,,,,," + csvField(error) + '\n';
+                }
+                break;
+            case OutputFormat::Json: {
+                if (!firstJson)
+                    buffer += ',';
+                firstJson = false;
+                std::string head =
+                    "{\"line\":" + std::to_string(line) + ",\"name\":" + jsonQuoted(name) + ',';
+                if (error.empty()) {
+                    // The single run's object with the record's line and name in front.
+                    buffer += head + runJsonObject(result, false).substr(1);
+                } else {
+                    buffer += head + "\"scenario\":" + jsonQuoted(scenarioName(s)) +
+                              ",\"error\":" + jsonQuoted(error) + '}';
+                }
+                break;
+            }
+            case OutputFormat::Text:
+                table.push_back({line, std::string(name), s, error, dt, e});
+                break;
+            }
+            flush(false);
+        }
+    }
+    if (cl.format == OutputFormat::Json)
+        buffer += "]\n";
+    else if (cl.format == OutputFormat::Text)
+        buffer += textTable(table, m);
+    flush(true);
+    err << faults;
+    return faults.empty() ? 0 : 1;
+}
+
+int executeSaveRecord(const CommandLine& cl, std::ostream& err) {
+    RecordFile file(cl.mechanism);
+    std::vector<std::string> texts;
+    for (int row = 1; row <= fieldCount(cl.mechanism); ++row)
+        texts.emplace_back(cl.mechanism == Mechanism::Travel
+                               ? travelTopicCells()[static_cast<std::size_t>(row)]
+                                                   [static_cast<std::size_t>(cl.topic)]
+                               : hoistTopicCells()[static_cast<std::size_t>(row)]
+                                                  [static_cast<std::size_t>(cl.topic)]);
+    file.add("Temat " + std::to_string(cl.topic), texts);
+    try {
+        writeRecordFile(cl.saveRecordFile, file);
+    } catch (const KolveraError& e) {
+        err << "kolvera-sim: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace kolvera::sim
