@@ -59,6 +59,8 @@ std::optional<std::size_t> chooseRecord(QWidget* parent, const RecordFile& file,
     dialog.setComboBoxItems(items);
     dialog.setComboBoxEditable(false);
     dialog.setTextValue(items.front());
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Anuluj"));
     if (runDialog(dialog) != QDialog::Accepted)
         return std::nullopt;
     const qsizetype index = items.indexOf(dialog.textValue());

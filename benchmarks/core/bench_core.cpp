@@ -1,15 +1,26 @@
 // One complete model part of a run per iteration, as the results window does it at the
 // longest slider setting (2500 steps): travel arrays zeroed, coefficients, rated rope
 // speed for the hoisting braking runs, integration, extremes, scaling. Topic 1 data.
+//
+// BM_Records: kolvera-sim --records on a file of 10,000 records (topic 1 each) with one
+// scenario at 2500 steps, as the program does it: the file read and checked whole, every
+// record run, the CSV rows written (to /dev/null). Its "per_record" counter is the time
+// of one record, to hold against BM_Scenario of the same scenario in the same run.
+#include "input/recordfile.h"
 #include "input/topics.h"
 #include "model/hoist.h"
 #include "model/travel.h"
 #include "results/arrays.h"
 #include "results/series.h"
+#include "tools/sim.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -66,11 +77,58 @@ void BM_Scenario(benchmark::State& state, Scenario s) {
     state.SetItemsProcessed(state.iterations() * kSteps);
 }
 
+constexpr int kRecords = 10000;
+
+// The record file of a mechanism, written once per process and removed at its end.
+struct RecordFileOnDisk {
+    std::string path;
+    explicit RecordFileOnDisk(Mechanism m) {
+        path = "/tmp/kolvera-bench-records-" + std::to_string(::getpid()) +
+               (m == Mechanism::Travel ? "-travel.csv" : "-hoisting.csv");
+        RecordFile file(m);
+        std::vector<std::string> texts;
+        for (int r = 1; r <= fieldCount(m); ++r)
+            texts.emplace_back(m == Mechanism::Travel ? travelTopicCells()[r][1]
+                                                      : hoistTopicCells()[r][1]);
+        for (int k = 0; k < kRecords; ++k)
+            file.add("Wariant " + std::to_string(k + 1), texts);
+        writeRecordFile(path, file);
+    }
+    ~RecordFileOnDisk() { std::remove(path.c_str()); }
+};
+
+const std::string& recordFile(Mechanism m) {
+    static const RecordFileOnDisk travel(Mechanism::Travel);
+    static const RecordFileOnDisk hoisting(Mechanism::Hoisting);
+    return m == Mechanism::Travel ? travel.path : hoisting.path;
+}
+
+void BM_Records(benchmark::State& state, Scenario s) {
+    sim::CommandLine cl;
+    cl.recordsFile = recordFile(mechanismOf(s));
+    cl.recordsScenario = std::string(sim::scenarioName(s));
+    cl.steps = kSteps;
+    cl.format = sim::OutputFormat::Csv;
+    std::ofstream out("/dev/null");
+    std::ofstream err("/dev/null");
+    for (auto _ : state)
+        if (sim::execute(cl, out, err) != 0)
+            state.SkipWithError("kolvera-sim --records failed");
+    state.counters["per_record"] = benchmark::Counter(
+        kRecords, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 BENCHMARK_CAPTURE(BM_Scenario, travel_startup, Scenario::TravelStartUp);
 BENCHMARK_CAPTURE(BM_Scenario, travel_braking, Scenario::TravelBraking);
 BENCHMARK_CAPTURE(BM_Scenario, hoist_startup, Scenario::HoistStartUp);
 BENCHMARK_CAPTURE(BM_Scenario, hoist_braking_lifting, Scenario::HoistLifting);
 BENCHMARK_CAPTURE(BM_Scenario, hoist_braking_lowering, Scenario::HoistLowering);
+BENCHMARK_CAPTURE(BM_Records, travel_startup, Scenario::TravelStartUp)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_Records, hoist_braking_lowering, Scenario::HoistLowering)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 } // namespace
 

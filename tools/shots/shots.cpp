@@ -4,15 +4,25 @@
 // of the whole screen (window frames included when a window manager runs).
 #include "app/startup.h"
 #include "input/params.h"
+#include "input/recordmenu.h"
 #include "results/arrays.h"
 #include "ui/application.h"
+#include "ui/dialogs.h"
 #include "ui/formbase.h"
 #include "ui/messages.h"
 #include "ui/registry.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -50,10 +60,33 @@ bool save(const QString& dir, const QString& scene, QWidget* window) {
 }
 
 void hideAll() {
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
     Windows& w = windows();
     for (FormBase* f : {w.form2, w.form3, w.form4, w.form5, w.form6, w.form9, w.form10})
         if (f)
             f->hide();
+}
+
+// Opens the window's "&Plik" menu as a click on it would.
+void openFileMenu(QWidget* window) {
+    auto* bar = window->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+    auto* menu = window->findChild<QMenu*>(QStringLiteral("Plik1"));
+    if (bar && menu) {
+        window->activateWindow();
+        settle(100);
+        menu->popup(bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).bottomLeft()));
+    }
+}
+
+// An entry form filled from a topic, with its "&Plik" menu open.
+QWidget* formWithMenu(FormBase* form, int topic) {
+    form->showModeless();
+    if (auto* records = form->findChild<EntryFormRecords*>())
+        records->fillTopic(topic);
+    settle();
+    openFileMenu(form);
+    return form;
 }
 
 void clickRadio(QWidget* form, const char* name) {
@@ -99,6 +132,65 @@ int main(int argc, char** argv) {
          [&] {
              w.form3->showModeless();
              return w.form3;
+         }},
+        {"main-menu",
+         [&] {
+             openFileMenu(main);
+             return main;
+         }},
+        {"travel-form-menu", [&] { return formWithMenu(w.form2, 3); }},
+        {"hoist-form-menu", [&] { return formWithMenu(w.form3, 7); }},
+        // The dialogs of the entry forms' menu, each grabbed while it is shown.
+        {"topic-prompt",
+         [&] {
+             QWidget* shot = nullptr;
+             setDialogRunner([&](QDialog& d) {
+                 d.show();
+                 if (auto* edit = d.findChild<QLineEdit*>(QStringLiteral("Edit1")))
+                     edit->setText(QStringLiteral("7"));
+                 save(outDir, QStringLiteral("topic-prompt"), &d);
+                 return int(QDialog::Rejected);
+             });
+             w.form2->showModeless();
+             if (auto* a = w.form2->findChild<QAction*>(QStringLiteral("WypelnijZTematu1")))
+                 a->trigger();
+             setDialogRunner({});
+             return shot;
+         }},
+        {"record-choice",
+         [&] {
+             QWidget* shot = nullptr;
+             const QString file = QDir(outDir).filePath(QStringLiteral("warianty.csv"));
+             QFile f(file);
+             if (f.open(QIODevice::WriteOnly)) {
+                 QByteArray head = "Nazwa", one = "Wariant A", two = "Wariant B";
+                 for (int k = 1; k <= 25; ++k) {
+                     const QString label =
+                         w.form3->findChild<QWidget*>(QStringLiteral("Label%1").arg(k))
+                             ->property("text")
+                             .toString();
+                     head += ";" + label.toUtf8();
+                     one += ";1";
+                     two += ";2";
+                 }
+                 f.write(head + "\n" + one + "\n" + two + "\n");
+                 f.close();
+             }
+             setDialogRunner([&](QDialog& d) {
+                 if (auto* files = qobject_cast<QFileDialog*>(&d)) {
+                     files->selectFile(file);
+                     return int(QDialog::Accepted);
+                 }
+                 d.show();
+                 save(outDir, QStringLiteral("record-choice"), &d);
+                 return int(QDialog::Rejected);
+             });
+             w.form3->showModeless();
+             if (auto* a = w.form3->findChild<QAction*>(QStringLiteral("WczytajDane1")))
+                 a->trigger();
+             setDialogRunner({});
+             QFile::remove(file);
+             return shot;
          }},
         {"travel-topics",
          [&] {
@@ -162,7 +254,7 @@ int main(int argc, char** argv) {
         hideAll();
         settle(100);
         QWidget* shown = it->second();
-        if (!save(outDir, scene, shown))
+        if (shown && !save(outDir, scene, shown))
             rc = 1;
     }
     hideAll();
