@@ -3,6 +3,9 @@
 // TravelParams. Button2Click ("OK") checks, stores into TravelKeyboardParams and opens the
 // results window modally; Button1Click ("Anuluj") hides the form; FormShow sets
 // InputMode to 1 when the form goes from hidden to shown.
+// The "&Plik" menu above the client area (input/recordmenu.h) reads a record file into
+// the edits, writes them as one, or fills them from a topic; "OK" records the file or
+// topic as the origin while no edit has been changed since.
 #include "input/params.h"
 #include "ui/formbase.h"
 

@@ -3,6 +3,9 @@
 // HoistParams. Button2Click ("OK") checks, stores into HoistKeyboardParams and opens the
 // results window modally; Button1Click ("Zamknij") hides the form; FormActivate sets
 // InputMode to 3 every time the form becomes the active window.
+// The "&Plik" menu above the client area (input/recordmenu.h) reads a record file into
+// the edits, writes them as one, or fills them from a topic; "OK" records the file or
+// topic as the origin while no edit has been changed since.
 #include "input/params.h"
 #include "ui/formbase.h"
 
