@@ -99,6 +99,23 @@ std::string where(int line, int column, std::string_view label = {}) {
     throw RecordFileError(line, column, message);
 }
 
+// "18 komórek", "2 komórki", "1 komórkę": a count with the noun's Polish form (as the
+// object of "ma").
+std::string counted(std::size_t n, const char* one, const char* few, const char* many) {
+    const std::size_t units = n % 10;
+    const std::size_t tens = n % 100;
+    const bool isFew = units >= 2 && units <= 4 && (tens < 12 || tens > 14);
+    return std::to_string(n) + " " + (n == 1 ? one : isFew ? few : many);
+}
+
+std::string cellCount(std::size_t n) {
+    return counted(n, "komórkę", "komórki", "komórek");
+}
+
+std::string columnCount(std::size_t n) {
+    return counted(n, "kolumnę", "kolumny", "kolumn");
+}
+
 std::string_view mechanismWords(Mechanism m) {
     return m == Mechanism::Travel ? "mechanizmu jazdy" : "mechanizmu podnoszenia";
 }
@@ -373,8 +390,8 @@ RecordFile parseRecordFile(std::string_view bytes, EmptyCells empty) {
         const int line = reader.line();
         const std::size_t count = reader.row(cells, columns, [&](int column) {
             refuse(line, column,
-                   where(line, column) + "za dużo komórek (nagłówek ma " + std::to_string(columns) +
-                       " kolumn)");
+                   where(line, column) + "za dużo komórek (nagłówek ma " + columnCount(columns) +
+                       ")");
         });
         if (isEmptyRow(cells, count))
             continue;
@@ -382,8 +399,7 @@ RecordFile parseRecordFile(std::string_view bytes, EmptyCells empty) {
             const int column = static_cast<int>(count) + 1;
             refuse(line, column,
                    where(line, column, labelOf(count)) + "brak komórki (wiersz ma " +
-                       std::to_string(count) + " komórek, nagłówek " + std::to_string(columns) +
-                       " kolumn)");
+                       cellCount(count) + ", a nagłówek " + columnCount(columns) + ")");
         }
         std::string_view name;
         for (std::size_t k = 0; k < columns; ++k) {

@@ -187,7 +187,7 @@ std::vector<FileCase> fileCases() {
          {},
          {},
          "Wiersz 3, kolumna 19 („Masa kola [kg]”): brak komórki (wiersz ma 18 komórek, "
-         "nagłówek 19 kolumn)",
+         "a nagłówek 19 kolumn)",
          3,
          19},
         {"too many cells",
