@@ -30,9 +30,6 @@ public:
     void Button2Click();
     void Button1Click();
 
-    // The "&Plik" menu: record files in and out, a topic as a starting point.
-    kolvera::ui::EntryFormRecords& records() { return *m_records; }
-
 protected:
     void FormShow() override;
 
@@ -42,5 +39,5 @@ private:
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QMenuBar* MainMenu1 = nullptr;
-    kolvera::ui::EntryFormRecords* m_records = nullptr;
+    kolvera::ui::EntryFormRecords* m_records = nullptr; // the "&Plik" menu
 };
