@@ -1,5 +1,6 @@
 #include "input/recordfile.h"
 
+#include "core/filewrite.h"
 #include "input/labels.h"
 #include "input/numconv.h"
 
@@ -535,71 +536,7 @@ std::string formatRecordFile(const RecordFile& file) {
 }
 
 void writeRecordFile(const std::string& path, const RecordFile& file) {
-    namespace fs = std::filesystem;
-    const std::string bytes = formatRecordFile(file);
-    const auto fail = [&path](const std::string& reason) {
-        throw KolveraError("Nie można zapisać pliku „" + path + "”: " + reason);
-    };
-    const fs::path target(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        fail(systemErrorText(errno));
-    // The new file gets the mode of the one it replaces, or what the umask allows.
-    struct stat st {};
-    mode_t mode = 0;
-    if (::stat(path.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    std::size_t done = 0;
-    int error = 0;
-    while (done < bytes.size() && error == 0) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno != EINTR)
-            error = errno;
-        else if (n > 0)
-            done += static_cast<std::size_t>(n);
-    }
-    if (error == 0 && (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0))
-        error = errno;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(temp.c_str());
-        fail(systemErrorText(error));
-    }
-}
-
-std::string systemErrorText(int error) {
-    switch (error) {
-    case ENOENT:
-        return "nie ma takiego pliku ani folderu";
-    case ENOTDIR:
-        return "część ścieżki nie jest folderem";
-    case EISDIR:
-        return "to jest folder, a nie plik";
-    case EACCES:
-    case EPERM:
-        return "brak uprawnień";
-    case EROFS:
-        return "system plików jest tylko do odczytu";
-    case ENOSPC:
-    case EDQUOT:
-        return "brak miejsca na dysku";
-    case EFBIG:
-        return "plik przekroczył dopuszczalny rozmiar";
-    case ENAMETOOLONG:
-        return "za długa nazwa pliku";
-    default:
-        return std::strerror(error);
-    }
+    writeFileWhole(path, formatRecordFile(file));
 }
 
 std::string recordChoiceLabel(const RecordFile& file, std::size_t r) {

@@ -14,6 +14,7 @@
 // A file is read whole and checked before anything uses it: a bad one is refused with a
 // RecordFileError whose Polish message names the line and the column.
 #include "core/errors.h"
+#include "core/filewrite.h"
 #include "input/params.h"
 
 #include <cstddef>
@@ -100,12 +101,9 @@ RecordFile readRecordFile(const std::string& path, EmptyCells empty = EmptyCells
 // cells are all blank gets its first cell quoted so that it is not read as empty.
 std::string formatRecordFile(const RecordFile& file);
 
-// Writes formatRecordFile whole or not at all: a temporary file in the same folder,
-// then renamed over `path`. Throws KolveraError naming the path and the reason.
+// Writes formatRecordFile whole or not at all (core/filewrite.h). Throws KolveraError
+// naming the path and the reason.
 void writeRecordFile(const std::string& path, const RecordFile& file);
-
-// The reason of a failed file operation (an errno value) in words for the user.
-std::string systemErrorText(int error);
 
 // How a record is offered for choice: "Wiersz 3: Wariant B" ("Wiersz 3" without a name).
 std::string recordChoiceLabel(const RecordFile& file, std::size_t r);

@@ -1,0 +1,18 @@
+#pragma once
+// Files the program writes are written whole or not at all: the bytes go to a temporary
+// file in the target's folder, are flushed to the disk, and the temporary file is then
+// renamed over the target. A failure leaves the old file as it was and no temporary
+// file behind.
+#include <string>
+#include <string_view>
+
+namespace kolvera {
+
+// Throws KolveraError "Nie można zapisać pliku „<path>”: <reason>" on any failure
+// (no permission, no space, the folder gone, a file-size limit).
+void writeFileWhole(const std::string& path, std::string_view bytes);
+
+// The reason of a failed file operation (an errno value) in words for the user.
+std::string systemErrorText(int error);
+
+} // namespace kolvera
