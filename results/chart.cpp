@@ -1,6 +1,7 @@
 #include "results/chart.h"
 
 #include "core/errors.h"
+#include "results/axisrange.h"
 
 #include <QChart>
 #include <QFont>
@@ -39,47 +40,32 @@ void checkSeriesNumber(int n) {
         throw KolveraError("Series number out of range");
 }
 
-// A tick interval of 1, 2 or 5 times a power of ten giving about `targetTicks`
-// intervals over `span`.
-double niceInterval(double span, int targetTicks) {
-    const double raw = span / targetTicks;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    const double fraction = raw / magnitude;
-    double nice = 10;
-    if (fraction <= 1)
-        nice = 1;
-    else if (fraction <= 2)
-        nice = 2;
-    else if (fraction <= 5)
-        nice = 5;
-    return nice * magnitude;
-}
-
-// Decimals needed to write multiples of `interval` exactly (interval = 1, 2 or 5 x 10^k).
-int labelDecimals(double interval) {
-    const int d = -static_cast<int>(std::floor(std::log10(interval) + 1e-9));
-    return std::clamp(d, 0, 12);
-}
-
-// Range, tick interval and label format of an axis covering [lo, hi]. Only what
-// changes is set: every axis change makes the chart lay out its axes and labels again.
+// Range, tick interval and label format of an axis covering [lo, hi], safe for any
+// finite range (results/axisrange.h). Only what changes is set: every axis change makes
+// the chart lay out its axes and labels again.
 void setAxisRange(QValueAxis* axis, double lo, double hi, int targetTicks) {
-    if (!(hi > lo)) {
-        // One value only: open a small band around it so the line stays visible.
-        const double pad = lo != 0 ? std::fabs(lo) * 0.1 : 1.0;
-        lo -= pad;
-        hi += pad;
-    }
-    const double interval = niceInterval(hi - lo, targetTicks);
-    const QString format = QStringLiteral("%.%1f").arg(labelDecimals(interval));
+    const AxisRange a = axisRange(lo, hi, targetTicks);
+    const QString format = QStringLiteral("%.%1%2")
+                               .arg(a.precision)
+                               .arg(a.exponent ? QLatin1Char('e') : QLatin1Char('f'));
     if (axis->tickAnchor() != 0)
         axis->setTickAnchor(0);
-    if (axis->tickInterval() != interval)
-        axis->setTickInterval(interval);
+    // Interval and range change together: a new narrow range under the old interval (or
+    // the other way round) could ask for countless ticks in between, so the coarser of
+    // the two settings goes first.
+    if (a.interval >= axis->tickInterval()) {
+        if (axis->tickInterval() != a.interval)
+            axis->setTickInterval(a.interval);
+        if (axis->min() != a.lo || axis->max() != a.hi)
+            axis->setRange(a.lo, a.hi);
+    } else {
+        if (axis->min() != a.lo || axis->max() != a.hi)
+            axis->setRange(a.lo, a.hi);
+        if (axis->tickInterval() != a.interval)
+            axis->setTickInterval(a.interval);
+    }
     if (axis->labelFormat() != format)
         axis->setLabelFormat(format);
-    if (axis->min() != lo || axis->max() != hi)
-        axis->setRange(lo, hi);
 }
 
 } // namespace

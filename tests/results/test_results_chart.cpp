@@ -4,6 +4,7 @@
 
 #include "core/errors.h"
 #include "results/arrays.h"
+#include "results/axisrange.h"
 #include "results/chart.h"
 #include "results/series.h"
 
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QValueAxis>
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -377,6 +379,47 @@ private slots:
         QVERIFY(columns(0.1, 0.9) > 0);
         QVERIFY(columns(5.1, 5.9) > 0);
         QCOMPARE(columns(1.2, 4.8), 0);
+    }
+
+    // Series that vary by a few ulps at any magnitude, subnormal series, series across
+    // zero: the axes take the safe ranges and the chart lays out and draws each one
+    // (a range narrower than the spacing of doubles used to make the tick loop spin
+    // forever). One chart goes through all of them, so every change from one range to
+    // the next is drawn too, in both directions.
+    void narrowRangesAtAnyMagnitudeDraw() {
+        const auto ulps = [](double x, int n) {
+            for (; n > 0; --n)
+                x = std::nextafter(x, INFINITY);
+            return x;
+        };
+        QList<QPair<double, double>> ranges;
+        for (double centre : {1e8, 1e15, 1e300, -1e15})
+            for (int width : {1, 2, 3})
+                ranges.append({centre, ulps(centre, width)});
+        const double tiny = std::numeric_limits<double>::denorm_min();
+        ranges.append({0, tiny});
+        ranges.append({tiny, 3 * tiny});
+        ranges.append({-2 * tiny, 5 * tiny});
+        ranges.append({-1e-300, 1e-300});
+        ranges.append({-DBL_MAX, DBL_MAX});
+        ranges.append({DBL_MAX, DBL_MAX});
+        ranges.append({0.5, 2.0});
+        ranges.append({1e15, ulps(1e15, 1)});
+
+        ResultsChart c;
+        for (const auto& [lo, hi] : ranges) {
+            const QString row = QStringLiteral("[%1, %2]").arg(lo, 0, 'g', 17).arg(hi, 0, 'g', 17);
+            // Time across the same kind of range as the values.
+            c.fillSeries(3, {{lo, lo}, {hi, hi}, {lo, hi}});
+            const kolvera::AxisRange want = kolvera::axisRange(lo, hi, 10);
+            QVERIFY2(c.axisY()->min() == want.lo && c.axisY()->max() == want.hi, qPrintable(row));
+            QVERIFY2(c.axisY()->tickInterval() == want.interval, qPrintable(row));
+            QVERIFY2(c.axisY()->labelFormat().endsWith(want.exponent ? 'e' : 'f'), qPrintable(row));
+            const kolvera::AxisRange time = kolvera::axisRange(lo, hi, 12);
+            QVERIFY2(c.axisX()->min() == time.lo && c.axisX()->max() == time.hi, qPrintable(row));
+            const QImage image = drawn(c, nullptr, QSize(240, 160));
+            QVERIFY2(!image.isNull(), qPrintable(row));
+        }
     }
 
     void drawsIntoAnImageWithoutAWindow() {

@@ -1,14 +1,22 @@
 // Random parameter records (fixed seed) through all five scenarios at several step
-// counts, each followed by the series arithmetic of a run (extremes, scaling). Every run
-// must either complete with finite values everywhere it wrote, or stop with one of the
-// three floating-point messages - and after a stop nothing non-finite may be left in the
-// arrays, since the window would draw it.
+// counts, each followed by the series arithmetic of a run (extremes, scaling) and the
+// chart of the run, drawn as the window draws it into a small image (offscreen). Every
+// run must either complete with finite values everywhere it wrote, or stop with one of
+// the three floating-point messages - and after a stop nothing non-finite may be left in
+// the arrays, since the window would draw it. A chart that cannot be laid out for some
+// range of values hangs the test.
 #include "core/errors.h"
 #include "input/params.h"
 #include "model/hoist.h"
-#include "results/arrays.h"
 #include "model/travel.h"
+#include "results/arrays.h"
+#include "results/chart.h"
+#include "results/chartrun.h"
 #include "results/series.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -23,13 +31,13 @@ using namespace kolvera;
 namespace {
 
 // Topic 1 of each table: the centre of the "plausible" draws.
-const TravelParams kTravelCentre{6300, 180,  1800, 2000, 3.3,  750,  14.7, 0.94, 0.25, 0.001,
-                                 0.05, 0.05, 0.24, 0.24, 50,   1250, 14,   0.005, 350};
+const TravelParams kTravelCentre{6300, 180,  1800, 2000, 3.3, 750,  14.7, 0.94,  0.25, 0.001,
+                                 0.05, 0.05, 0.24, 0.24, 50,  1250, 14,   0.005, 350};
 
 HoistParams hoistCentre() {
     HoistParams h;
-    const double v[25] = {10000, 300,  10,   4,    0.97, 16,   100,  0.4, 30,  950, 0.5,  0.3, 0.01,
-                          0.2,   0.02, 0.3,  0.3,  5,    6,    8,    0.97, 0.97, 0.98, 500, 0.01};
+    const double v[25] = {10000, 300,  10,  4,   0.97, 16, 100, 0.4,  30,   950,  0.5, 0.3, 0.01,
+                          0.2,   0.02, 0.3, 0.3, 5,    6,  8,   0.97, 0.97, 0.98, 500, 0.01};
     for (int i = 0; i < 25; ++i)
         h.field(i) = v[i];
     return h;
@@ -53,6 +61,14 @@ double draw(std::mt19937_64& rng, double centre) {
     return c * std::exp(std::uniform_real_distribution<double>(-4, 4)(rng));
 }
 
+// The chart drawn as the window draws it after the run, at a small size.
+void drawChart(kolvera::ui::ResultsChart& chart, Scenario s, int steps) {
+    kolvera::ui::drawFinishedRun(chart, s, Results, steps);
+    QImage image(160, 100, QImage::Format_RGB32);
+    QPainter painter(&image);
+    chart.render(&painter, QRectF(0, 0, 160, 100));
+}
+
 bool allFinite(int steps) {
     for (int i = 0; i <= steps; ++i)
         if (!std::isfinite(Results.a1[i]) || !std::isfinite(Results.a2[i]) ||
@@ -71,6 +87,14 @@ TEST(Sweep, RandomRecordsCompleteFiniteOrStopWithAFloatingPointMessage) {
                                   Scenario::HoistLowering};
     const int stepCounts[] = {100, 700, 2500};
     const HoistParams hCentre = hoistCentre();
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "test_sweep";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    kolvera::ui::ResultsChart chart;
 
     std::mt19937_64 rng(20261217);
     int completed = 0, stopped = 0;
@@ -91,9 +115,11 @@ TEST(Sweep, RandomRecordsCompleteFiniteOrStopWithAFloatingPointMessage) {
                     integrateRun(s);
                     ASSERT_TRUE(allFinite(steps)) << "record " << record << " scenario "
                                                   << static_cast<int>(s) << " steps " << steps;
-                    const SeriesScaling sc = computeSeriesScaling(computeSeriesExtremes(Results, steps, s));
+                    const SeriesScaling sc =
+                        computeSeriesScaling(computeSeriesExtremes(Results, steps, s));
                     for (int i = 1; i <= steps; ++i)
                         ASSERT_TRUE(std::isfinite(scaledValue(series1Value(Results, i, s), sc)));
+                    drawChart(chart, s, steps);
                     ++completed;
                 } catch (const FloatingPointError& e) {
                     ASSERT_TRUE(messages.count(e.what())) << e.what();
