@@ -2,8 +2,8 @@
 
 #include "input/params.h"
 #include "model/hoist.h"
-#include "results/arrays.h"
 #include "model/travel.h"
+#include "results/arrays.h"
 #include "results/chartactions.h"
 #include "results/chartrun.h"
 #include "results/readouts.h"
@@ -25,7 +25,6 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
@@ -48,9 +47,8 @@ using kolvera::ui::runGuarded;
 namespace {
 
 constexpr int kClientWidth = kolvera::ui::kResultsChartWidth;
-constexpr int kClientHeight = 628;
 constexpr int kPanelHeight = 168;
-constexpr int kChartHeight = kolvera::ui::kResultsChartHeight;
+constexpr int kClientHeight = kPanelHeight + kolvera::ui::kResultsChartHeight;
 
 QString utf8(const char* text) {
     return QString::fromUtf8(text);
@@ -292,10 +290,12 @@ void TForm6::layoutTopLevel() {
     const int menuHeight = MainMenu1->sizeHint().height();
     const int w = width();
     MainMenu1->setGeometry(0, 0, w, menuHeight);
-    // Panel and chart are stacked from the top at full width; what is left below them
-    // shows the window's background.
+    // The panel keeps its height at the top; the chart takes the rest of the client area,
+    // whatever the window's size, so its axis title and legend are never cut off and no
+    // empty band is left below it.
     Panel1->setGeometry(0, menuHeight, w, kPanelHeight);
-    Chart1->setGeometry(0, menuHeight + kPanelHeight, w, kChartHeight);
+    const int chartTop = menuHeight + kPanelHeight;
+    Chart1->setGeometry(0, chartTop, w, std::max(height() - chartTop, 0));
 }
 
 void TForm6::resizeEvent(QResizeEvent* event) {
@@ -500,7 +500,9 @@ void TForm6::TrackBar1Change() {
 // The boxes redraw from the arrays, StepCount and scaling of the last run; they
 // recompute neither the extremes nor the scaling and leave the readouts alone.
 
-void TForm6::CheckBox1Click() {
+// Series1's box and the scaling box both redraw Series1 as the two boxes say; the boxes
+// of Series2 and Series3 each show or hide their series.
+void TForm6::series1BoxClick() {
     Scenario s;
     if (!currentScenario(s))
         return;
@@ -508,28 +510,28 @@ void TForm6::CheckBox1Click() {
         drawSeries1(s, CheckBox4->isChecked());
     else
         m_chart->clearSeries(1);
+}
+
+void TForm6::arraySeriesBoxClick(int n, const QCheckBox* box) {
+    Scenario s;
+    if (currentScenario(s))
+        drawArraySeries(n, s, box->isChecked());
+}
+
+void TForm6::CheckBox1Click() {
+    series1BoxClick();
 }
 
 void TForm6::CheckBox2Click() {
-    Scenario s;
-    if (currentScenario(s))
-        drawArraySeries(2, s, CheckBox2->isChecked());
+    arraySeriesBoxClick(2, CheckBox2);
 }
 
 void TForm6::CheckBox3Click() {
-    Scenario s;
-    if (currentScenario(s))
-        drawArraySeries(3, s, CheckBox3->isChecked());
+    arraySeriesBoxClick(3, CheckBox3);
 }
 
 void TForm6::CheckBox4Click() {
-    Scenario s;
-    if (!currentScenario(s))
-        return;
-    if (CheckBox1->isChecked())
-        drawSeries1(s, CheckBox4->isChecked());
-    else
-        m_chart->clearSeries(1);
+    series1BoxClick();
 }
 
 // ---------------------------------------------------------------- closing
@@ -625,9 +627,7 @@ QPrinter& TForm6::printer() {
 }
 
 void TForm6::ust1Click() {
-    QPageSetupDialog dialog(&printer(), this);
-    dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
-    kolvera::ui::runDialog(dialog);
+    kolvera::ui::setUpPrinter(printer(), this);
 }
 
 void TForm6::Drukowaniewykresu1Click() {

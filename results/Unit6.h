@@ -96,6 +96,8 @@ private:
     // Series1 as its boxes ask: emptied, or titled and filled (scaled or not).
     void drawSeries1(kolvera::Scenario s, bool scaled);
     void drawArraySeries(int n, kolvera::Scenario s, bool shown);
+    void series1BoxClick();
+    void arraySeriesBoxClick(int n, const QCheckBox* box);
 
     void createChartMenu();
     // Runs ColorDialog<n> from its last confirmed colour; true and the colour when the

@@ -3,12 +3,16 @@
 #include "core/errors.h"
 #include "results/chartexport.h"
 
+#include <QAbstractPrintDialog>
 #include <QClipboard>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include <memory>
 #include <string>
@@ -41,6 +45,19 @@ void copyChartToClipboard(ResultsChart& chart, QSize size, int dpi) {
     if (!clipboard)
         throw KolveraError("Cannot open clipboard");
     clipboard->setMimeData(chartMimeData(chart, size, dpi));
+}
+
+bool setUpPrinter(QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
+    dialog.setWindowTitle(QStringLiteral("Ustawienia drukarki"));
+    // A set-up asks for no pages: the chart is always one page.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // Its confirming button stores the choice; it does not print.
+    for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    return runDialog(dialog) == QDialog::Accepted;
 }
 
 void printChart(ResultsChart& chart, QSize size, QPrinter& printer) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the results window's menus do with the chart: copy it to the clipboard, print it
-// on the application's printer, and run the colour, print and printer set-up dialogs.
+// on the application's printer, choose that printer, and run the colour, print and
+// printer set-up dialogs.
 //
 // Every dialog is run through runDialog (ui/dialogs.h), so that a test can stand in for
 // the user: it may pick a colour or choose a PDF file as the printer.
@@ -14,6 +15,7 @@
 class QDialog;
 class QMimeData;
 class QPrinter;
+class QWidget;
 
 namespace kolvera::ui {
 
@@ -26,6 +28,13 @@ void copyChartToClipboard(ResultsChart& chart, QSize size, int dpi);
 
 // The print job name of the chart.
 inline constexpr const char* kChartDocName = "Chart1";
+
+// The printer set-up ("Ustawienia drukarki"): the print dialog in a set-up role, named
+// "PrinterSetupDialog1". The user picks the printer there and, through its properties,
+// the paper and the orientation; confirming ("OK") only stores the choice in `printer`,
+// the application printer that the next print starts from. Nothing is printed. Returns
+// whether the user confirmed.
+bool setUpPrinter(QPrinter& printer, QWidget* parent);
 
 // One print job named "Chart1" on `printer` as it is set up: one page, the chart shown
 // at `size` fitted into the printable area keeping its proportions. Throws KolveraError

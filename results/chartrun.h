@@ -11,9 +11,11 @@
 
 namespace kolvera::ui {
 
-// Size of the results window's chart in pixels (full client width, 530 high).
+// Size of the results window's chart in pixels at the window's own size (a client area of
+// 1010 x 628 under the menu bar): the full width, and the height under the 168-pixel
+// panel. The chart follows the window when it is resized or maximised.
 inline constexpr int kResultsChartWidth = 1010;
-inline constexpr int kResultsChartHeight = 530;
+inline constexpr int kResultsChartHeight = 460;
 
 // The four boxes of the "Serie danych" frame: which series are shown, and whether
 // Series1 is drawn scaled onto the range of Series2.

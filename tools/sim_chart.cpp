@@ -14,6 +14,10 @@
 
 namespace kolvera::sim {
 
+static_assert(kDefaultChartWidth == ui::kResultsChartWidth &&
+                  kDefaultChartHeight == ui::kResultsChartHeight,
+              "kolvera-sim's default chart is the results window's chart");
+
 namespace {
 
 QtMessageHandler previousHandler = nullptr;

@@ -18,9 +18,10 @@ namespace kolvera::sim {
 
 inline constexpr const char* kChartOption = "--chart";
 inline constexpr const char* kSizeOption = "--size";
-// The chart file's default size in pixels.
+// The chart file's default size in pixels: the results window's chart at the window's own
+// size (the drawing module checks that the two agree).
 inline constexpr int kDefaultChartWidth = 1010;
-inline constexpr int kDefaultChartHeight = 530;
+inline constexpr int kDefaultChartHeight = 460;
 // "WxH", both whole numbers 1..kMaxChartSide.
 inline constexpr int kMaxChartSide = 10000;
 bool parseChartSize(const std::string& text, int& width, int& height);

@@ -22,7 +22,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLegend>
 #include <QLegendMarker>
@@ -30,10 +32,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPageLayout>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSlider>
@@ -360,7 +362,9 @@ private slots:
     void bothCopiesLeaveTheSameSvgAndBitmap() {
         const QSize size = form->chartSize();
         QCOMPARE(size, child<QChartView>("Chart1")->contentsRect().size());
-        QCOMPARE(size.height(), 528); // inside the view's one-pixel border
+        // Inside the view's one-pixel border; the view reaches the window's bottom edge.
+        QCOMPARE(size.height(), child<QChartView>("Chart1")->height() - 2);
+        QCOMPARE(child<QChartView>("Chart1")->geometry().bottom(), form->rect().bottom());
         QClipboard* clipboard = QGuiApplication::clipboard();
 
         struct Copy {
@@ -397,6 +401,7 @@ private slots:
     }
 
     void printerSetupAndPrinting() {
+        QString setupChoice;
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString portrait = dir.filePath(QStringLiteral("portrait.pdf"));
@@ -417,17 +422,36 @@ private slots:
         QCOMPARE(form->printer().docName(), QStringLiteral("Chart1"));
         QVERIFY(p.firstPageSize.height() > p.firstPageSize.width());
 
-        // The set-up works on the same printer; its choice applies to the next print.
+        // The set-up is the print dialog in a set-up role on the same printer: it offers
+        // the printers, paper and orientation, and its confirmation stores the choice
+        // (here a PDF file as the printer, landscape) without printing anything. The next
+        // print, confirmed as it comes, prints there.
         QPrinter* setupPrinter = nullptr;
         answers[QStringLiteral("PrinterSetupDialog1")] = [&](QDialog& d) {
-            setupPrinter = static_cast<QPageSetupDialog&>(d).printer();
+            auto* dialog = qobject_cast<QPrintDialog*>(&d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            setupPrinter = dialog->printer();
+            setupChoice = d.windowTitle();
+            if (d.findChild<QComboBox*>(QStringLiteral("printers")))
+                setupChoice += QStringLiteral(" | printers");
+            for (QDialogButtonBox* b : d.findChildren<QDialogButtonBox*>())
+                if (b->button(QDialogButtonBox::Ok))
+                    setupChoice += QStringLiteral(" | ") + b->button(QDialogButtonBox::Ok)->text();
+            setupPrinter->setOutputFormat(QPrinter::PdfFormat);
+            setupPrinter->setOutputFileName(landscape);
             setupPrinter->setPageOrientation(QPageLayout::Landscape);
             d.done(QDialog::Accepted);
             return d.result();
         };
         trigger("ust1");
         QCOMPARE(setupPrinter, &form->printer());
-        answers[QStringLiteral("PrintDialog1")] = printTo(landscape);
+        QCOMPARE(setupChoice, QStringLiteral("Ustawienia drukarki | printers | OK"));
+        QVERIFY(!QFile::exists(landscape)); // the set-up prints nothing
+        answers[QStringLiteral("PrintDialog1")] = [](QDialog& d) {
+            d.done(QDialog::Accepted);
+            return d.result();
+        };
         trigger("Drukowaniewykresu1");
         const PdfFacts l = readPdf(landscape);
         QCOMPARE(l.pages, 1);

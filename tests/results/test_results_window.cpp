@@ -144,7 +144,10 @@ private slots:
         QCOMPARE(slider->maximum(), 25);
         QCOMPARE(slider->value(), 1);
         QCOMPARE(child<QWidget>("Panel1")->height(), 168);
-        QCOMPARE(child<QChartView>("Chart1")->height(), 530);
+        // At the window's own size (1010 x 628 under the menu) the chart takes what the
+        // panel leaves.
+        QCOMPARE(child<QChartView>("Chart1")->height(), 460);
+        QCOMPARE(child<QChartView>("Chart1")->width(), 1010);
         QCOMPARE(child<QChartView>("Chart1")->rubberBand(), QChartView::NoRubberBand);
     }
 
@@ -256,6 +259,55 @@ private slots:
             for (int x = 0; x < page.width(); ++x)
                 red += (page.pixel(x, y) & 0xFFFFFF) == 0xFF0000u;
         QVERIFY(red > 100);
+    }
+
+    void brakingWithinAFewUlpsDraws() {
+        // A motor speed of 1.9e17 rev/min: braking leaves the three series, scaled,
+        // within a few units in the last place of 1.4e15 rad/s. The window once hung
+        // laying out the ticks of that axis, growing without end.
+        TravelTopicParams.motorSpeed = 193380100000000000.0;
+        showWith(0);
+        QTest::mouseClick(radio(2), Qt::LeftButton);
+        QVERIFY(boxes.empty());
+        QCOMPARE(form->resultsChart().pointCount(3), 100);
+        const QValueAxis* y = form->resultsChart().axisY();
+        QVERIFY(y->min() < 1.4e15 && y->max() > 1.3e15);
+        QVERIFY(y->tickInterval() >= 16 * 0.25); // the ulp there is 0.25
+        QVERIFY(!form->grab().isNull());         // laid out and painted
+    }
+
+    void chartFillsTheClientArea() {
+        // At any window size the panel keeps its 168 pixels at the top, every control in
+        // it, and the chart takes all that is left: down to the bottom edge, full width.
+        showWith(0);
+        auto* chartView = child<QChartView>("Chart1");
+        auto* panel = child<QWidget>("Panel1");
+        const int menu = child<QWidget>("MainMenu1")->height();
+        const QSize own(1010, 628 + menu);
+        form->setWindowState(Qt::WindowNoState);
+        for (const QSize size : {QSize(1600, 1000), QSize(1280, 700), QSize(900, 400), own}) {
+            const QString row = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+            form->resize(size);
+            QTRY_COMPARE(form->size(), size);
+            QCOMPARE(panel->geometry(), QRect(0, menu, size.width(), 168));
+            QVERIFY2(chartView->geometry() ==
+                         QRect(0, menu + 168, size.width(), size.height() - menu - 168),
+                     qPrintable(row));
+            // The chart inside the view is laid out at the view's size: the legend and
+            // the time axis title lie inside it.
+            const QRectF laidOut = form->resultsChart().chart()->geometry();
+            QVERIFY2(qAbs(laidOut.height() - chartView->height()) <= 2 &&
+                         qAbs(laidOut.width() - chartView->width()) <= 2,
+                     qPrintable(row));
+            QVERIFY2(form->resultsChart().chart()->legend()->geometry().bottom() <=
+                         laidOut.bottom(),
+                     qPrintable(row));
+            QCOMPARE(form->chartSize(), chartView->contentsRect().size());
+        }
+        QCOMPARE(form->chartSize(), QSize(1008, 458)); // back at the own size: inside the border
+        for (QWidget* w : panel->findChildren<QWidget*>())
+            QVERIFY2(panel->rect().contains(w->geometry()) || w->parentWidget() != panel,
+                     qPrintable(w->objectName()));
     }
 
     void clickOnTheSelectedButtonDoesNothing() {
