@@ -214,6 +214,20 @@ int main(int argc, char** argv) {
              showResults(w.form6);
              return w.form6;
          }},
+        {"results-own-size",
+         [&] {
+             // The results window at its own size, 1010 x 628 under the menu bar.
+             if (auto* edit = w.form4->findChild<QLineEdit*>(QStringLiteral("Edit1"))) {
+                 w.form4->showModeless();
+                 edit->setText(QStringLiteral("1"));
+                 clickRadio(w.form4, "Button2"); // "OK"
+             }
+             w.form6->showModeless();
+             w.form6->setWindowState(Qt::WindowNoState);
+             const auto* menu = w.form6->findChild<QWidget*>(QStringLiteral("MainMenu1"));
+             w.form6->resize(1010, 628 + (menu ? menu->height() : 0));
+             return w.form6;
+         }},
         {"results-hoist",
          [&] {
              if (auto* edit = w.form5->findChild<QLineEdit*>(QStringLiteral("Edit1"))) {
