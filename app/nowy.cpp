@@ -2,6 +2,7 @@
 
 #include "input/recordmenu.h"
 #include "ui/application.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
@@ -23,29 +24,11 @@ using kolvera::ui::formFont;
 
 namespace {
 
-QRadioButton* makeRadio(QWidget* parent, const char* name, const char* caption, QRect geometry,
-                        const QFont& font) {
-    auto* button = new QRadioButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    button->setFont(font);
-    return button;
-}
-
-QGroupBox* makeFrame(QWidget* parent, const char* name, const char* caption, QRect geometry) {
-    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(geometry);
-    frame->setFont(formFont(13, true));
-    return frame;
-}
-
+// "Dalej >" of a frame: bold italic, a size larger than the window font.
 QPushButton* makeNextButton(QWidget* parent, const char* name, QRect geometry) {
-    auto* button = new QPushButton(QStringLiteral("Dalej >"), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
+    QPushButton* button =
+        kolvera::ui::makeButton(parent, name, QStringLiteral("Dalej >"), geometry);
     button->setFont(formFont(12, true, true));
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -94,25 +77,34 @@ TForm1::TForm1(QWidget* parent) : kolvera::ui::FormBase(parent) {
 
     // The frames are only visual: the radio buttons are children of the client area,
     // so all six are one exclusive set across both mechanisms.
-    RadioGroup1 = makeFrame(m_client, "RadioGroup1", "Obliczenia mechanizmu jazdy", {24, 16, 337, 97});
-    RadioGroup2 =
-        makeFrame(m_client, "RadioGroup2", "Obliczenia mechanizmu podnoszenia", {24, 128, 337, 97});
+    RadioGroup1 = kolvera::ui::makeGroupBox(m_client, "RadioGroup1",
+                                            QString::fromUtf8("Obliczenia mechanizmu jazdy"),
+                                            {24, 16, 337, 97}, formFont(13, true));
+    RadioGroup2 = kolvera::ui::makeGroupBox(m_client, "RadioGroup2",
+                                            QString::fromUtf8("Obliczenia mechanizmu podnoszenia"),
+                                            {24, 128, 337, 97}, formFont(13, true));
 
     const QFont travelFont = formFont(12);
     const QFont windowFont = formFont(11);
-    RadioButton1 = makeRadio(m_client, "RadioButton1", "Wprowadzanie danych z klawiatury",
-                             {40, 40, 257, 17}, travelFont);
-    RadioButton2 = makeRadio(m_client, "RadioButton2", "Wprowadzanie danych z pamięci",
-                             {40, 56, 225, 17}, travelFont);
-    RadioButton3 = makeRadio(m_client, "RadioButton3", "Schemat mechanizmu jazdy ",
-                             {40, 80, 225, 17}, travelFont);
+    RadioButton1 = kolvera::ui::makeRadio(m_client, "RadioButton1",
+                                          QString::fromUtf8("Wprowadzanie danych z klawiatury"),
+                                          {40, 40, 257, 17}, travelFont);
+    RadioButton2 = kolvera::ui::makeRadio(m_client, "RadioButton2",
+                                          QString::fromUtf8("Wprowadzanie danych z pamięci"),
+                                          {40, 56, 225, 17}, travelFont);
+    RadioButton3 = kolvera::ui::makeRadio(m_client, "RadioButton3",
+                                          QString::fromUtf8("Schemat mechanizmu jazdy "),
+                                          {40, 80, 225, 17}, travelFont);
     Button11 = makeNextButton(m_client, "Button11", {280, 80, 75, 25});
-    RadioButton4 = makeRadio(m_client, "RadioButton4", "Wprowadzanie danych z klawiatury",
-                             {40, 152, 193, 17}, windowFont);
-    RadioButton5 = makeRadio(m_client, "RadioButton5", "Wprowadzanie danych z pamięci",
-                             {40, 168, 185, 17}, windowFont);
-    RadioButton6 = makeRadio(m_client, "RadioButton6", "Schemat mechanizmu podnoszenia ",
-                             {40, 192, 201, 17}, windowFont);
+    RadioButton4 = kolvera::ui::makeRadio(m_client, "RadioButton4",
+                                          QString::fromUtf8("Wprowadzanie danych z klawiatury"),
+                                          {40, 152, 193, 17}, windowFont);
+    RadioButton5 = kolvera::ui::makeRadio(m_client, "RadioButton5",
+                                          QString::fromUtf8("Wprowadzanie danych z pamięci"),
+                                          {40, 168, 185, 17}, windowFont);
+    RadioButton6 = kolvera::ui::makeRadio(m_client, "RadioButton6",
+                                          QString::fromUtf8("Schemat mechanizmu podnoszenia "),
+                                          {40, 192, 201, 17}, windowFont);
     Button12 = makeNextButton(m_client, "Button12", {280, 192, 75, 25});
 
     setTabOrder(Button11, Button12);
@@ -180,7 +172,9 @@ void TForm1::openRecordFile(const QString& path) {
         records->fill(chosen->file, chosen->index, chosen->path);
 }
 
-void TForm1::Zamknij1Click() { close(); }
+void TForm1::Zamknij1Click() {
+    close();
+}
 
 QString TForm1::aboutText() {
     return QStringLiteral("Program Kolvera   Autorzy: zespół programistów Kolvera, 2026");

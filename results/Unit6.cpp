@@ -8,6 +8,7 @@
 #include "results/chartrun.h"
 #include "results/readouts.h"
 #include "ui/application.h"
+#include "ui/controls.h"
 #include "ui/guard.h"
 #include "ui/registry.h"
 
@@ -43,6 +44,7 @@ using kolvera::StepCount;
 using kolvera::ui::formFont;
 using kolvera::ui::guarded;
 using kolvera::ui::runGuarded;
+using kolvera::ui::setCaption;
 
 namespace {
 
@@ -52,16 +54,6 @@ constexpr int kClientHeight = kPanelHeight + kolvera::ui::kResultsChartHeight;
 
 QString utf8(const char* text) {
     return QString::fromUtf8(text);
-}
-
-// Buttons keep their given width unless this platform's font needs a few more pixels
-// for the caption; then they grow to the right instead of cutting the caption off.
-const char* const kGivenWidth = "givenWidth";
-
-void setCaption(QAbstractButton* button, const QString& caption) {
-    button->setText(caption);
-    const int given = button->property(kGivenWidth).toInt();
-    button->resize(std::max(given, button->sizeHint().width()), button->height());
 }
 
 template <std::size_t N>
@@ -99,9 +91,16 @@ TForm6::~TForm6() {
 }
 
 void TForm6::createControls() {
-    const QFont normal = formFont(11);
-    const QFont bold = formFont(11, true);
+    createMenus();
+    createPanel();
+    createScenarioButtons();
+    createSeriesBoxes();
+    createReadouts();
+    createSlider();
+    createChart();
+}
 
+void TForm6::createMenus() {
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     Plik1 = MainMenu1->addMenu(utf8("&Plik"));
@@ -112,7 +111,9 @@ void TForm6::createControls() {
     Zamknij2->setObjectName(QStringLiteral("Zamknij2"));
     connect(Zamknij1, &QAction::triggered, this, guarded(this, &TForm6::Zamknij1Click));
     connect(Zamknij2, &QAction::triggered, this, guarded(this, &TForm6::Zamknij2Click));
+}
 
+void TForm6::createPanel() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -120,32 +121,27 @@ void TForm6::createControls() {
 
     // Frames are drawn first so that the radio buttons (children of the panel, one
     // exclusive set) lie on top of RadioGroup1.
-    auto frame = [&](const char* name, const char* caption, QRect geometry, bool isBold) {
-        auto* box = new QGroupBox(utf8(caption), Panel1);
-        box->setObjectName(QLatin1String(name));
-        if (isBold)
-            box->setFont(bold);
-        box->setGeometry(geometry);
-        return box;
+    const QFont normal = formFont(11);
+    const QFont bold = formFont(11, true);
+    auto frame = [&](const char* name, const char* caption, QRect geometry, const QFont& font) {
+        return kolvera::ui::makeGroupBox(Panel1, name, utf8(caption), geometry, font);
     };
-    RadioGroup1 = frame("RadioGroup1", "Rodzaj wykresu", {49, 8, 200, 97}, true);
-    GroupBox1 = frame("GroupBox1", "Serie danych", {288, 8, 217, 97}, true);
-    GroupBox2 = frame("GroupBox2", "Wspolczynniki równań ruchu", {544, 8, 209, 97}, true);
-    GroupBox3 = frame("GroupBox3", "Ekstrema wykresów", {792, 8, 193, 97}, true);
-    GroupBox4 = frame("GroupBox4", "Czas symulacji", {48, 112, 937, 49}, false);
+    RadioGroup1 = frame("RadioGroup1", "Rodzaj wykresu", {49, 8, 200, 97}, bold);
+    GroupBox1 = frame("GroupBox1", "Serie danych", {288, 8, 217, 97}, bold);
+    GroupBox2 = frame("GroupBox2", "Wspolczynniki równań ruchu", {544, 8, 209, 97}, bold);
+    GroupBox3 = frame("GroupBox3", "Ekstrema wykresów", {792, 8, 193, 97}, bold);
+    GroupBox4 = frame("GroupBox4", "Czas symulacji", {48, 112, 937, 49}, normal);
+}
 
-    auto radio = [&](const char* name, const char* text, int x, int y, int w, int h) {
-        auto* b = new QRadioButton(Panel1);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setFont(normal);
-        b->setGeometry(x, y, w, h);
-        b->setProperty(kGivenWidth, w);
+void TForm6::createScenarioButtons() {
+    auto radio = [&](const char* name, const char* text, QRect geometry) {
+        QRadioButton* b = kolvera::ui::makeRadio(Panel1, name, QString(), geometry, formFont(11));
         setCaption(b, utf8(text));
         return b;
     };
-    RadioButton1 = radio("RadioButton1", "Wykres rozruchu", 64, 32, 113, 17);
-    RadioButton2 = radio("RadioButton2", "Wykres hamowania", 64, 56, 177, 17);
-    RadioButton3 = radio("RadioButton3", "", 64, 80, 177, 17);
+    RadioButton1 = radio("RadioButton1", "Wykres rozruchu", {64, 32, 113, 17});
+    RadioButton2 = radio("RadioButton2", "Wykres hamowania", {64, 56, 177, 17});
+    RadioButton3 = radio("RadioButton3", "", {64, 80, 177, 17});
     RadioButton1->setChecked(true);
     RadioButton3->hide();
     // A radio button's handler runs when it becomes selected (by a click or by code);
@@ -162,57 +158,45 @@ void TForm6::createControls() {
         if (on)
             runGuarded([this] { RadioButton3Click(); });
     });
+}
 
-    auto check = [&](const char* name, const char* text, int x, int y, int w, int h) {
-        auto* b = new QCheckBox(GroupBox1);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setFont(normal);
-        b->setGeometry(x, y, w, h);
-        b->setProperty(kGivenWidth, w);
+void TForm6::createSeriesBoxes() {
+    auto check = [&](const char* name, const char* text, QRect geometry) {
+        QCheckBox* b =
+            kolvera::ui::makeCheckBox(GroupBox1, name, QString(), geometry, formFont(11));
         setCaption(b, utf8(text));
-        b->setChecked(true);
         return b;
     };
-    CheckBox1 = check("CheckBox1", "Moment na wale pędnianym", 16, 16, 177, 17);
-    CheckBox2 = check("CheckBox2", "Prędkość kątowa om1 masy m1", 16, 32, 185, 17);
-    CheckBox3 = check("CheckBox3", "Prędkość kątowa om2 masy m2", 16, 48, 169, 17);
-    CheckBox4 = check("CheckBox4", "Skalowanie wykresów", 16, 72, 169, 17);
+    CheckBox1 = check("CheckBox1", "Moment na wale pędnianym", {16, 16, 177, 17});
+    CheckBox2 = check("CheckBox2", "Prędkość kątowa om1 masy m1", {16, 32, 185, 17});
+    CheckBox3 = check("CheckBox3", "Prędkość kątowa om2 masy m2", {16, 48, 169, 17});
+    CheckBox4 = check("CheckBox4", "Skalowanie wykresów", {16, 72, 169, 17});
     connect(CheckBox1, &QCheckBox::toggled, this, guarded(this, &TForm6::CheckBox1Click));
     connect(CheckBox2, &QCheckBox::toggled, this, guarded(this, &TForm6::CheckBox2Click));
     connect(CheckBox3, &QCheckBox::toggled, this, guarded(this, &TForm6::CheckBox3Click));
     connect(CheckBox4, &QCheckBox::toggled, this, guarded(this, &TForm6::CheckBox4Click));
+}
 
-    auto combo = [&](const char* name, QWidget* parent, int x, int y) {
-        auto* c = new QComboBox(parent);
-        c->setObjectName(QString::fromLatin1(name));
-        c->setFont(normal);
-        c->setEditable(false);
-        c->setGeometry(x, y, 121, 21);
-        c->setEnabled(false);
-        return c;
+void TForm6::createReadouts() {
+    const QFont normal = formFont(11);
+    auto list = [&](const char* name, QWidget* parent, QPoint at) {
+        return kolvera::ui::makeList(parent, name, QRect(at, QSize(121, 21)), normal);
     };
-    auto readout = [&](const char* name, QWidget* parent, int x, int y) {
-        auto* e = new QLineEdit(parent);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setFont(normal);
-        e->setReadOnly(true);
-        e->setGeometry(x, y, 121, 21);
-        QPalette p = e->palette();
-        p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
-        p.setColor(QPalette::Text, p.color(QPalette::ToolTipText));
-        e->setPalette(p);
-        return e;
+    auto readout = [&](const char* name, QWidget* parent, QPoint at) {
+        return kolvera::ui::makeReadout(parent, name, QRect(at, QSize(121, 21)), normal);
     };
-    ComboBox1 = combo("ComboBox1", Panel1, 592, 32);
+    // The coefficients: the travel and the hoisting list at the same place, one shown.
+    ComboBox1 = list("ComboBox1", Panel1, {592, 32});
     addItems(ComboBox1, kolvera::kTravelCoefficientItems);
-    ComboBox4 = combo("ComboBox4", Panel1, 592, 32);
+    ComboBox4 = list("ComboBox4", Panel1, {592, 32});
     addItems(ComboBox4, kolvera::kHoistCoefficientItems);
-    Edit8 = readout("Edit8", Panel1, 592, 64);
-    ComboBox2 = combo("ComboBox2", GroupBox3, 40, 24);
+    Edit8 = readout("Edit8", Panel1, {592, 64});
+    // The extremes, likewise.
+    ComboBox2 = list("ComboBox2", GroupBox3, {40, 24});
     addItems(ComboBox2, kolvera::kTravelExtremeItems);
-    ComboBox3 = combo("ComboBox3", GroupBox3, 40, 24);
+    ComboBox3 = list("ComboBox3", GroupBox3, {40, 24});
     addItems(ComboBox3, kolvera::kHoistExtremeItems);
-    Edit1 = readout("Edit1", GroupBox3, 40, 56);
+    Edit1 = readout("Edit1", GroupBox3, {40, 56});
     // Only a pick by the user shows a value; items set by code raise nothing.
     connect(ComboBox1, &QComboBox::activated, this, guarded(this, &TForm6::ComboBox1Click));
     connect(ComboBox2, &QComboBox::activated, this, guarded(this, &TForm6::ComboBox2Click));
@@ -221,16 +205,15 @@ void TForm6::createControls() {
     // The frames sit under the controls that lie over them.
     GroupBox2->lower();
     RadioGroup1->lower();
+}
 
-    Label1 = new QLabel(utf8("krótki"), GroupBox4);
-    Label1->setObjectName(QStringLiteral("Label1"));
+void TForm6::createSlider() {
+    const QFont normal = formFont(11);
+    Label1 = kolvera::ui::makeLabel(GroupBox4, "Label1", utf8("krótki"), {128, 16});
     Label1->setFont(normal);
-    Label1->move(128, 16);
     Label1->adjustSize();
-    Label2 = new QLabel(utf8("długi"), GroupBox4);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = kolvera::ui::makeLabel(GroupBox4, "Label2", utf8("długi"), {888, 16});
     Label2->setFont(normal);
-    Label2->move(888, 16);
     Label2->adjustSize();
 
     TrackBar1 = new QSlider(Qt::Horizontal, GroupBox4);
@@ -243,7 +226,9 @@ void TForm6::createControls() {
     TrackBar1->setTickPosition(QSlider::TicksBothSides);
     TrackBar1->setTickInterval(100);
     connect(TrackBar1, &QSlider::valueChanged, this, guarded(this, &TForm6::TrackBar1Change));
+}
 
+void TForm6::createChart() {
     Chart1 = new QChartView(m_chart->chart(), this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
     Chart1->setFrameStyle(QFrame::Box | QFrame::Plain);

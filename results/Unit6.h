@@ -81,7 +81,15 @@ protected:
 private:
     enum class RunKind { Ordinary, Activation };
 
+    // The controls, frame by frame.
     void createControls();
+    void createMenus();
+    void createPanel(); // the panel and its frames
+    void createScenarioButtons();
+    void createSeriesBoxes();
+    void createReadouts(); // coefficients and extremes
+    void createSlider();
+    void createChart(); // the chart view and its pop-up menu
     void layoutTopLevel();
 
     // The scenario the window shows now: mechanism from InputMode, scenario from the

@@ -1,7 +1,9 @@
 #pragma once
-// The application object. Its notify() is the one place where an error thrown by any
-// handler (conversion error, floating-point fault, refused modal show) is caught and
-// shown in the error box; the program then goes on with the state reached.
+// The application object. Errors thrown by the program's handlers (conversion error,
+// floating-point fault, refused modal show) are caught at each handler's own boundary,
+// runGuarded in ui/guard.h, before they could unwind through Qt's frames. notify() is
+// only the last net under event handlers of our own that reach no guard: it shows such
+// an error in the same error box, and the program goes on with the state reached.
 #include <QApplication>
 
 namespace kolvera::ui {

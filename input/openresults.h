@@ -1,0 +1,15 @@
+#pragma once
+// The two ways the input windows open the results window.
+namespace kolvera::ui {
+
+class FormBase;
+
+// Entry forms: the results window, modal. Throws KolveraError if it is already visible.
+// When it closes and the form is still shown, the form becomes the active window again.
+void openResultsModal(FormBase* form);
+
+// Topic dialogs: the results window, modeless. An already visible results window first
+// performs its show steps, so the activation that follows charts the chosen topic.
+void openResultsModeless();
+
+} // namespace kolvera::ui
