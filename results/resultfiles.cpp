@@ -49,16 +49,9 @@ std::vector<FileType> typesOf(ResultFileKind kind) {
     return {};
 }
 
-// The file written whole; a failure in the program's words.
+// The file written whole; a failure names the file and the reason.
 template <typename Write> void save(const QString& path, Write write) {
-    try {
-        saveWhole(path, write);
-    } catch (const FileWriteError& e) {
-        throw KolveraError(utf8("Nie można zapisać pliku „%1”.\n%2")
-                               .arg(QDir::toNativeSeparators(e.path()), e.reason())
-                               .toUtf8()
-                               .toStdString());
-    }
+    saveWhole(path, write);
 }
 
 } // namespace

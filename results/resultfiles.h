@@ -36,8 +36,8 @@ std::optional<SaveTarget> askSaveTarget(QWidget* parent, ResultFileKind kind);
 QString saveDialogFolder();
 void forgetSaveDialogFolder();
 
-// Writes one of the three files. KolveraError ("Nie można zapisać pliku ...") when it
-// cannot be written.
+// Writes one of the three files. KolveraError ("Nie można zapisać pliku „<path>”:
+// <reason>") when it cannot be written.
 void saveRunData(const QString& path, Scenario s, const ResultArrays& r, int steps);
 void saveChartFile(const QString& path, ChartFileFormat format, ResultsChart& chart, QSize size,
                    int dpi);

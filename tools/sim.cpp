@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "input/numconv.h"
+#include "input/recordfile.h"
 #include "input/topics.h"
 #include "results/readouts.h"
 #include "results/runtable.h"
@@ -483,18 +484,12 @@ std::string usage(const SimExtension& ext) {
         "  --values    the 19 (travel) or 25 (hoisting) values in the order of the entry\n"
         "              form, separated by \";\", with a decimal comma (\"3,3\")\n"
         "  --steps N   integration steps and points, 1..100000 (default 100)\n"
-        "  --format    csv (default for one scenario), json, or text (default for all);
-"
-        "              csv-pl: one scenario for a spreadsheet in Polish conventions
-"
-        "              (\";\" between cells, decimal comma), as the results window saves it
-"
-        "  --records   a record file (\"Dane Kolvera\", .csv): every record in file order;
-"
-        "              the file is checked whole before the first run
-"
-        "  --save-record  writes the topic as a record file, a start for variants
-";
+        "  --format    csv (default for one scenario), json, or text (default for all);\n"
+        "              csv-pl: one scenario for a spreadsheet in Polish conventions\n"
+        "              (\";\" between cells, decimal comma), as the results window saves it\n"
+        "  --records   a record file (\"Dane Kolvera\", .csv): every record in file order;\n"
+        "              the file is checked whole before the first run\n"
+        "  --save-record  writes the topic as a record file, a start for variants\n";
     u += ext.usageLines;
     u += "\nExit status: 0 done, 1 floating-point fault, invalid value or refused file, 2 wrong\n"
          "arguments.\n";
@@ -540,8 +535,21 @@ std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& 
     }
     if (args.empty())
         return "no arguments";
-    if (given.count("--records") || given.count("--save-record"))
-        return parseRecordOptions(given, out);
+    if (given.count("--records") || given.count("--save-record")) {
+        // The options covering every scenario (a report) serve record files too.
+        std::map<std::string, std::string> own = given;
+        std::map<std::string, std::string> extra;
+        if (given.count("--records"))
+            for (const std::string& o : ext.allScenarioOptions)
+                if (const auto it = own.find(o); it != own.end()) {
+                    extra[o] = it->second;
+                    own.erase(it);
+                }
+        const std::string problem = parseRecordOptions(own, out);
+        if (problem.empty())
+            out.extra = extra;
+        return problem;
+    }
 
     const auto has = [&](const char* n) { return given.count(n) != 0; };
     if (!has("--mechanism"))
@@ -621,8 +629,27 @@ int execute(const CommandLine& cl, std::ostream& out, std::ostream& err, const S
         out << usage(ext);
         return 0;
     }
-    if (!cl.recordsFile.empty())
+    if (!cl.recordsFile.empty()) {
+        if (ext.onRecords) {
+            // A file that is refused is reported by executeRecords below.
+            std::vector<SimRecord> records;
+            try {
+                const RecordFile file = readRecordFile(cl.recordsFile, EmptyCells::Refuse);
+                const std::size_t slash = cl.recordsFile.rfind('/');
+                const std::string fileName =
+                    slash == std::string::npos ? cl.recordsFile : cl.recordsFile.substr(slash + 1);
+                for (std::size_t r = 0; r < file.size(); ++r)
+                    records.push_back({file.values(r), RecordOrigin{0, fileName}, file.line(r),
+                                       std::string(file.name(r))});
+            } catch (const KolveraError&) {
+                records.clear();
+            }
+            if (!records.empty())
+                if (const int status = ext.onRecords(cl, records, err); status != 0)
+                    return status;
+        }
         return executeRecords(cl, out, err);
+    }
     if (!cl.saveRecordFile.empty())
         return executeSaveRecord(cl, err);
     const auto arrays = std::make_unique<ResultArrays>();
@@ -631,11 +658,13 @@ int execute(const CommandLine& cl, std::ostream& out, std::ostream& err, const S
             std::vector<SimRecord> records;
             if (cl.allTopics) {
                 for (int topic = 1; topic <= kTopicCount; ++topic)
-                    records.push_back({topicInput(cl.mechanism, topic), RecordOrigin{topic, {}}});
+                    records.push_back(
+                        {topicInput(cl.mechanism, topic), RecordOrigin{topic, {}}, 0, {}});
             } else if (cl.hasValues) {
-                records.push_back({valuesInput(cl.mechanism, cl.values), RecordOrigin{}});
+                records.push_back({valuesInput(cl.mechanism, cl.values), RecordOrigin{}, 0, {}});
             } else {
-                records.push_back({topicInput(cl.mechanism, cl.topic), RecordOrigin{cl.topic, {}}});
+                records.push_back(
+                    {topicInput(cl.mechanism, cl.topic), RecordOrigin{cl.topic, {}}, 0, {}});
             }
             const int status = ext.onRecords(cl, records, err);
             if (status != 0)

@@ -86,11 +86,13 @@ struct CommandLine {
     std::string saveRecordFile;  // --save-record: write the topic as a record file
 };
 
-// A record the command line names, and where it came from (a topic; neither topic nor
-// file for --values).
+// A record the command line names, and where it came from (a topic; a record file with
+// the record's line; neither for --values).
 struct SimRecord {
     MechanismRecord record;
     RecordOrigin origin;
+    int line = 0;     // of a record file: the record's line
+    std::string name; // of a record file: the record's name, when it has one
 };
 
 struct SimExtension {

@@ -24,10 +24,15 @@ int writeReportFile(const CommandLine& cl, const std::vector<SimRecord>& records
         return 0;
     const std::unique_ptr<QApplication> app = makeDrawingApplication();
     std::vector<ui::ReportRecord> sections;
-    for (const SimRecord& r : records)
-        sections.push_back({r.record, cl.hasValues
-                                          ? QString::fromUtf8("wartości podane w wierszu poleceń")
-                                          : ui::recordSource(r.origin)});
+    for (const SimRecord& r : records) {
+        QString source = cl.hasValues ? QString::fromUtf8("wartości podane w wierszu poleceń")
+                                      : ui::recordSource(r.origin);
+        if (r.line > 0) // a record of a record file: which one
+            source += QString::fromUtf8(", wiersz %1").arg(r.line);
+        if (!r.name.empty())
+            source += QString::fromUtf8(": %1").arg(QString::fromStdString(r.name));
+        sections.push_back({r.record, source});
+    }
     ui::ReportOptions options;
     options.steps = cl.steps;
     options.made = QDateTime::currentDateTime();

@@ -492,12 +492,10 @@ private slots:
             child<QAction>(c.action)->trigger();
             QCOMPARE(boxes.size(), std::size_t(1));
             QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-            QVERIFY2(boxes[0].text.contains(QDir::toNativeSeparators(target)),
-                     qPrintable(boxes[0].text));
-            QVERIFY2(boxes[0].text.contains(QString::fromUtf8("Nie można zapisać pliku")),
-                     qPrintable(boxes[0].text));
-            // The reason follows the name.
-            QVERIFY(!boxes[0].text.section(QLatin1Char('\n'), 1).trimmed().isEmpty());
+            // "Nie można zapisać pliku „<path>”: <reason>"
+            const QString named = QString::fromUtf8("Nie można zapisać pliku „%1”: ").arg(target);
+            QVERIFY2(boxes[0].text.startsWith(named), qPrintable(boxes[0].text));
+            QVERIFY2(boxes[0].text.size() > named.size() + 3, qPrintable(boxes[0].text));
             QVERIFY(!QFileInfo::exists(gone));
         }
         QCOMPARE(child<QLineEdit>("Edit1")->text(), edit1);

@@ -45,6 +45,15 @@ else
   [ -n "$CI" ] && fail=1
 fi
 
+# A record file: one section per record, its line and name in the report.
+"$sim" --mechanism travel --topic 3 --save-record "$dir/rec.csv" >/dev/null 2>&1
+run 0 "record file" --records "$dir/rec.csv" --scenario all --report "$dir/rec.pdf"
+[ "$(pages "$dir/rec.pdf")" -eq 3 ] || { echo "FAIL record file report pages"; fail=1; }
+[ -s "$dir/out" ] || { echo "FAIL record table missing with --report"; fail=1; }
+if command -v pdftotext >/dev/null 2>&1; then
+  pdftotext "$dir/rec.pdf" - | grep -q 'plik „rec.csv”, wiersz 2' || { echo "FAIL record source"; fail=1; }
+fi
+
 run 2 "not a pdf" --mechanism travel --topic 1 --report "$dir/r.txt"
 [ -e "$dir/r.txt" ] && { echo "FAIL file written despite refusal"; fail=1; }
 run 2 "chart needs a scenario" --mechanism travel --topic 1 --report "$dir/r.pdf" --chart "$dir/c.png"
