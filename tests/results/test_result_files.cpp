@@ -4,6 +4,7 @@
 // hover readout against the result arrays. Save dialogs are answered by a stand-in user.
 #include "qtest_main.h"
 
+#include "core/errors.h"
 #include "input/labels.h"
 #include "input/numconv.h"
 #include "input/params.h"
@@ -492,10 +493,13 @@ private slots:
             child<QAction>(c.action)->trigger();
             QCOMPARE(boxes.size(), std::size_t(1));
             QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-            // "Nie można zapisać pliku „<path>”: <reason>"
-            const QString named = QString::fromUtf8("Nie można zapisać pliku „%1”: ").arg(target);
-            QVERIFY2(boxes[0].text.startsWith(named), qPrintable(boxes[0].text));
-            QVERIFY2(boxes[0].text.size() > named.size() + 3, qPrintable(boxes[0].text));
+            // "Nie można zapisać pliku „<path>”: <reason>", the path as the dialog gave it.
+            const QString& text = boxes[0].text;
+            const QString ending = QStringLiteral("/gone/%1”: ").arg(QLatin1String(c.file));
+            QVERIFY2(text.startsWith(QString::fromUtf8("Nie można zapisać pliku „/")),
+                     qPrintable(text));
+            QVERIFY2(text.contains(ending), qPrintable(text));
+            QVERIFY2(text.size() > text.indexOf(ending) + ending.size() + 3, qPrintable(text));
             QVERIFY(!QFileInfo::exists(gone));
         }
         QCOMPARE(child<QLineEdit>("Edit1")->text(), edit1);
