@@ -7,6 +7,8 @@
 #include "results/chartactions.h"
 #include "results/chartrun.h"
 #include "results/readouts.h"
+#include "results/report.h"
+#include "results/resultfiles.h"
 #include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/guard.h"
@@ -19,6 +21,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -107,6 +110,7 @@ void TForm6::createMenus() {
     Plik1->setObjectName(QStringLiteral("Plik1"));
     Zamknij1 = Plik1->addAction(utf8("&Kopiuj wykres"));
     Zamknij1->setObjectName(QStringLiteral("Zamknij1"));
+    createFileActions();
     Zamknij2 = Plik1->addAction(utf8("&Zamknij"));
     Zamknij2->setObjectName(QStringLiteral("Zamknij2"));
     connect(Zamknij1, &QAction::triggered, this, guarded(this, &TForm6::Zamknij1Click));
@@ -237,6 +241,9 @@ void TForm6::createChart() {
     Chart1->setRubberBand(QChartView::NoRubberBand);
     Chart1->setDragMode(QGraphicsView::NoDrag);
     Chart1->setBackgroundBrush(Qt::white);
+    // The values under the mouse follow the pointer without a button pressed.
+    Chart1->viewport()->setMouseTracking(true);
+    m_chart->setHoverEnabled(true);
     createChartMenu();
 }
 
@@ -263,6 +270,8 @@ void TForm6::createChartMenu() {
     ust1 = item(PopupMenu1, "ust1", "Ustawienia drukarki", &TForm6::ust1Click);
     Drukowaniewykresu1 = item(PopupMenu1, "Drukowaniewykresu1", "Drukowanie wykresu",
                               &TForm6::Drukowaniewykresu1Click);
+    PopupMenu1->addSeparator();
+    PopupMenu1->addActions({Zapiszdane1, Zapiszwykres1, Zapiszraport1});
 
     // A right click on the chart opens the pop-up menu where it was clicked. The view
     // hands its viewport's context-menu request on to its own policy.
@@ -364,6 +373,7 @@ void TForm6::runScenario(Scenario s, RunKind kind) {
 
     // 1. every series shown, Series1 scaled
     setAllBoxesChecked();
+    setFileActionsEnabled(true);
 
     // 2. titles; the readouts are emptied so that none shows a value of another run
     m_chart->setScenarioTitles(s);
@@ -531,6 +541,7 @@ void TForm6::Zamknij2Click() {
     Edit1->clear();
     Edit8->clear();
     InputMode = kolvera::kInputModeNone;
+    setFileActionsEnabled(false); // the chart is empty, no run is shown
     hide();
 }
 
@@ -591,10 +602,13 @@ QSize TForm6::chartSize() const {
     return Chart1->contentsRect().size();
 }
 
-void TForm6::copyChart() {
+int TForm6::screenDpi() const {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const int dpi = s ? qRound(s->logicalDotsPerInch()) : 96;
-    kolvera::ui::copyChartToClipboard(*m_chart, chartSize(), dpi);
+    return s ? qRound(s->logicalDotsPerInch()) : 96;
+}
+
+void TForm6::copyChart() {
+    kolvera::ui::copyChartToClipboard(*m_chart, chartSize(), screenDpi());
 }
 
 void TForm6::Kopiujwykres1Click() {
@@ -621,4 +635,67 @@ void TForm6::Drukowaniewykresu1Click() {
     if (kolvera::ui::runDialog(dialog) != QDialog::Accepted)
         return;
     kolvera::ui::printChart(*m_chart, chartSize(), printer());
+}
+
+// ---------------------------------------------------------------- files
+// The shown run, the chart as shown and the report, each saved whole or not at all; a
+// failure reaches the error box through the handler boundary and changes nothing.
+
+void TForm6::createFileActions() {
+    auto item = [this](const char* name, const char* text, QKeySequence key,
+                       void (TForm6::*handler)()) {
+        QAction* a = Plik1->addAction(utf8(text));
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(key);
+        a->setEnabled(false); // until the window's first run
+        connect(a, &QAction::triggered, this, guarded(this, handler));
+        return a;
+    };
+    Zapiszdane1 = item("Zapiszdane1", "Zapisz &dane...", QKeySequence(Qt::CTRL | Qt::Key_S),
+                       &TForm6::Zapiszdane1Click);
+    Zapiszwykres1 =
+        item("Zapiszwykres1", "Zapisz &wykres...", QKeySequence(), &TForm6::Zapiszwykres1Click);
+    Zapiszraport1 = item("Zapiszraport1", "Zapisz &raport...", QKeySequence(Qt::CTRL | Qt::Key_R),
+                         &TForm6::Zapiszraport1Click);
+    Plik1->addSeparator();
+}
+
+void TForm6::setFileActionsEnabled(bool on) {
+    for (QAction* a : {Zapiszdane1, Zapiszwykres1, Zapiszraport1})
+        a->setEnabled(on);
+}
+
+void TForm6::Zapiszdane1Click() {
+    Scenario s;
+    if (!currentScenario(s))
+        return;
+    if (const auto target = kolvera::ui::askSaveTarget(this, kolvera::ui::ResultFileKind::Data))
+        kolvera::ui::saveRunData(target->path, s, Results, StepCount);
+}
+
+void TForm6::Zapiszwykres1Click() {
+    if (const auto target = kolvera::ui::askSaveTarget(this, kolvera::ui::ResultFileKind::Chart))
+        kolvera::ui::saveChartFile(target->path, target->format, *m_chart, chartSize(),
+                                   screenDpi());
+}
+
+void TForm6::Zapiszraport1Click() {
+    using namespace kolvera;
+    Scenario s;
+    if (!currentScenario(s))
+        return;
+    const auto target = ui::askSaveTarget(this, ui::ResultFileKind::Report);
+    if (!target)
+        return;
+    // The working record of the shown mechanism, as the runs read it.
+    ui::ReportRecord record;
+    record.record.mechanism = mechanismOf(s);
+    record.record.travel = TravelWorkParams;
+    record.record.hoist = HoistWorkParams;
+    record.source = ui::recordSource(isTravel(s) ? TravelWorkOrigin : HoistWorkOrigin);
+    ui::ReportOptions options;
+    options.steps = StepCount;
+    options.look = ui::chartLook(*m_chart);
+    options.made = QDateTime::currentDateTime();
+    ui::saveReportFile(target->path, {record}, options);
 }

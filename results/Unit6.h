@@ -8,6 +8,9 @@
 // PopupMenu1 and the main menu recolour the chart (Wybierzkolorta1Click, Gradient1Click,
 // pierwszej1Click..trzeciej1Click), copy it (Kopiujwykres1Click = Zamknij1Click) and
 // print it on the window's application printer (ust1Click, Drukowaniewykresu1Click).
+// "Zapisz dane...", "Zapisz wykres..." and "Zapisz raport..." (both menus) save the
+// shown run, the chart and the report as files (Zapiszdane1Click, Zapiszwykres1Click,
+// Zapiszraport1Click; the work is in resultfiles.h and report.h).
 #include "results/chart.h"
 #include "results/series.h"
 #include "ui/formbase.h"
@@ -66,6 +69,9 @@ public:
     void Kopiujwykres1Click();
     void ust1Click();
     void Drukowaniewykresu1Click();
+    void Zapiszdane1Click();
+    void Zapiszwykres1Click();
+    void Zapiszraport1Click();
 
     // The application printer: shared by the printer set-up and the print dialog, so a
     // choice made in the set-up applies to the next print. Created on first use.
@@ -113,6 +119,9 @@ private:
     bool chooseColor(int dialog, QColor& color);
     void chooseSeriesColor(int n);
     void copyChart();
+    int screenDpi() const;
+    void createFileActions();
+    void setFileActionsEnabled(bool on);
 
     std::unique_ptr<kolvera::ui::ResultsChart> m_chart;
 
@@ -120,6 +129,10 @@ private:
     QMenu* Plik1 = nullptr;
     QAction* Zamknij1 = nullptr;
     QAction* Zamknij2 = nullptr;
+    // In "&Plik" above "&Zamknij" and at the end of the chart's pop-up menu.
+    QAction* Zapiszdane1 = nullptr;
+    QAction* Zapiszwykres1 = nullptr;
+    QAction* Zapiszraport1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QMenu* Kolorta1 = nullptr;
     QAction* Wybierzkolorta1 = nullptr;

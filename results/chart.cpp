@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "results/axisrange.h"
+#include "results/hover.h"
 
 #include <QChart>
 #include <QFont>
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+#include <QStyleOptionGraphicsItem>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -83,6 +85,9 @@ public:
         : QGraphicsObject(chart), m_axisX(axisX), m_axisY(axisY), m_series(series) {
         setAcceptedMouseButtons(Qt::NoButton);
         setAcceptHoverEvents(false);
+        // The exposed rectangle tells a paint of a small part of the plot area (under
+        // the values shown at the mouse) which points it needs.
+        setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
         // Over the grid and the axis lines, under the legend, as Qt Charts stacks series.
         setZValue(chart->legend()->zValue() - 0.5);
         connect(chart, &QChart::plotAreaChanged, this, &CurveItem::followPlotArea);
@@ -105,7 +110,7 @@ public:
         return QRectF(QPointF(-1, -1), m_size + QSizeF(2, 2));
     }
 
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) override {
         const double x0 = m_axisX->min();
         const double y0 = m_axisY->min();
         const double spanX = m_axisX->max() - x0;
@@ -116,6 +121,12 @@ public:
         const double scaleX = m_size.width() / spanX;
         const double scaleY = m_size.height() / spanY;
         const double height = m_size.height();
+        // Seconds covered by the exposed part, a pixel wider on each side. The points of
+        // a series are in ascending x, so the points drawn there are one index range
+        // (plus the neighbour on each side, whose segment crosses the edge).
+        const QRectF exposed = option ? option->exposedRect : boundingRect();
+        const double fromX = x0 + (exposed.left() - 1) / scaleX;
+        const double toX = x0 + (exposed.right() + 1) / scaleX;
 
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing, false);
@@ -127,7 +138,14 @@ public:
             painter->setPen(m_series[i]->pen());
             // A point that is not finite breaks the line; the finite runs are drawn.
             m_pixels.resize(0);
-            for (const QPointF& p : m_points[i]) {
+            const QList<QPointF>& points = m_points[i];
+            const auto byX = [](const QPointF& p, double x) { return p.x() < x; };
+            auto first = std::lower_bound(points.begin(), points.end(), fromX, byX);
+            auto last = std::lower_bound(first, points.end(), toX, byX);
+            first = first == points.begin() ? first : first - 1;
+            last = last == points.end() ? last : last + 1;
+            for (auto it = first; it != last; ++it) {
+                const QPointF& p = *it;
                 if (std::isfinite(p.x()) && std::isfinite(p.y())) {
                     m_pixels.append(QPointF((p.x() - x0) * scaleX, height - (p.y() - y0) * scaleY));
                 } else {
@@ -357,10 +375,13 @@ void ResultsChart::setDesignTimeTitles() {
     setTitleText(designTimeChartTitle());
 }
 
-void ResultsChart::fillSeries(int n, const QList<QPointF>& points) {
+void ResultsChart::fillSeries(int n, const QList<QPointF>& points,
+                              const QList<double>& readValues) {
     checkSeriesNumber(n);
     const UpdateGroup group(*this);
     m_pending[static_cast<std::size_t>(n - 1)] = points;
+    m_pendingReadValues[static_cast<std::size_t>(n - 1)] =
+        readValues.size() == points.size() ? readValues : QList<double>{};
 }
 
 void ResultsChart::clearSeries(int n) {
@@ -381,6 +402,17 @@ QList<QPointF> ResultsChart::points(int n) const {
 
 int ResultsChart::pointCount(int n) const {
     return static_cast<int>(points(n).size());
+}
+
+double ResultsChart::readValue(int n, int index) const {
+    checkSeriesNumber(n);
+    const auto k = static_cast<std::size_t>(n - 1);
+    const auto& pendingValues = m_pendingReadValues[k];
+    const QList<double>& values = pendingValues ? *pendingValues : m_readValues[k];
+    if (!values.isEmpty())
+        return values.at(index);
+    const auto& pending = m_pending[k];
+    return (pending ? *pending : m_points[k]).at(index).y();
 }
 
 double ResultsChart::maxY(int n) const {
@@ -424,8 +456,13 @@ void ResultsChart::commit() {
         if (m_pending[i]) {
             m_points[i] = std::move(*m_pending[i]);
             m_pending[i].reset();
+            m_readValues[i] = std::move(m_pendingReadValues[i]).value_or(QList<double>{});
+            m_pendingReadValues[i].reset();
         }
     }
+    // What the mouse pointed at is gone with the points it read.
+    if (m_hover)
+        m_hover->hideReadout();
 
     // The ranges cover every finite point of the three series; a point that is not
     // finite is left out of the ranges (and breaks its line).
@@ -486,8 +523,22 @@ QColor ResultsChart::seriesColor(int n) const {
     return series(n)->pen().color();
 }
 
+void ResultsChart::setHoverEnabled(bool on) {
+    if (on && !m_hover)
+        m_hover = new HoverItem(*this, m_chart.data());
+    else if (!on && m_hover)
+        delete m_hover.data();
+}
+
+HoverItem* ResultsChart::hover() const {
+    return m_hover.data();
+}
+
 void ResultsChart::render(QPainter* painter, const QRectF& target) {
     QChart* chart = m_chart.data();
+    // A copy, a print or a file shows the chart, not the pointer's readout.
+    if (m_hover)
+        m_hover->setLeftOutOfPictures(true);
     if (!chart->scene()) {
         if (!m_ownScene)
             m_ownScene = std::make_unique<QGraphicsScene>();
@@ -502,6 +553,8 @@ void ResultsChart::render(QPainter* painter, const QRectF& target) {
     scene->render(painter, target, drawn);
     if (drawn != oldGeometry)
         chart->setGeometry(oldGeometry);
+    if (m_hover)
+        m_hover->setLeftOutOfPictures(false);
 }
 
 } // namespace kolvera::ui

@@ -59,6 +59,7 @@ QList<QPointF> series1Points(const ResultArrays& r, int steps, Scenario s,
                              const SeriesScaling* scaling);
 
 class CurveItem; // draws the curves; defined in chart.cpp
+class HoverItem; // the values under the mouse; results/hover.h
 
 class ResultsChart {
 public:
@@ -88,13 +89,18 @@ public:
 
     // Points. fillSeries replaces all points of series n and sets both axis ranges from
     // the points then in the chart; clearSeries empties it (it stays in the legend).
-    void fillSeries(int n, const QList<QPointF>& points);
+    // `readValues`, when given, are the values a reader is shown for the points instead
+    // of their y (Series1 drawn scaled is read in its own unit); one per point.
+    void fillSeries(int n, const QList<QPointF>& points, const QList<double>& readValues = {});
     void clearSeries(int n);
     void clearAll();
     // The points of series n as the chart holds them (within an update group: as they
     // will be when the group ends).
     QList<QPointF> points(int n) const;
     int pointCount(int n) const;
+    // The value shown for point `index` (0-based) of series n: its read value when the
+    // fill gave them, its y otherwise.
+    double readValue(int n, int index) const;
     // Largest and smallest y of the points of series n (0 for an empty series).
     double maxY(int n) const;
     double minY(int n) const;
@@ -130,9 +136,15 @@ public:
         ResultsChart& m_chart;
     };
 
+    // The values under the mouse (results/hover.h): off until switched on; the results
+    // window switches them on for the chart it shows.
+    void setHoverEnabled(bool on);
+    HoverItem* hover() const;
+
     // Draws the chart into `target` of `painter` as it looks at the size of `target`.
     // A chart shown in a view is laid out again at that size for the drawing and put
-    // back afterwards; a chart in no view gets a scene of its own.
+    // back afterwards; a chart in no view gets a scene of its own. The values under the
+    // mouse are never drawn into a picture.
     void render(QPainter* painter, const QRectF& target);
 
 private:
@@ -147,6 +159,9 @@ private:
     // The points drawn now, and those recorded inside an update group.
     std::array<QList<QPointF>, kSeriesCount> m_points;
     std::array<std::optional<QList<QPointF>>, kSeriesCount> m_pending;
+    std::array<QList<double>, kSeriesCount> m_readValues;
+    std::array<std::optional<QList<double>>, kSeriesCount> m_pendingReadValues;
+    QPointer<HoverItem> m_hover;
     int m_groupDepth = 0;
     std::unique_ptr<QGraphicsScene> m_ownScene;
     bool m_gradientVisible = true;

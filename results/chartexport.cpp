@@ -1,10 +1,11 @@
 #include "results/chartexport.h"
 
 #include "core/errors.h"
+#include "ui/savefile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -88,36 +89,22 @@ void paintChartPage(ResultsChart& chart, QPainter& painter, const QPagedPaintDev
     renderChartFitted(chart, painter, QRectF(0, 0, device.width(), device.height()), size);
 }
 
-void exportChart(ResultsChart& chart, const QString& path, QSize size, int dpi) {
+void writeChart(ResultsChart& chart, ChartFileFormat format, QIODevice& device, QSize size,
+                int dpi) {
     checkSize(size);
-    const std::optional<ChartFileFormat> format = chartFileFormat(path);
-    if (!format)
-        throw KolveraError("Unknown chart file type '" + utf8(path) + "' (use .png, .svg or .pdf)");
-    const auto cannotWrite = [&] {
-        return KolveraError("Cannot write the chart to '" + utf8(path) + "'");
-    };
-    switch (*format) {
+    switch (format) {
     case ChartFileFormat::Png:
-        if (!chartImage(chart, size).save(path, "PNG"))
-            throw cannotWrite();
+        if (!chartImage(chart, size).save(&device, "PNG"))
+            throw KolveraError("Cannot write the chart as PNG");
         return;
     case ChartFileFormat::Svg: {
         const QByteArray svg = chartSvg(chart, size, dpi);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(svg) != svg.size() || !file.flush())
-            throw cannotWrite();
+        if (device.write(svg) != svg.size())
+            throw KolveraError("Cannot write the chart as SVG");
         return;
     }
     case ChartFileFormat::Pdf: {
-        // Check the file first: the PDF writer reports an unopenable file only as a
-        // warning on standard error.
-        {
-            QFile probe(path);
-            if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                throw cannotWrite();
-        }
-        QPdfWriter writer(path);
+        QPdfWriter writer(&device);
         writer.setCreator(QStringLiteral("Kolvera 1.0"));
         writer.setTitle(chart.titleText());
         // One page of the chart's size on a screen of `dpi` (1 pt = 1/72 in), no margins.
@@ -126,13 +113,27 @@ void exportChart(ResultsChart& chart, const QString& path, QSize size, int dpi) 
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter;
         if (!painter.begin(&writer))
-            throw cannotWrite();
+            throw KolveraError("Cannot write the chart as PDF");
         paintChartPage(chart, painter, writer, size);
         if (!painter.end())
-            throw cannotWrite();
+            throw KolveraError("Cannot write the chart as PDF");
         return;
     }
     }
+}
+
+void exportChart(ResultsChart& chart, const QString& path, ChartFileFormat format, QSize size,
+                 int dpi) {
+    checkSize(size);
+    saveWhole(path, [&](QIODevice& device) { writeChart(chart, format, device, size, dpi); });
+}
+
+void exportChart(ResultsChart& chart, const QString& path, QSize size, int dpi) {
+    checkSize(size);
+    const std::optional<ChartFileFormat> format = chartFileFormat(path);
+    if (!format)
+        throw KolveraError("Unknown chart file type '" + utf8(path) + "' (use .png, .svg or .pdf)");
+    exportChart(chart, path, *format, size, dpi);
 }
 
 } // namespace kolvera::ui

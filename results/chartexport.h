@@ -13,6 +13,7 @@
 
 #include <optional>
 
+class QIODevice;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -41,9 +42,17 @@ void renderChartFitted(ResultsChart& chart, QPainter& painter, const QRectF& are
 void paintChartPage(ResultsChart& chart, QPainter& painter, const QPagedPaintDevice& device,
                     QSize size);
 
-// Writes the chart at `size` to `path` in the format of its extension; a PDF is one page
-// of the chart's own size without margins. Throws KolveraError when the extension is
-// not one of the three or the file cannot be written.
+// Writes the chart at `size` into `device` as `format`; a PDF is one page of the chart's
+// own size without margins. Throws KolveraError when the picture cannot be made.
+void writeChart(ResultsChart& chart, ChartFileFormat format, QIODevice& device, QSize size,
+                int dpi = 96);
+
+// Writes the chart at `size` to `path` whole or not at all (ui/savefile.h), as `format`
+// or in the format of the path's extension. Throws KolveraError when the extension is
+// not one of the three, FileWriteError (path and reason) when the file cannot be
+// written.
+void exportChart(ResultsChart& chart, const QString& path, ChartFileFormat format, QSize size,
+                 int dpi = 96);
 void exportChart(ResultsChart& chart, const QString& path, QSize size, int dpi = 96);
 
 } // namespace kolvera::ui

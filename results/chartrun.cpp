@@ -7,10 +7,20 @@ namespace kolvera::ui {
 void drawSeries1(ResultsChart& chart, Scenario s, const ResultArrays& r, int steps, bool shown,
                  const SeriesScaling* scaling) {
     chart.setSeriesTitle(1, scenarioSeriesTitle(s, 1));
-    if (shown)
-        chart.fillSeries(1, series1Points(r, steps, s, scaling));
-    else
+    if (!shown) {
         chart.clearSeries(1);
+        return;
+    }
+    QList<QPointF> points = series1Points(r, steps, s, scaling);
+    if (!scaling) {
+        chart.fillSeries(1, points);
+        return;
+    }
+    // Drawn scaled, read in its own unit.
+    QList<double> values(points.size());
+    for (qsizetype k = 0; k < values.size(); ++k)
+        values[k] = series1Value(r, static_cast<int>(k) + 1, s);
+    chart.fillSeries(1, points, values);
 }
 
 void drawArraySeries(ResultsChart& chart, int n, Scenario s, const ResultArrays& r, int steps,

@@ -7,5 +7,10 @@ bash "$here/scripts/setup.sh"
 out="$here/docs/screenshots"
 mkdir -p "$out"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$here/build/tools/shots/kolvera-shots" "$out" \
-  main travel-topics travel-form travel-form-menu results-travel results-hoist travel-schematic \
+  main travel-topics travel-form travel-form-menu results-travel results-hoist results-hover travel-schematic \
   hoist-schematic
+# The second page of a hoisting report (the start-up), as the results window saves it.
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+"$here/build/tools/kolvera-sim" --mechanism hoisting --topic 1 --steps 1000 --report "$tmp/report.pdf"
+pdftoppm -png -r 60 -f 2 -l 2 -singlefile "$tmp/report.pdf" "$out/report-page"

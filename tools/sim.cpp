@@ -2,8 +2,10 @@
 
 #include "core/errors.h"
 #include "input/numconv.h"
+#include "input/recordfile.h"
 #include "input/topics.h"
 #include "results/readouts.h"
+#include "results/runtable.h"
 
 #include <algorithm>
 #include <charconv>
@@ -439,6 +441,19 @@ void addExtension(SimExtension& to, SimExtension part) {
         else
             to.check = std::move(part.check);
     }
+    to.allScenarioOptions.insert(to.allScenarioOptions.end(), part.allScenarioOptions.begin(),
+                                 part.allScenarioOptions.end());
+    if (part.onRecords) {
+        if (to.onRecords)
+            to.onRecords = [first = std::move(to.onRecords), second = std::move(part.onRecords)](
+                               const CommandLine& cl, const std::vector<SimRecord>& records,
+                               std::ostream& err) {
+                const int status = first(cl, records, err);
+                return status != 0 ? status : second(cl, records, err);
+            };
+        else
+            to.onRecords = std::move(part.onRecords);
+    }
     if (part.afterRun) {
         if (to.afterRun)
             to.afterRun = [first = std::move(to.afterRun), second = std::move(part.afterRun)](
@@ -455,7 +470,7 @@ std::string usage(const SimExtension& ext) {
     std::string u =
         "Usage:\n"
         "  kolvera-sim --mechanism travel|hoisting (--topic N | --values \"v1;v2;...\")\n"
-        "              --scenario S [--steps N] [--format csv|json]\n"
+        "              --scenario S [--steps N] [--format csv|csv-pl|json]\n"
         "  kolvera-sim --mechanism travel|hoisting --topic all [--steps N]\n"
         "              [--format text|csv|json]\n"
         "  kolvera-sim --records FILE --scenario S|all [--steps N]\n"
@@ -469,7 +484,9 @@ std::string usage(const SimExtension& ext) {
         "  --values    the 19 (travel) or 25 (hoisting) values in the order of the entry\n"
         "              form, separated by \";\", with a decimal comma (\"3,3\")\n"
         "  --steps N   integration steps and points, 1..100000 (default 100)\n"
-        "  --format    csv (default for one scenario), json, or text (default for all)\n"
+        "  --format    csv (default for one scenario), json, or text (default for all);\n"
+        "              csv-pl: one scenario for a spreadsheet in Polish conventions\n"
+        "              (\";\" between cells, decimal comma), as the results window saves it\n"
         "  --records   a record file (\"Dane Kolvera\", .csv): every record in file order;\n"
         "              the file is checked whole before the first run\n"
         "  --save-record  writes the topic as a record file, a start for variants\n";
@@ -518,8 +535,21 @@ std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& 
     }
     if (args.empty())
         return "no arguments";
-    if (given.count("--records") || given.count("--save-record"))
-        return parseRecordOptions(given, out);
+    if (given.count("--records") || given.count("--save-record")) {
+        // The options covering every scenario (a report) serve record files too.
+        std::map<std::string, std::string> own = given;
+        std::map<std::string, std::string> extra;
+        if (given.count("--records"))
+            for (const std::string& o : ext.allScenarioOptions)
+                if (const auto it = own.find(o); it != own.end()) {
+                    extra[o] = it->second;
+                    own.erase(it);
+                }
+        const std::string problem = parseRecordOptions(own, out);
+        if (problem.empty())
+            out.extra = extra;
+        return problem;
+    }
 
     const auto has = [&](const char* n) { return given.count(n) != 0; };
     if (!has("--mechanism"))
@@ -558,7 +588,11 @@ std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& 
                          "for hoisting";
         cl.hasScenario = true;
     } else if (!cl.allTopics) {
-        return "--scenario is required";
+        bool coversAll = false;
+        for (const std::string& o : ext.allScenarioOptions)
+            coversAll = coversAll || has(o.c_str());
+        if (!coversAll)
+            return "--scenario is required";
     }
 
     if (has("--steps") && !parseSteps(given["--steps"], cl.steps))
@@ -570,13 +604,15 @@ std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& 
         cl.hasFormat = true;
         if (f == "csv")
             cl.format = OutputFormat::Csv;
+        else if (f == "csv-pl" && !cl.allTopics)
+            cl.format = OutputFormat::CsvPl;
         else if (f == "json")
             cl.format = OutputFormat::Json;
         else if (f == "text" && cl.allTopics)
             cl.format = OutputFormat::Text;
         else
             return cl.allTopics ? "--format must be text, csv or json"
-                                : "--format must be csv or json";
+                                : "--format must be csv, csv-pl or json";
     }
     for (const std::string& o : ext.valueOptions)
         if (has(o.c_str()))
@@ -593,12 +629,49 @@ int execute(const CommandLine& cl, std::ostream& out, std::ostream& err, const S
         out << usage(ext);
         return 0;
     }
-    if (!cl.recordsFile.empty())
+    if (!cl.recordsFile.empty()) {
+        if (ext.onRecords) {
+            // A file that is refused is reported by executeRecords below.
+            std::vector<SimRecord> records;
+            try {
+                const RecordFile file = readRecordFile(cl.recordsFile, EmptyCells::Refuse);
+                const std::size_t slash = cl.recordsFile.rfind('/');
+                const std::string fileName =
+                    slash == std::string::npos ? cl.recordsFile : cl.recordsFile.substr(slash + 1);
+                for (std::size_t r = 0; r < file.size(); ++r)
+                    records.push_back({file.values(r), RecordOrigin{0, fileName}, file.line(r),
+                                       std::string(file.name(r))});
+            } catch (const KolveraError&) {
+                records.clear();
+            }
+            if (!records.empty())
+                if (const int status = ext.onRecords(cl, records, err); status != 0)
+                    return status;
+        }
         return executeRecords(cl, out, err);
+    }
     if (!cl.saveRecordFile.empty())
         return executeSaveRecord(cl, err);
     const auto arrays = std::make_unique<ResultArrays>();
     try {
+        if (ext.onRecords) {
+            std::vector<SimRecord> records;
+            if (cl.allTopics) {
+                for (int topic = 1; topic <= kTopicCount; ++topic)
+                    records.push_back(
+                        {topicInput(cl.mechanism, topic), RecordOrigin{topic, {}}, 0, {}});
+            } else if (cl.hasValues) {
+                records.push_back({valuesInput(cl.mechanism, cl.values), RecordOrigin{}, 0, {}});
+            } else {
+                records.push_back(
+                    {topicInput(cl.mechanism, cl.topic), RecordOrigin{cl.topic, {}}, 0, {}});
+            }
+            const int status = ext.onRecords(cl, records, err);
+            if (status != 0)
+                return status;
+        }
+        if (!cl.allTopics && !cl.hasScenario)
+            return 0; // the extension's job was the whole job
         if (cl.allTopics) {
             const std::vector<TopicRow> rows = runAllTopics(cl.mechanism, cl.steps, *arrays);
             writeTopicRows(rows, cl.mechanism, cl.steps, cl.format, out);
@@ -621,6 +694,8 @@ int execute(const CommandLine& cl, std::ostream& out, std::ostream& err, const S
         }
         if (cl.format == OutputFormat::Json)
             writeJson(r, out);
+        else if (cl.format == OutputFormat::CsvPl)
+            out << runTableCsv(r.scenario, *r.arrays, r.steps);
         else
             writeCsv(r, out);
         return 0;

@@ -25,7 +25,7 @@
 namespace kolvera::sim {
 
 using kolvera::Mechanism;
-enum class OutputFormat { Text, Csv, Json };
+enum class OutputFormat { Text, Csv, CsvPl, Json };
 
 // Command-line names: "travel"/"hoisting"; "startup", "braking", "braking-lifting",
 // "braking-lowering".
@@ -86,6 +86,15 @@ struct CommandLine {
     std::string saveRecordFile;  // --save-record: write the topic as a record file
 };
 
+// A record the command line names, and where it came from (a topic; a record file with
+// the record's line; neither for --values).
+struct SimRecord {
+    MechanismRecord record;
+    RecordOrigin origin;
+    int line = 0;     // of a record file: the record's line
+    std::string name; // of a record file: the record's name, when it has one
+};
+
 struct SimExtension {
     // Further options taking a value, e.g. "--chart"; their values land in `extra`.
     std::vector<std::string> valueOptions;
@@ -97,10 +106,18 @@ struct SimExtension {
     // Called after a successful single-scenario run, before the CSV/JSON is written;
     // a non-zero return becomes the exit code and nothing is written to `out`.
     std::function<int(const CommandLine&, const ScenarioResult&, std::ostream& err)> afterRun;
+    // Options whose job covers every scenario of a record (a report): with one of them
+    // given, --scenario may be left out, and then no scenario's numbers are written.
+    std::vector<std::string> allScenarioOptions;
+    // Called once the records are known (the one of --topic N or --values, or every topic
+    // of --topic all), before any numbers are written; a non-zero return becomes the exit
+    // code and nothing is written to `out`.
+    std::function<int(const CommandLine&, const std::vector<SimRecord>&, std::ostream& err)>
+        onRecords;
 };
 
 // Adds `part` after what `to` has: its options and usage lines, its check (the first
-// problem found is reported) and its hook (the first non-zero status ends the run).
+// problem found is reported) and its hooks (the first non-zero status ends the run).
 void addExtension(SimExtension& to, SimExtension part);
 
 std::string usage(const SimExtension& ext = {});

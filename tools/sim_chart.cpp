@@ -31,9 +31,11 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
         previousHandler(type, context, text);
 }
 
+} // namespace
+
 // Drawing needs a QApplication (the chart is a graphics widget). Without a platform
 // chosen by the user it runs offscreen, so no display is needed or touched.
-std::unique_ptr<QApplication> makeApplication() {
+std::unique_ptr<QApplication> makeDrawingApplication() {
     if (QCoreApplication::instance())
         return nullptr;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -45,6 +47,8 @@ std::unique_ptr<QApplication> makeApplication() {
     return std::make_unique<QApplication>(argc, argv);
 }
 
+namespace {
+
 int writeChart(const CommandLine& cl, const ScenarioResult& r, std::ostream& err) {
     const auto chartFile = cl.extra.find(kChartOption);
     if (chartFile == cl.extra.end())
@@ -54,7 +58,7 @@ int writeChart(const CommandLine& cl, const ScenarioResult& r, std::ostream& err
     if (const auto size = cl.extra.find(kSizeOption); size != cl.extra.end())
         parseChartSize(size->second, width, height); // checked before the run
 
-    const std::unique_ptr<QApplication> app = makeApplication();
+    const std::unique_ptr<QApplication> app = makeDrawingApplication();
     try {
         ui::ResultsChart chart;
         const std::string fault = ui::drawFinishedRun(chart, r.scenario, *r.arrays, r.steps);
@@ -78,7 +82,7 @@ std::string checkChartOptions(const CommandLine& cl) {
     const auto size = cl.extra.find(kSizeOption);
     if (chartFile == cl.extra.end())
         return size == cl.extra.end() ? std::string() : "--size is used only with --chart";
-    if (cl.allTopics)
+    if (cl.allTopics || !cl.hasScenario)
         return "--chart needs a single topic or --values and a --scenario";
     if (!ui::chartFileFormat(QFile::decodeName(chartFile->second.c_str())))
         return "--chart file must end in .png, .svg or .pdf";

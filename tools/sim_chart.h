@@ -6,7 +6,10 @@
 // unless QT_QPA_PLATFORM names another.
 #include "tools/sim_drawing.h"
 
+#include <memory>
 #include <string>
+
+class QApplication;
 
 namespace kolvera::sim {
 
@@ -17,5 +20,9 @@ SimExtension chartExtension();
 // an unknown extension, a malformed or out-of-range size, --size without --chart,
 // --chart with --topic all.
 std::string checkChartOptions(const CommandLine& cl);
+
+// The application object drawing needs, on Qt's offscreen platform unless
+// QT_QPA_PLATFORM names another; nothing when one exists already.
+std::unique_ptr<QApplication> makeDrawingApplication();
 
 } // namespace kolvera::sim

@@ -59,9 +59,21 @@ SimExtension chartOptions() {
     return ext;
 }
 
+SimExtension reportOptions() {
+    SimExtension ext;
+    ext.valueOptions = {kReportOption};
+    ext.allScenarioOptions = {kReportOption};
+    ext.usageLines =
+        "  --report F  also write the report (PDF, A4) of every scenario of the record to F,\n"
+        "              as the results window saves it; with --topic all one section per\n"
+        "              topic (an answer key). --scenario may then be left out.\n";
+    return ext;
+}
+
 SimExtension drawingOptions() {
     SimExtension ext;
     addExtension(ext, chartOptions());
+    addExtension(ext, reportOptions());
     return ext;
 }
 

@@ -28,6 +28,9 @@ bool parseChartSize(const std::string& text, int& width, int& height);
 
 // --chart and --size: names and usage lines, no check or hook.
 SimExtension chartOptions();
+// --report: its name, usage lines, and that it covers every scenario (tools/sim_report.h).
+inline constexpr const char* kReportOption = "--report";
+SimExtension reportOptions();
 // Every option the module serves, without checks or hooks.
 SimExtension drawingOptions();
 // Whether the parsed command line gives one of the module's options.

@@ -262,6 +262,7 @@ int executeRecords(const CommandLine& cl, std::ostream& out, std::ostream& err) 
             const double dt = isTravel(s) ? result.travel.dt : result.hoist.dt;
             const SeriesExtremes& e = result.extremes;
             switch (cl.format) {
+            case OutputFormat::CsvPl: // one scenario's points only; refused with --records
             case OutputFormat::Csv:
                 buffer += std::to_string(line) + ',' + csvField(name) + ',' +
                           std::string(scenarioName(s));

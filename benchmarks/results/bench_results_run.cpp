@@ -5,21 +5,34 @@
 //                  extremes, scaling, axis ranges) followed by the repaint;
 //   RunWithoutPaint the same run with its lay-out but no painting;
 //   SliderSweep    the slider moved through 1..25, each position a run plus a repaint.
-// Medians over repetitions are reported, and at the end the ratio of the Run/2500 and
-// Repaint medians (wall time) of this same invocation; a run should cost at most twice
-// a repaint.
+//   HoverStep      the mouse moved to the next drawn point of the 2500-point chart: the
+//                  readout under the mouse follows it and its strips are repainted;
+//   Report         the PDF report of hoisting topic 1 (three scenarios of 2500 steps:
+//                  runs, charts, pages), written into memory.
+// The values under the mouse are switched on in the window, as in the program. Medians
+// over repetitions are reported, and at the end the ratios of this same invocation (wall
+// time): Run/2500 to Repaint (goal: at most 2), HoverStep to Repaint (goal: at most 0.5),
+// and Report to Run/2500 (for the record).
 #include "input/params.h"
 #include "input/topics.h"
 #include "results/Unit6.h"
 #include "results/arrays.h"
+#include "results/hover.h"
+#include "results/report.h"
 #include "ui/application.h"
 #include "ui/messages.h"
 #include "ui/registry.h"
 
+#include <QBuffer>
+#include <QChart>
 #include <QChartView>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+
+#include <QDateTime>
+#include <QValueAxis>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -107,6 +120,58 @@ void BM_SliderSweep(benchmark::State& state) {
     }
 }
 
+// Pointer moves to successive points; each iteration is one move and the repaint it
+// causes (the scene's dirty strips, then the window's update), done at once.
+void BM_HoverStep(benchmark::State& state) {
+    braking(2500);
+    QCoreApplication::processEvents();
+    QChartView* view = g_form->findChild<QChartView*>(QStringLiteral("Chart1"));
+    kolvera::ui::ResultsChart& chart = g_form->resultsChart();
+    const QList<QPointF> points = chart.points(3);
+    const QRectF area = chart.chart()->plotArea();
+    const double x0 = chart.axisX()->min();
+    const double span = chart.axisX()->max() - x0;
+    // One pixel column per step: the next point is at most a pixel on.
+    std::vector<QPoint> at;
+    for (const QPointF& p : points) {
+        const QPointF scene = chart.chart()->mapToScene(
+            QPointF(area.left() + (p.x() - x0) * area.width() / span, area.center().y()));
+        const QPoint pixel = view->mapFromScene(scene);
+        if (at.empty() || at.back() != pixel)
+            at.push_back(pixel);
+    }
+    std::size_t k = 0;
+    int shown = 0;
+    for (auto _ : state) {
+        const QPoint p = at[k];
+        k = (k + 1) % at.size();
+        QMouseEvent move(QEvent::MouseMove, p, view->viewport()->mapToGlobal(p), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &move);
+        QCoreApplication::sendPostedEvents(); // the scene's dirty strips -> viewport update
+        QCoreApplication::sendPostedEvents(); // the window's update request: painting
+        shown += chart.hover()->readoutShown() ? 1 : 0;
+    }
+    state.counters["shown"] = benchmark::Counter(shown, benchmark::Counter::kAvgIterations);
+}
+
+void BM_Report(benchmark::State& state) {
+    kolvera::ui::ReportRecord record{
+        {kolvera::Mechanism::Hoisting, {}, kolvera::convertHoistTopic(1)},
+        QStringLiteral("temat zadania nr 1")};
+    kolvera::ui::ReportOptions options;
+    options.steps = 2500;
+    options.made = QDateTime::currentDateTime();
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        kolvera::ui::writeReport(buffer, {record}, options);
+        bytes = buffer.size();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
 BENCHMARK(BM_Repaint)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Run)
     ->Arg(100)
@@ -123,6 +188,8 @@ BENCHMARK(BM_SliderSweep)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_HoverStep)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Report)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // The console report, keeping the medians for the closing ratio.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -152,6 +219,10 @@ int main(int argc, char** argv) {
     kolvera::ui::windows().form6 = g_form;
     kolvera::TravelTopicParams = kolvera::convertTravelTopic(1);
     kolvera::InputMode = 0;
+    // KOLVERA_BENCH_NO_HOVER=1: the same window without the values under the mouse, to
+    // see what they cost a run.
+    if (qEnvironmentVariableIntValue("KOLVERA_BENCH_NO_HOVER") == 1)
+        form->resultsChart().setHoverEnabled(false);
     form->showModeless();
     form->setWindowState(Qt::WindowNoState);
     form->resize(1280, 1000);
@@ -163,9 +234,18 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const auto repaint = reporter.medians.find("BM_Repaint/");
     const auto run = reporter.medians.find("BM_Run/2500");
-    if (repaint != reporter.medians.end() && run != reporter.medians.end() && repaint->second > 0)
+    const auto hover = reporter.medians.find("BM_HoverStep/");
+    const auto report = reporter.medians.find("BM_Report/");
+    const auto end = reporter.medians.end();
+    if (repaint != end && run != end && repaint->second > 0)
         std::printf("Run/2500 median %.3f ms / Repaint median %.3f ms = %.2f (goal <= 2)\n",
                     run->second, repaint->second, run->second / repaint->second);
+    if (repaint != end && hover != end && repaint->second > 0)
+        std::printf("HoverStep median %.3f ms / Repaint median %.3f ms = %.2f (goal <= 0.5)\n",
+                    hover->second, repaint->second, hover->second / repaint->second);
+    if (run != end && report != end && run->second > 0)
+        std::printf("Report median %.3f ms / Run/2500 median %.3f ms = %.1f\n", report->second,
+                    run->second, report->second / run->second);
     form->hide();
     kolvera::ui::windows() = kolvera::ui::Windows{};
     return 0;

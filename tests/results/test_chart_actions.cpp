@@ -226,6 +226,10 @@ private slots:
         std::map<QString, QStringList> texts;
         for (const Item& item : items)
             texts[QString::fromLatin1(item.parent)] << QString::fromUtf8(item.text);
+        // After a separator, the pop-up menu ends with the window's three file items.
+        texts[QStringLiteral("PopupMenu1")] << QString() << QStringLiteral("Zapisz &dane...")
+                                            << QStringLiteral("Zapisz &wykres...")
+                                            << QStringLiteral("Zapisz &raport...");
         for (const auto& [menuName, expected] : texts) {
             QStringList got;
             for (QAction* a : child<QMenu>(menuName.toLatin1().constData())->actions())

@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QChartView>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -236,6 +238,28 @@ int main(int argc, char** argv) {
                  clickRadio(w.form5, "Button2"); // "OK"
              }
              showResults(w.form6);
+             return w.form6;
+         }},
+        {"results-hover",
+         [&] {
+             // Hoisting topic 1, braking while lowering over 1000 steps, the pointer over
+             // the chart: the values under the mouse.
+             if (auto* edit = w.form5->findChild<QLineEdit*>(QStringLiteral("Edit1"))) {
+                 w.form5->showModeless();
+                 edit->setText(QStringLiteral("1"));
+                 clickRadio(w.form5, "Button2"); // "OK"
+             }
+             showResults(w.form6);
+             settle();
+             if (auto* slider = w.form6->findChild<QSlider*>(QStringLiteral("TrackBar1")))
+                 slider->setValue(10);
+             clickRadio(w.form6, "RadioButton3");
+             if (auto* view = w.form6->findChild<QChartView*>(QStringLiteral("Chart1"))) {
+                 settle();
+                 const QPoint at(view->viewport()->width() * 2 / 5, view->viewport()->height() / 2);
+                 QTest::mouseMove(view->viewport(), at - QPoint(5, 0));
+                 QTest::mouseMove(view->viewport(), at);
+             }
              return w.form6;
          }},
         {"travel-schematic",

@@ -1,0 +1,338 @@
+#include "results/report.h"
+
+#include "core/errors.h"
+#include "input/labels.h"
+#include "model/scenario.h"
+#include "results/chartexport.h"
+#include "results/chartrun.h"
+#include "results/readouts.h"
+#include "results/run.h"
+#include "results/runtable.h"
+#include "ui/text.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QIODevice>
+#include <QLineSeries>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <memory>
+#include <string>
+
+namespace kolvera::ui {
+
+namespace {
+
+// Page geometry in millimetres (A4 portrait).
+constexpr double kPageWidth = 210;
+constexpr double kPageHeight = 297;
+constexpr double kMargin = 20;
+constexpr double kTextWidth = kPageWidth - 2 * kMargin;
+constexpr int kResolution = 600; // dots per inch of the PDF's drawing coordinates
+
+// The chart is laid out at this size in pixels, as on screen, and drawn across the text
+// width: its 11-pixel texts come out about 7 points high.
+const QSize kChartLayout(760, 400);
+
+QString utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QFont reportFont(double points, bool bold = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QString mechanismCaption(Mechanism m) {
+    return m == Mechanism::Travel ? utf8("Obliczenia mechanizmu jazdy")
+                                  : utf8("Obliczenia mechanizmu podnoszenia");
+}
+
+// The scenario as its radio button in the results window names it.
+QString scenarioCaption(Scenario s) {
+    switch (s) {
+    case Scenario::TravelStartUp:
+    case Scenario::HoistStartUp:
+        return utf8("Wykres rozruchu");
+    case Scenario::TravelBraking:
+        return utf8("Wykres hamowania");
+    case Scenario::HoistLifting:
+        return utf8("Wykres hamowania-podnoszenie");
+    case Scenario::HoistLowering:
+        return utf8("Wykres hamowania-opuszczanie");
+    }
+    return {};
+}
+
+// One row of a two-column table: a name and the text of its value.
+struct Row {
+    QString name;
+    QString value;
+};
+
+std::vector<Row> coefficientRows(const ScenarioResult& r) {
+    std::vector<Row> rows;
+    const bool travel = r.travelMechanism();
+    const std::size_t count =
+        travel ? kTravelCoefficientItems.size() : kHoistCoefficientItems.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        std::string text;
+        const int index = static_cast<int>(k);
+        const bool shown = travel ? travelCoefficientText(r.travel, index, text)
+                                  : hoistCoefficientText(r.hoist, index, text);
+        if (!shown) // the blank item of the travel list
+            continue;
+        const std::string_view name =
+            travel ? kTravelCoefficientItems[k].text : kHoistCoefficientItems[k].text;
+        rows.push_back({toQString(trimBlanks(name)), QString::fromStdString(text)});
+    }
+    return rows;
+}
+
+std::vector<Row> extremeRows(const ScenarioResult& r) {
+    std::vector<Row> rows;
+    const bool travel = r.travelMechanism();
+    const auto& items = travel ? kTravelExtremeItems : kHoistExtremeItems;
+    for (std::size_t k = 0; k < items.size(); ++k)
+        rows.push_back(
+            {toQString(trimBlanks(items[k].text)),
+             QString::fromStdString(extremeText(r.extremes, static_cast<int>(k), travel))});
+    return rows;
+}
+
+// Draws the pages. Positions are in millimetres from the page's top left corner.
+class ReportPainter {
+public:
+    ReportPainter(QPdfWriter& writer, int pages) : m_writer(writer), m_pages(pages) {
+        if (!m_painter.begin(&writer))
+            throw KolveraError("Cannot write the report as PDF");
+    }
+    void finish() {
+        if (!m_painter.end())
+            throw KolveraError("Cannot write the report as PDF");
+    }
+
+    // A new page with its number at the foot; the writing position at the top margin.
+    void newPage() {
+        if (m_page > 0)
+            m_writer.newPage();
+        ++m_page;
+        m_y = kMargin;
+        text(kMargin, kPageHeight - 12, kTextWidth, utf8("Strona %1 z %2").arg(m_page).arg(m_pages),
+             reportFont(8), Qt::AlignHCenter, Qt::darkGray);
+    }
+
+    // A line of text at the writing position, which moves below it.
+    void line(const QString& s, const QFont& font, double after = 1.5, QColor color = Qt::black) {
+        m_y += text(kMargin, m_y, kTextWidth, s, font, Qt::AlignLeft, color) + after;
+    }
+    void skip(double mm) { m_y += mm; }
+    double y() const { return m_y; }
+    void setY(double y) { m_y = y; }
+
+    // Text in a box of `width` at (x, y), wrapped; returns its height.
+    double text(double x, double y, double width, const QString& s, const QFont& font,
+                Qt::Alignment align, QColor color = Qt::black) {
+        m_painter.setFont(font);
+        m_painter.setPen(color);
+        const QRectF box(dots(x), dots(y), dots(width), dots(kPageHeight));
+        QRectF used;
+        m_painter.drawText(box, static_cast<int>(align | Qt::AlignTop | Qt::TextWordWrap), s,
+                           &used);
+        return used.height() / dotsPerMm();
+    }
+
+    // A table of rows at (x, y): names left, values right-aligned; optional header row.
+    // Returns its height.
+    double table(double x, double y, const std::vector<double>& widths,
+                 const std::vector<QStringList>& rows, bool header) {
+        const QFont normal = reportFont(9.5);
+        const QFont bold = reportFont(9.5, true);
+        const double rowHeight = 5.6;
+        double top = y;
+        double total = 0;
+        for (double w : widths)
+            total += w;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const bool isHeader = header && r == 0;
+            if (isHeader)
+                m_painter.fillRect(rect(x, top, total, rowHeight), QColor(0xE6, 0xE3, 0xE6));
+            double left = x;
+            for (std::size_t c = 0;
+                 c < widths.size() && c < static_cast<std::size_t>(rows[r].size()); ++c) {
+                const bool number = c + 1 == widths.size(); // values right-aligned
+                m_painter.setFont(isHeader ? bold : normal);
+                m_painter.setPen(Qt::black);
+                m_painter.drawText(
+                    rect(left + 1.5, top, widths[c] - 3, rowHeight),
+                    static_cast<int>((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter),
+                    rows[r][static_cast<qsizetype>(c)]);
+                left += widths[c];
+            }
+            top += rowHeight;
+            m_painter.setPen(QPen(QColor(0x9F, 0x9F, 0x9F), dots(0.15)));
+            m_painter.drawLine(QPointF(dots(x), dots(top)), QPointF(dots(x + total), dots(top)));
+        }
+        return top - y;
+    }
+
+    // The chart drawn across the text width at the writing position.
+    void chart(ResultsChart& c) {
+        const double height = kTextWidth * kChartLayout.height() / kChartLayout.width();
+        renderChartFitted(c, m_painter, rect(kMargin, m_y, kTextWidth, height), kChartLayout);
+        m_y += height + 6;
+    }
+
+    // A framed message at the writing position.
+    void notice(const QString& s, QColor frame) {
+        const QFont font = reportFont(10);
+        m_painter.setFont(font);
+        const QRectF inner = rect(kMargin + 3, m_y + 2.5, kTextWidth - 6, 100);
+        const QRectF used = m_painter.boundingRect(inner, Qt::TextWordWrap, s);
+        const double h = used.height() / dotsPerMm() + 5;
+        m_painter.setPen(QPen(frame, dots(0.4)));
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.drawRect(rect(kMargin, m_y, kTextWidth, h));
+        text(kMargin + 3, m_y + 2.5, kTextWidth - 6, s, font, Qt::AlignLeft);
+        m_y += h + 4;
+    }
+
+private:
+    static double dotsPerMm() { return kResolution / 25.4; }
+    static double dots(double mm) { return mm * dotsPerMm(); }
+    static QRectF rect(double x, double y, double w, double h) {
+        return QRectF(dots(x), dots(y), dots(w), dots(h));
+    }
+
+    QPdfWriter& m_writer;
+    QPainter m_painter;
+    int m_pages;
+    int m_page = 0;
+    double m_y = kMargin;
+};
+
+void inputPage(ReportPainter& out, const ReportRecord& rec, const ReportOptions& options) {
+    const Mechanism m = rec.record.mechanism;
+    out.newPage();
+    out.line(utf8("Kolvera 1.0"), reportFont(20, true), 2);
+    out.line(mechanismCaption(m), reportFont(14, true), 1.5);
+    out.line(utf8("Raport sporządzony %1, godz. %2")
+                 .arg(options.made.toString(QStringLiteral("dd.MM.yyyy")),
+                      options.made.toString(QStringLiteral("HH:mm"))),
+             reportFont(10), 8);
+    out.line(utf8("Dane wejściowe"), reportFont(12, true), 1.5);
+    out.line(utf8("Źródło danych: %1").arg(rec.source), reportFont(10), 1);
+    out.line(utf8("Liczba kroków symulacji: %1").arg(options.steps), reportFont(10), 4);
+    std::vector<QStringList> rows{{utf8("Lp."), utf8("Wielkość"), utf8("Wartość")}};
+    for (int i = 0; i < fieldCount(m); ++i)
+        rows.push_back({QString::number(i + 1), toQString(trimBlanks(entryFormLabel(m, i))),
+                        QString::fromStdString(shortestNumberText(rec.record.field(i), ','))});
+    out.table(kMargin, out.y(), {12, 118, 40}, rows, true);
+}
+
+void scenarioPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
+                  const ReportOptions& options, ResultArrays& arrays, ResultsChart& chart) {
+    out.newPage();
+    out.line(utf8("Kolvera 1.0 — %1 — %2").arg(mechanismCaption(rec.record.mechanism), rec.source),
+             reportFont(8), 3, Qt::darkGray);
+    out.line(scenarioCaption(s), reportFont(14, true), 4);
+
+    ScenarioResult result;
+    try {
+        result = runScenario(rec.record, s, options.steps, arrays);
+    } catch (const FloatingPointError& e) {
+        out.notice(
+            utf8("Obliczenia tego wykresu przerwał błąd: %1").arg(QString::fromUtf8(e.what())),
+            QColor(0xC0, 0, 0));
+        return;
+    }
+    drawFinishedRun(chart, s, arrays, result.steps);
+    out.chart(chart);
+
+    const double top = out.y();
+    out.text(kMargin, top, 82, utf8("Współczynniki równań ruchu"), reportFont(11, true),
+             Qt::AlignLeft);
+    out.text(kMargin + 88, top, 82, utf8("Ekstrema wykresów"), reportFont(11, true), Qt::AlignLeft);
+    const auto tableRows = [](const std::vector<Row>& rows) {
+        std::vector<QStringList> list;
+        for (const Row& r : rows)
+            list.push_back({r.name, r.value});
+        return list;
+    };
+    const double h1 =
+        out.table(kMargin, top + 7, {40, 42}, tableRows(coefficientRows(result)), false);
+    const double h2 =
+        out.table(kMargin + 88, top + 7, {40, 42}, tableRows(extremeRows(result)), false);
+    out.setY(top + 7 + std::max(h1, h2) + 6);
+    if (!result.scalingOk)
+        out.notice(utf8("Skalowania nie wykonano: %1. Pierwsza seria jest narysowana bez "
+                        "skalowania.")
+                       .arg(QString::fromStdString(result.scalingError)),
+                   QColor(0xC0, 0, 0));
+}
+
+} // namespace
+
+ChartLook chartLook(const ResultsChart& chart) {
+    ChartLook look;
+    look.gradient = chart.gradientVisible();
+    look.panel = chart.panelColor();
+    for (int n = 1; n <= ResultsChart::kSeriesCount; ++n)
+        look.series[static_cast<std::size_t>(n - 1)] = chart.seriesColor(n);
+    return look;
+}
+
+void applyChartLook(ResultsChart& chart, const ChartLook& look) {
+    chart.setPanelColor(look.panel);
+    chart.setGradientVisible(look.gradient);
+    for (int n = 1; n <= ResultsChart::kSeriesCount; ++n)
+        chart.setSeriesColor(n, look.series[static_cast<std::size_t>(n - 1)]);
+}
+
+QString recordSource(const RecordOrigin& origin) {
+    if (origin.topic > 0)
+        return utf8("temat zadania nr %1").arg(origin.topic);
+    if (!origin.file.empty())
+        return utf8("plik „%1”").arg(toQString(origin.file));
+    return utf8("dane z klawiatury");
+}
+
+int reportPageCount(const std::vector<ReportRecord>& records) {
+    int pages = 0;
+    for (const ReportRecord& r : records)
+        pages += 1 + static_cast<int>(scenariosOf(r.record.mechanism).size());
+    return pages;
+}
+
+void writeReport(QIODevice& device, const std::vector<ReportRecord>& records,
+                 const ReportOptions& options) {
+    QPdfWriter writer(&device);
+    writer.setCreator(utf8("Kolvera 1.0"));
+    writer.setTitle(utf8("Kolvera 1.0 — raport"));
+    writer.setResolution(kResolution);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+
+    // The report's own arrays (2.4 MB, on the heap) and chart, in the window's look.
+    const auto arrays = std::make_unique<ResultArrays>();
+    ResultsChart chart;
+    applyChartLook(chart, options.look);
+
+    ReportPainter out(writer, reportPageCount(records));
+    for (const ReportRecord& rec : records) {
+        inputPage(out, rec, options);
+        for (const Scenario s : scenariosOf(rec.record.mechanism))
+            scenarioPage(out, rec, s, options, *arrays, chart);
+    }
+    if (records.empty())
+        out.newPage();
+    out.finish();
+}
+
+} // namespace kolvera::ui

@@ -1,0 +1,62 @@
+#pragma once
+// The printable report of a design task: a PDF, A4 portrait, in Polish. For each record:
+// a page with the heading ("Kolvera 1.0", the mechanism, date and time), where the data
+// came from and the table of the 19 or 25 input values; then a page per scenario of the
+// mechanism: its chart as the results window draws it (the window's colours and
+// gradient, all three series, Series1 scaled), the coefficient list and the six extremes
+// written as the window's readouts write them, or the floating-point fault that ended
+// the scenario. Pages are numbered.
+//
+// The scenarios are run on the pure core (runScenario) with arrays of the report's own
+// and drawn on a chart of the report's own, so making a report changes nothing the
+// results window shows or holds. The results window ("Zapisz raport...") and kolvera-sim
+// (--report) both write it with writeReport.
+#include "input/params.h"
+#include "results/chart.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class QIODevice;
+
+namespace kolvera::ui {
+
+// The look of a chart that a report repeats: background and series colours.
+struct ChartLook {
+    bool gradient = true;
+    QColor panel = Qt::white;
+    std::array<QColor, 3> series{QColor::fromRgb(kInitialSeriesColors[0]),
+                                 QColor::fromRgb(kInitialSeriesColors[1]),
+                                 QColor::fromRgb(kInitialSeriesColors[2])};
+};
+ChartLook chartLook(const ResultsChart& chart);
+void applyChartLook(ResultsChart& chart, const ChartLook& look);
+
+// One record of a report and where it came from, as the report says it
+// ("temat zadania nr 5", "plik „dane.csv”", "dane z klawiatury").
+struct ReportRecord {
+    MechanismRecord record;
+    QString source;
+};
+QString recordSource(const RecordOrigin& origin);
+
+struct ReportOptions {
+    int steps = 100; // integration steps of every scenario (the window's StepCount)
+    ChartLook look;
+    QDateTime made; // shown in the heading
+};
+
+// Pages of a report: per record one for the input and one per scenario.
+int reportPageCount(const std::vector<ReportRecord>& records);
+
+// Writes the report as PDF into `device`. A floating-point fault of a scenario is shown
+// in the report in place of its results; nothing is thrown for it. Throws KolveraError
+// when the PDF cannot be made.
+void writeReport(QIODevice& device, const std::vector<ReportRecord>& records,
+                 const ReportOptions& options);
+
+} // namespace kolvera::ui

@@ -1,0 +1,126 @@
+#include "results/resultfiles.h"
+
+#include "results/chartactions.h"
+#include "results/runtable.h"
+#include "ui/savefile.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <string>
+
+namespace kolvera::ui {
+
+namespace {
+
+QString utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// The folder of the last file chosen while the program runs (empty: none yet).
+QString& lastFolder() {
+    static QString folder;
+    return folder;
+}
+
+struct FileType {
+    const char* filter;
+    const char* extension;
+    ChartFileFormat format;
+};
+
+const FileType kDataType{"Arkusz kalkulacyjny CSV (*.csv)", "csv", ChartFileFormat::Png};
+const FileType kChartTypes[] = {{"Obraz PNG (*.png)", "png", ChartFileFormat::Png},
+                                {"Rysunek SVG (*.svg)", "svg", ChartFileFormat::Svg},
+                                {"Dokument PDF (*.pdf)", "pdf", ChartFileFormat::Pdf}};
+const FileType kReportType{"Dokument PDF (*.pdf)", "pdf", ChartFileFormat::Pdf};
+
+std::vector<FileType> typesOf(ResultFileKind kind) {
+    switch (kind) {
+    case ResultFileKind::Data:
+        return {kDataType};
+    case ResultFileKind::Chart:
+        return {std::begin(kChartTypes), std::end(kChartTypes)};
+    case ResultFileKind::Report:
+        return {kReportType};
+    }
+    return {};
+}
+
+// The file written whole; a failure names the file and the reason.
+template <typename Write> void save(const QString& path, Write write) {
+    saveWhole(path, write);
+}
+
+} // namespace
+
+QString saveDialogFolder() {
+    if (!lastFolder().isEmpty())
+        return lastFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+void forgetSaveDialogFolder() {
+    lastFolder().clear();
+}
+
+std::optional<SaveTarget> askSaveTarget(QWidget* parent, ResultFileKind kind) {
+    static const char* const names[] = {"SaveDialog1", "SaveDialog2", "SaveDialog3"};
+    static const char* const captions[] = {"Zapisz dane", "Zapisz wykres", "Zapisz raport"};
+    static const char* const fileNames[] = {"dane.csv", "wykres.png", "raport.pdf"};
+    const auto k = static_cast<std::size_t>(kind);
+    const std::vector<FileType> types = typesOf(kind);
+
+    QFileDialog dialog(parent, utf8(captions[k]));
+    dialog.setObjectName(QLatin1String(names[k]));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QStringList filters;
+    for (const FileType& t : types)
+        filters << utf8(t.filter);
+    dialog.setNameFilters(filters);
+    dialog.setDirectory(saveDialogFolder());
+    dialog.selectFile(QString::fromLatin1(fileNames[k]));
+    dialog.setDefaultSuffix(QString::fromLatin1(types.front().extension));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        for (const FileType& t : types)
+            if (filter == utf8(t.filter))
+                dialog.setDefaultSuffix(QString::fromLatin1(t.extension));
+    });
+    if (runDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+
+    const FileType* type = &types.front();
+    for (const FileType& t : types)
+        if (dialog.selectedNameFilter() == utf8(t.filter))
+            type = &t;
+    SaveTarget target;
+    target.path = dialog.selectedFiles().front();
+    target.format = type->format;
+    const QString extension = QString::fromLatin1(type->extension);
+    if (QFileInfo(target.path).suffix().compare(extension, Qt::CaseInsensitive) != 0)
+        target.path += QLatin1Char('.') + extension;
+    lastFolder() = QFileInfo(target.path).absolutePath();
+    return target;
+}
+
+void saveRunData(const QString& path, Scenario s, const ResultArrays& r, int steps) {
+    const std::string table = runTableCsv(s, r, steps);
+    save(path,
+         [&](QIODevice& device) { device.write(table.data(), static_cast<qint64>(table.size())); });
+}
+
+void saveChartFile(const QString& path, ChartFileFormat format, ResultsChart& chart, QSize size,
+                   int dpi) {
+    save(path, [&](QIODevice& device) { writeChart(chart, format, device, size, dpi); });
+}
+
+void saveReportFile(const QString& path, const std::vector<ReportRecord>& records,
+                    const ReportOptions& options) {
+    save(path, [&](QIODevice& device) { writeReport(device, records, options); });
+}
+
+} // namespace kolvera::ui

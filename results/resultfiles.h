@@ -1,0 +1,47 @@
+#pragma once
+// The results window's files: the shown run's data ("Zapisz dane..."), the chart as
+// shown ("Zapisz wykres...") and the report ("Zapisz raport..."). Each is chosen in a
+// save dialog and written whole or not at all (ui/savefile.h); a failure throws
+// KolveraError with a message naming the file and the reason, which the window's
+// handler boundary shows in the error box, and nothing else changes.
+//
+// The dialogs run through runDialog (results/chartactions.h), so a test can stand in for
+// the user: it receives the QFileDialog, selects a file (and a filter) and accepts.
+#include "results/chartexport.h"
+#include "results/report.h"
+
+#include <QSize>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace kolvera::ui {
+
+enum class ResultFileKind { Data, Chart, Report };
+
+struct SaveTarget {
+    QString path;                                  // with the extension of its type
+    ChartFileFormat format = ChartFileFormat::Png; // of a chart: by the chosen filter
+};
+
+// The save dialog of `kind` (object names SaveDialog1, SaveDialog2, SaveDialog3). It
+// starts in the folder of the last file chosen in this program run, at first in the
+// user's documents folder. Nothing when the user cancels. A name typed without the
+// extension of the chosen type gets it.
+std::optional<SaveTarget> askSaveTarget(QWidget* parent, ResultFileKind kind);
+// The folder the next dialog starts in; forgetting it returns to the documents folder.
+QString saveDialogFolder();
+void forgetSaveDialogFolder();
+
+// Writes one of the three files. KolveraError ("Nie można zapisać pliku „<path>”:
+// <reason>") when it cannot be written.
+void saveRunData(const QString& path, Scenario s, const ResultArrays& r, int steps);
+void saveChartFile(const QString& path, ChartFileFormat format, ResultsChart& chart, QSize size,
+                   int dpi);
+void saveReportFile(const QString& path, const std::vector<ReportRecord>& records,
+                    const ReportOptions& options);
+
+} // namespace kolvera::ui

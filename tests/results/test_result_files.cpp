@@ -1,0 +1,572 @@
+// The results window's files and the values under the mouse, offscreen: the data file
+// against kolvera-sim's csv-pl output, the report against the window's own readouts
+// (read back with pdftotext), the window untouched by a report, failing saves, and the
+// hover readout against the result arrays. Save dialogs are answered by a stand-in user.
+#include "qtest_main.h"
+
+#include "core/errors.h"
+#include "input/labels.h"
+#include "input/numconv.h"
+#include "input/params.h"
+#include "input/topics.h"
+#include "model/hoist.h"
+#include "model/travel.h"
+#include "results/Unit6.h"
+#include "results/arrays.h"
+#include "results/chartactions.h"
+#include "results/chartexport.h"
+#include "results/hover.h"
+#include "results/report.h"
+#include "results/resultfiles.h"
+#include "results/runtable.h"
+#include "tools/sim.h"
+#include "ui/formbase.h"
+#include "ui/messages.h"
+#include "ui/registry.h"
+#include "ui/savefile.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QValueAxis>
+
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <tuple>
+#include <vector>
+
+using namespace kolvera;
+using kolvera::ui::FormBase;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The text of a PDF, page by page, as pdftotext reads it (layout kept, so a table row
+// stays one line). Empty when pdftotext is missing.
+QStringList pdfPages(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// pdftotext comes with poppler-utils, which the test set-up installs. A machine without
+// it skips the report's text checks and says why; in CI (CI set) that is a failure.
+bool havePdfToText() {
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+#define REQUIRE_PDFTOTEXT()                                                                        \
+    do {                                                                                           \
+        if (!havePdfToText()) {                                                                    \
+            if (qEnvironmentVariableIsSet("CI"))                                                   \
+                QFAIL("pdftotext (poppler-utils) is not installed");                               \
+            QSKIP("pdftotext (poppler-utils) is not installed: report text not checked");          \
+        }                                                                                          \
+    } while (false)
+
+// "<name>  <value>" on one line of a page.
+bool hasRow(const QString& page, const QString& name, const QString& value) {
+    const QRegularExpression row(
+        QStringLiteral("(^|\\s)%1\\s+%2(\\s|$)")
+            .arg(QRegularExpression::escape(name), QRegularExpression::escape(value)),
+        QRegularExpression::MultilineOption);
+    return page.contains(row);
+}
+
+QString fmt(double v, int digits) {
+    return QString::fromStdString(formatGeneral(v, digits));
+}
+
+} // namespace
+
+class TestResultFiles : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm6> form;
+    std::vector<std::unique_ptr<FormBase>> others;
+    std::vector<ui::MessageRecord> boxes;
+    QTemporaryDir dir;
+    // The stand-in user: per dialog name, the file to choose (and the filter); every
+    // dialog shown is recorded with the folder it started in.
+    std::map<QString, std::pair<QString, QString>> choose;
+    std::vector<QString> shown;
+    std::vector<QString> startFolders;
+
+    template <typename T> T* child(const char* name) {
+        T* w = form->findChild<T*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no child %s", name);
+        return w;
+    }
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    void saveAs(const char* dialog, const QString& file, const char* filter = nullptr) {
+        choose[QString::fromLatin1(dialog)] = {file,
+                                               filter ? QString::fromUtf8(filter) : QString()};
+    }
+
+    void showWith(int mode) {
+        InputMode = mode;
+        form->showModeless();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void selectScenario(int button) {
+        child<QRadioButton>((QByteArray("RadioButton") + char('0' + button)).constData())->click();
+    }
+    QWidget* viewport() { return child<QChartView>("Chart1")->viewport(); }
+
+    // The viewport pixel over point `index` (0-based) of the drawn series, at mid height.
+    QPoint pixelOfPoint(int index) {
+        ui::ResultsChart& c = form->resultsChart();
+        const QRectF area = c.chart()->plotArea();
+        const double x0 = c.axisX()->min();
+        const double span = c.axisX()->max() - x0;
+        const QPointF scenePos(area.left() + (c.points(3).at(index).x() - x0) * area.width() / span,
+                               area.center().y());
+        return child<QChartView>("Chart1")->mapFromScene(c.chart()->mapToScene(scenePos));
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        ui::setMessageInterceptor([this](const ui::MessageRecord& r) { boxes.push_back(r); });
+        ui::setDialogRunner([this](QDialog& d) {
+            shown.push_back(d.objectName());
+            auto* f = qobject_cast<QFileDialog*>(&d);
+            if (f)
+                startFolders.push_back(f->directory().absolutePath());
+            const auto c = choose.find(d.objectName());
+            if (!f || c == choose.end())
+                return int(QDialog::Rejected);
+            if (!c->second.second.isEmpty()) {
+                // As the user's pick in the dialog's type list does.
+                f->selectNameFilter(c->second.second);
+                emit f->filterSelected(c->second.second);
+            }
+            f->selectFile(c->second.first);
+            d.done(QDialog::Accepted); // QDialog::done: public there
+            return f->result();
+        });
+    }
+
+    void init() {
+        boxes.clear();
+        choose.clear();
+        shown.clear();
+        startFolders.clear();
+        ui::forgetSaveDialogFolder();
+        TravelTopicParams = convertTravelTopic(4);
+        TravelTopicOrigin = RecordOrigin{4, {}};
+        HoistWorkParams = convertHoistTopic(2);
+        HoistWorkOrigin = RecordOrigin{2, {}};
+        others.clear();
+        ui::Windows& w = ui::windows();
+        for (FormBase** slot : {&w.form1, &w.form2, &w.form3, &w.form4, &w.form5}) {
+            others.push_back(std::make_unique<FormBase>());
+            *slot = others.back().get();
+        }
+        form = std::make_unique<TForm6>();
+        w.form6 = form.get();
+    }
+
+    void cleanup() {
+        form->hide();
+        for (auto& f : others)
+            f->hide();
+        ui::windows() = ui::Windows{};
+        form.reset();
+        others.clear();
+    }
+
+    void menuItemsAndWhenTheyWork() {
+        const char* const names[] = {"Zapiszdane1", "Zapiszwykres1", "Zapiszraport1"};
+        // "&Plik": copy, the three files, "&Zamknij" last; the pop-up menu ends with them.
+        QStringList plik;
+        for (QAction* a : child<QMenu>("Plik1")->actions())
+            if (!a->isSeparator())
+                plik << a->objectName();
+        QCOMPARE(plik, QStringList({"Zamknij1", "Zapiszdane1", "Zapiszwykres1", "Zapiszraport1",
+                                    "Zamknij2"}));
+        const QList<QAction*> popup = child<QMenu>("PopupMenu1")->actions();
+        for (int k = 0; k < 3; ++k)
+            QCOMPARE(popup[popup.size() - 3 + k]->objectName(), QString::fromLatin1(names[k]));
+        QCOMPARE(child<QAction>("Zapiszdane1")->text(), QStringLiteral("Zapisz &dane..."));
+        QCOMPARE(child<QAction>("Zapiszwykres1")->text(), QStringLiteral("Zapisz &wykres..."));
+        QCOMPARE(child<QAction>("Zapiszraport1")->text(), QStringLiteral("Zapisz &raport..."));
+        QCOMPARE(child<QAction>("Zapiszdane1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(child<QAction>("Zapiszraport1")->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+R")));
+
+        for (const char* n : names)
+            QVERIFY2(!child<QAction>(n)->isEnabled(), n); // no run yet
+        showWith(0);
+        for (const char* n : names)
+            QVERIFY2(child<QAction>(n)->isEnabled(), n);
+
+        // The first dialog starts in the documents folder, the next where the last file went.
+        saveAs("SaveDialog1", path("first.csv"));
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(shown, std::vector<QString>{QStringLiteral("SaveDialog1")});
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(startFolders.back(),
+                 QDir(documents).exists() ? QDir(documents).absolutePath() : QDir::homePath());
+        QVERIFY(QFile::exists(path("first.csv")));
+        child<QAction>("Zapiszwykres1")->trigger(); // cancelled: the stand-in has no answer
+        QCOMPARE(startFolders.back(), QDir(dir.path()).absolutePath());
+
+        child<QAction>("Zamknij2")->trigger();
+        for (const char* n : names)
+            QVERIFY2(!child<QAction>(n)->isEnabled(), n);
+        QVERIFY(boxes.empty());
+    }
+
+    void dataFileEqualsTheRunnersCsvPl_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<QStringList>("runnerArgs");
+        QTest::newRow("travel braking")
+            << 0 << 2 << 3 << QStringList{"--mechanism", "travel",  "--topic", "4",
+                                          "--scenario",  "braking", "--steps", "300"};
+        // Series1 negated in the file as on the chart.
+        QTest::newRow("hoisting lowering")
+            << 2 << 3 << 5 << QStringList{"--mechanism", "hoisting",         "--topic", "2",
+                                          "--scenario",  "braking-lowering", "--steps", "500"};
+    }
+    void dataFileEqualsTheRunnersCsvPl() {
+        QFETCH(int, mode);
+        QFETCH(int, button);
+        QFETCH(int, slider);
+        QFETCH(QStringList, runnerArgs);
+        showWith(mode);
+        child<QSlider>("TrackBar1")->setValue(slider);
+        selectScenario(button);
+        QCOMPARE(StepCount, slider * 100);
+
+        saveAs("SaveDialog1", path("run")); // typed without the extension
+        child<QAction>("Zapiszdane1")->trigger();
+        QVERIFY(boxes.empty());
+        const QByteArray file = readAll(path("run.csv"));
+
+        std::vector<std::string> args;
+        for (const QString& a : runnerArgs + QStringList{"--format", "csv-pl"})
+            args.push_back(a.toStdString());
+        std::ostringstream out, err;
+        QCOMPARE(sim::runCommandLine(args, out, err), 0);
+        QCOMPARE(file, QByteArray::fromStdString(out.str()));
+
+        // Every cell reads back, by the program's number rule, to the drawn value.
+        const QList<QByteArray> lines = file.split('\n');
+        QCOMPARE(lines.size(), StepCount + 2); // header, points, the empty rest
+        const Scenario s = mode == 0 ? Scenario::TravelBraking : Scenario::HoistLowering;
+        const QList<QPointF> series2 = form->resultsChart().points(2);
+        for (int i = 1; i <= StepCount; ++i) {
+            const QList<QByteArray> cells = lines[i].split(';');
+            QCOMPARE(cells.size(), 5);
+            QCOMPARE(cells[0].toInt(), i);
+            QCOMPARE(textToDouble(cells[1].toStdString()), series2[i - 1].x());
+            QCOMPARE(textToDouble(cells[2].toStdString()), series1Value(Results, i, s));
+            QCOMPARE(textToDouble(cells[3].toStdString()), Results.a2[static_cast<std::size_t>(i)]);
+            QCOMPARE(textToDouble(cells[4].toStdString()), Results.a3[static_cast<std::size_t>(i)]);
+        }
+    }
+
+    void chartFileByTheChosenFilter() {
+        showWith(2);
+        const struct {
+            const char* name;
+            const char* filter;
+            QByteArray magic;
+        } cases[] = {{"c", "Obraz PNG (*.png)", "\x89PNG"},
+                     {"c", "Rysunek SVG (*.svg)", "<?xml"},
+                     {"c", "Dokument PDF (*.pdf)", "%PDF-"}};
+        for (const auto& c : cases) {
+            saveAs("SaveDialog2", path(c.name), c.filter);
+            child<QAction>("Zapiszwykres1")->trigger();
+            const QString ext = QString::fromUtf8(c.filter).section(QLatin1Char('.'), 1).chopped(1);
+            QVERIFY2(readAll(path(c.name) + QLatin1Char('.') + ext).startsWith(c.magic), c.filter);
+        }
+        // The PNG is the chart as shown.
+        QCOMPARE(QImage(path("c.png")).convertToFormat(QImage::Format_RGB32),
+                 ui::chartImage(form->resultsChart(), form->chartSize()));
+        QVERIFY(boxes.empty());
+    }
+
+    // The report holds, on each scenario's page, every value the window's two readouts
+    // show for that scenario at the same step count, and the input table.
+    void reportHoldsEveryReadout_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("slider");
+        QTest::newRow("travel topic 4, 200 steps") << 0 << 2;
+        QTest::newRow("hoisting topic 2, 700 steps") << 2 << 7;
+    }
+    void reportHoldsEveryReadout() {
+        REQUIRE_PDFTOTEXT();
+        QFETCH(int, mode);
+        QFETCH(int, slider);
+        showWith(mode);
+        child<QSlider>("TrackBar1")->setValue(slider);
+        saveAs("SaveDialog3", path("report.pdf"));
+        QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(boxes.empty());
+        const QStringList pages = pdfPages(path("report.pdf"));
+        const bool travel = mode == 0;
+        const Mechanism m = travel ? Mechanism::Travel : Mechanism::Hoisting;
+        const int scenarios = travel ? 2 : 3;
+        QCOMPARE(pages.size(), 1 + scenarios);
+        for (int p = 0; p < pages.size(); ++p)
+            QVERIFY(
+                pages[p].contains(QStringLiteral("Strona %1 z %2").arg(p + 1).arg(pages.size())));
+
+        const QString& input = pages[0];
+        QVERIFY(input.contains(QStringLiteral("Kolvera 1.0")));
+        QVERIFY(input.contains(travel ? QString::fromUtf8("Obliczenia mechanizmu jazdy")
+                                      : QString::fromUtf8("Obliczenia mechanizmu podnoszenia")));
+        QVERIFY(input.contains(QString::fromUtf8("temat zadania nr %1").arg(travel ? 4 : 2)));
+        const MechanismRecord record{m, TravelWorkParams, HoistWorkParams};
+        for (int i = 0; i < fieldCount(m); ++i) {
+            const QString label =
+                QString::fromUtf8(trimBlanks(entryFormLabel(m, i)).data(),
+                                  static_cast<qsizetype>(trimBlanks(entryFormLabel(m, i)).size()));
+            QVERIFY2(hasRow(input, label,
+                            QString::fromStdString(shortestNumberText(record.field(i), ','))),
+                     qPrintable(label));
+        }
+
+        // Each scenario as the window shows it: every item of both lists picked in turn.
+        auto* coefficients = child<QComboBox>(travel ? "ComboBox1" : "ComboBox4");
+        auto* extremes = child<QComboBox>(travel ? "ComboBox2" : "ComboBox3");
+        for (int k = 0; k < scenarios; ++k) {
+            selectScenario(k + 1);
+            const QString& page = pages[k + 1];
+            for (auto [list, edit] :
+                 {std::pair{coefficients, "Edit8"}, std::pair{extremes, "Edit1"}}) {
+                for (int item = 0; item < list->count(); ++item) {
+                    const QString name = list->itemText(item).trimmed();
+                    if (name.isEmpty())
+                        continue; // the blank item shows nothing
+                    list->setCurrentIndex(item);
+                    emit list->activated(item);
+                    const QString value = child<QLineEdit>(edit)->text();
+                    QVERIFY2(
+                        hasRow(page, name, value),
+                        qPrintable(QStringLiteral("page %1: %2 %3").arg(k + 2).arg(name, value)));
+                }
+            }
+        }
+    }
+
+    void reportShowsAFaultInPlaceOfTheResults() {
+        REQUIRE_PDFTOTEXT();
+        // A motor that does not turn: the hoisting model divides by its speed.
+        MechanismRecord record{Mechanism::Hoisting, {}, convertHoistTopic(1)};
+        record.hoist.motorSpeed = 0;
+        QFile file(path("fault.pdf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        ui::ReportOptions options;
+        options.made = QDateTime(QDate(2026, 1, 2), QTime(3, 4));
+        ui::writeReport(file, {{record, QStringLiteral("dane z klawiatury")}}, options);
+        file.close();
+        const QStringList pages = pdfPages(path("fault.pdf"));
+        QCOMPARE(pages.size(), 4);
+        QVERIFY(pages[0].contains(QStringLiteral("02.01.2026, godz. 03:04")));
+        for (int k = 1; k < 4; ++k)
+            QVERIFY2(pages[k].contains(QStringLiteral("Floating point division by zero")),
+                     qPrintable(pages[k]));
+    }
+
+    // Making a report leaves everything the window shows and holds as it was.
+    void reportLeavesTheWindowAlone() {
+        showWith(2);
+        child<QSlider>("TrackBar1")->setValue(6);
+        selectScenario(2);
+        auto* c3 = child<QComboBox>("ComboBox3");
+        c3->setCurrentIndex(3);
+        emit c3->activated(3);
+        child<QCheckBox>("CheckBox2")->setChecked(false);
+        form->resultsChart().setSeriesColor(3, QColor(10, 200, 30));
+
+        struct State {
+            int steps, mode, slider;
+            bool r1, r2, r3, b2;
+            QString e1, e8, title;
+            int c3, c4;
+            std::array<QList<QPointF>, 3> points;
+            QColor colour3;
+            SeriesExtremes extremes;
+            SeriesScaling scaling;
+            HoistCoefficients coefficients;
+            std::unique_ptr<ResultArrays> arrays;
+        };
+        const auto snapshot = [&] {
+            State s{StepCount,
+                    InputMode,
+                    child<QSlider>("TrackBar1")->value(),
+                    child<QRadioButton>("RadioButton1")->isChecked(),
+                    child<QRadioButton>("RadioButton2")->isChecked(),
+                    child<QRadioButton>("RadioButton3")->isChecked(),
+                    child<QCheckBox>("CheckBox2")->isChecked(),
+                    child<QLineEdit>("Edit1")->text(),
+                    child<QLineEdit>("Edit8")->text(),
+                    form->resultsChart().titleText(),
+                    c3->currentIndex(),
+                    child<QComboBox>("ComboBox4")->currentIndex(),
+                    {},
+                    form->resultsChart().seriesColor(3),
+                    LastSeriesExtremes,
+                    LastSeriesScaling,
+                    LastHoistCoefficients,
+                    std::make_unique<ResultArrays>(Results)};
+            for (int n = 1; n <= 3; ++n)
+                s.points[static_cast<std::size_t>(n - 1)] = form->resultsChart().points(n);
+            return s;
+        };
+        const State before = snapshot();
+        saveAs("SaveDialog3", path("untouched.pdf"));
+        child<QAction>("Zapiszraport1")->trigger();
+        QVERIFY(boxes.empty());
+        QVERIFY(readAll(path("untouched.pdf")).startsWith("%PDF-"));
+        const State after = snapshot();
+        QCOMPARE(after.steps, before.steps);
+        QCOMPARE(after.mode, before.mode);
+        QCOMPARE(after.slider, before.slider);
+        QCOMPARE(std::tie(after.r1, after.r2, after.r3, after.b2),
+                 std::tie(before.r1, before.r2, before.r3, before.b2));
+        QCOMPARE(after.e1, before.e1);
+        QCOMPARE(after.e8, before.e8);
+        QCOMPARE(after.title, before.title);
+        QCOMPARE(after.c3, before.c3);
+        QCOMPARE(after.c4, before.c4);
+        QCOMPARE(after.points, before.points);
+        QCOMPARE(after.colour3, before.colour3);
+        QVERIFY(std::memcmp(&after.extremes, &before.extremes, sizeof before.extremes) == 0);
+        QVERIFY(std::memcmp(&after.scaling, &before.scaling, sizeof before.scaling) == 0);
+        QVERIFY(std::memcmp(&after.coefficients, &before.coefficients,
+                            sizeof before.coefficients) == 0);
+        QVERIFY(after.arrays->a1 == before.arrays->a1 && after.arrays->a2 == before.arrays->a2 &&
+                after.arrays->a3 == before.arrays->a3);
+    }
+
+    // A file that cannot be written: the error box names it and the reason, no file (and
+    // no temporary file) is left, and the window is as it was.
+    void failingSaveReportsAndLeavesNothing() {
+        showWith(0);
+        const QString edit1 = child<QLineEdit>("Edit1")->text();
+        const QList<QPointF> points = form->resultsChart().points(1);
+        const QString gone = dir.filePath(QStringLiteral("gone"));
+        const struct {
+            const char* action;
+            const char* dialog;
+            const char* file;
+        } cases[] = {{"Zapiszdane1", "SaveDialog1", "d.csv"},
+                     {"Zapiszwykres1", "SaveDialog2", "w.png"},
+                     {"Zapiszraport1", "SaveDialog3", "r.pdf"}};
+        for (const auto& c : cases) {
+            boxes.clear();
+            const QString target = gone + QLatin1Char('/') + QLatin1String(c.file);
+            saveAs(c.dialog, target);
+            child<QAction>(c.action)->trigger();
+            QCOMPARE(boxes.size(), std::size_t(1));
+            QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+            // "Nie można zapisać pliku „<path>”: <reason>", the path as the dialog gave it.
+            const QString& text = boxes[0].text;
+            const QString ending = QStringLiteral("/gone/%1”: ").arg(QLatin1String(c.file));
+            QVERIFY2(text.startsWith(QString::fromUtf8("Nie można zapisać pliku „/")),
+                     qPrintable(text));
+            QVERIFY2(text.contains(ending), qPrintable(text));
+            QVERIFY2(text.size() > text.indexOf(ending) + ending.size() + 3, qPrintable(text));
+            QVERIFY(!QFileInfo::exists(gone));
+        }
+        QCOMPARE(child<QLineEdit>("Edit1")->text(), edit1);
+        QCOMPARE(form->resultsChart().points(1), points);
+    }
+
+    // A write that fails half-way keeps the old file and leaves no temporary file.
+    void halfWrittenFileIsNeverInPlace() {
+        QTemporaryDir folder;
+        const QString target = folder.filePath(QStringLiteral("kept.csv"));
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("old contents\n");
+        }
+        QVERIFY_THROWS_EXCEPTION(KolveraError, ui::saveWhole(target, [](QIODevice& d) {
+                                     d.write("half of the new");
+                                     throw KolveraError("the drawing failed");
+                                 }));
+        QCOMPARE(readAll(target), QByteArray("old contents\n"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("kept.csv")});
+    }
+
+    // The readout under the mouse: the time and the visible series' values of the point
+    // nearest to the pointer, Series1 in its own unit although drawn scaled.
+    void valuesUnderTheMouse() {
+        showWith(2);
+        child<QSlider>("TrackBar1")->setValue(5);
+        selectScenario(3); // lowering: Series1 is the negated array, drawn scaled
+        ui::HoverItem* hover = form->resultsChart().hover();
+        QVERIFY(hover);
+        QVERIFY(!hover->readoutShown());
+        const QImage plain = ui::chartImage(form->resultsChart(), form->chartSize());
+        for (const int target : {0, 137, 250, 499}) {
+            QTest::mouseMove(viewport(), pixelOfPoint(target));
+            QTRY_VERIFY(hover->readoutShown());
+            const int index = hover->pointIndex();
+            QVERIFY2(std::abs(index - target) <= 1, qPrintable(QString::number(index)));
+            const int i = index + 1;
+            const QStringList expected{
+                QStringLiteral("Czas [s]: ") + fmt(pointX(i, Scenario::HoistLowering), 5),
+                QStringLiteral("S [N]: ") + fmt(-Results.a1[static_cast<std::size_t>(i)], 7),
+                QStringLiteral("v1 [m/s]: ") + fmt(Results.a2[static_cast<std::size_t>(i)], 3),
+                QStringLiteral("v2 [m/s]: ") + fmt(Results.a3[static_cast<std::size_t>(i)], 3)};
+            QCOMPARE(hover->lines(), expected);
+        }
+        // No picture of the chart shows it.
+        QCOMPARE(ui::chartImage(form->resultsChart(), form->chartSize()), plain);
+
+        // A hidden series is not read.
+        child<QCheckBox>("CheckBox2")->setChecked(false);
+        QTest::mouseMove(viewport(), pixelOfPoint(300));
+        QTRY_VERIFY(hover->readoutShown());
+        QCOMPARE(hover->lines().size(), 3);
+        QVERIFY(!hover->lines().join(QLatin1Char('\n')).contains(QStringLiteral("v1")));
+
+        // Gone when the pointer leaves the plot area, and when a run starts.
+        QTest::mouseMove(viewport(), QPoint(2, 2));
+        QTRY_VERIFY(!hover->readoutShown());
+        QTest::mouseMove(viewport(), pixelOfPoint(200));
+        QTRY_VERIFY(hover->readoutShown());
+        selectScenario(1);
+        QVERIFY(!hover->readoutShown());
+        QVERIFY(boxes.empty());
+    }
+};
+
+KOLVERA_QTEST_MAIN(TestResultFiles)
+#include "test_result_files.moc"

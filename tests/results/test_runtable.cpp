@@ -1,0 +1,46 @@
+// The spreadsheet table of a run: numbers that read back exactly by the program's own
+// number rule (decimal comma, exponents either way), and the table's shape.
+#include "input/numconv.h"
+#include "results/runtable.h"
+#include "results/series.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <memory>
+#include <string>
+
+using namespace kolvera;
+
+TEST(RunTable, NumbersReadBackExactly) {
+    const double values[] = {0.0,     1.0,    -3.0,     0.1,     1.0 / 3,  -123.456,
+                             1e-7,    2.5e-5, 1.5e20,   6.02e23, -4.2e-13, DBL_MAX,
+                             DBL_MIN, 1e22,   123456.0, 0.005,   9.5,      -0.0};
+    for (const double v : values) {
+        const std::string text = shortestNumberText(v, ',');
+        SCOPED_TRACE(text);
+        EXPECT_EQ(text.find('.'), std::string::npos);
+        EXPECT_EQ(textToDouble(text), v);
+    }
+    EXPECT_EQ(shortestNumberText(0.005, ','), "0,005");
+    EXPECT_EQ(shortestNumberText(-3.0, ','), "-3");
+}
+
+TEST(RunTable, HeaderAndOneLinePerDrawnPoint) {
+    const auto r = std::make_unique<ResultArrays>();
+    for (int i = 0; i <= 3; ++i) {
+        r->a1[static_cast<std::size_t>(i)] = 1000.5 * i;
+        r->a2[static_cast<std::size_t>(i)] = 0.25 * i;
+        r->a3[static_cast<std::size_t>(i)] = -0.5 * i;
+    }
+    // Braking while lowering: Series1 is the negated array, as drawn; index 0 is not drawn.
+    EXPECT_EQ(runTableCsv(Scenario::HoistLowering, *r, 2), "i;Czas [s];S [N];v1 [m/s];v2 [m/s]\n"
+                                                           "1;" +
+                                                               shortestNumberText(3.1 / 750, ',') +
+                                                               ";-1000,5;0,25;-0,5\n"
+                                                               "2;" +
+                                                               shortestNumberText(6.1 / 750, ',') +
+                                                               ";-2001;0,5;-1\n");
+    EXPECT_EQ(runTableCsv(Scenario::TravelStartUp, *r, 0),
+              "i;Czas [s];M [Nm];om1 [rad/s];om2 [rad/s]\n");
+}

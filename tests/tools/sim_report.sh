@@ -1,0 +1,65 @@
+#!/bin/sh
+# kolvera-sim --report: the report of one record, of one record with its scenario's
+# numbers, and of every topic (the answer key), without any display; the refusals
+# (exit 2, nothing written) and a file that cannot be written (exit 1).
+sim="$1"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail=0
+run() { # expected-status description args...
+  want=$1; what=$2; shift 2
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$sim" "$@" >"$dir/out" 2>"$dir/err"
+  got=$?
+  if [ "$got" -ne "$want" ]; then echo "FAIL $what: exit $got, expected $want"; cat "$dir/err"; fail=1; fi
+}
+pages() { grep -a -o '/Type */Page\b' "$1" | grep -c -v Pages; }
+is_pdf() { head -c 5 "$1" | grep -q '^%PDF-' && tail -c 8 "$1" | grep -q '%%EOF'; }
+
+# One record, every scenario: the input page and one page per scenario; no numbers.
+run 0 "travel topic" --mechanism travel --topic 5 --report "$dir/t5.pdf"
+is_pdf "$dir/t5.pdf" || { echo "FAIL travel report is no PDF"; fail=1; }
+[ "$(pages "$dir/t5.pdf")" -eq 3 ] || { echo "FAIL travel report pages $(pages "$dir/t5.pdf")"; fail=1; }
+[ -s "$dir/out" ] && { echo "FAIL numbers written without --scenario"; fail=1; }
+
+# With a scenario its numbers are written as well; the report still has every scenario.
+run 0 "hoisting values" --mechanism hoisting --scenario startup --steps 300 --report "$dir/v.PDF" \
+  --values "6300;85;19,3;2;0,961;12;57,3;0,28;14,5;710;0,51;0,57;0,01;1,8;0,05;24;0,21;2,24;5,66;4,26;0,97;0,97;0,975;240;0,1"
+[ "$(pages "$dir/v.PDF")" -eq 4 ] || { echo "FAIL hoisting report pages"; fail=1; }
+[ "$(wc -l <"$dir/out")" -eq 301 ] || { echo "FAIL csv with --report"; fail=1; }
+
+# The answer key: every topic, every scenario; the table on standard output as before.
+run 0 "all topics" --mechanism travel --topic all --report "$dir/key.pdf"
+[ "$(pages "$dir/key.pdf")" -eq 60 ] || { echo "FAIL key pages $(pages "$dir/key.pdf")"; fail=1; }
+[ "$(wc -l <"$dir/out")" -eq 41 ] || { echo "FAIL topic table with --report"; fail=1; }
+
+if command -v pdftotext >/dev/null 2>&1; then
+  pdftotext "$dir/key.pdf" "$dir/key.txt"
+  for t in 1 7 20; do
+    grep -q "temat zadania nr $t\$" "$dir/key.txt" || { echo "FAIL key misses topic $t"; fail=1; }
+  done
+  grep -q 'Strona 60 z 60' "$dir/key.txt" || { echo "FAIL key page numbers"; fail=1; }
+  pdftotext "$dir/v.PDF" "$dir/v.txt"
+  grep -q 'wartości podane w wierszu poleceń' "$dir/v.txt" || { echo "FAIL values source"; fail=1; }
+else
+  echo "pdftotext (poppler-utils) not installed: report texts not checked"
+  [ -n "$CI" ] && fail=1
+fi
+
+# A record file: one section per record, its line and name in the report.
+"$sim" --mechanism travel --topic 3 --save-record "$dir/rec.csv" >/dev/null 2>&1
+run 0 "record file" --records "$dir/rec.csv" --scenario all --report "$dir/rec.pdf"
+[ "$(pages "$dir/rec.pdf")" -eq 3 ] || { echo "FAIL record file report pages"; fail=1; }
+[ -s "$dir/out" ] || { echo "FAIL record table missing with --report"; fail=1; }
+if command -v pdftotext >/dev/null 2>&1; then
+  pdftotext "$dir/rec.pdf" - | grep -q 'plik „rec.csv”, wiersz 2' || { echo "FAIL record source"; fail=1; }
+fi
+
+run 2 "not a pdf" --mechanism travel --topic 1 --report "$dir/r.txt"
+[ -e "$dir/r.txt" ] && { echo "FAIL file written despite refusal"; fail=1; }
+run 2 "chart needs a scenario" --mechanism travel --topic 1 --report "$dir/r.pdf" --chart "$dir/c.png"
+[ -e "$dir/r.pdf" ] || [ -e "$dir/c.png" ] && { echo "FAIL file written despite refusal"; fail=1; }
+run 2 "scenario still needed without --report" --mechanism travel --topic 1
+
+run 1 "unwritable" --mechanism hoisting --topic 2 --report "$dir/missing/r.pdf"
+grep -q 'r.pdf' "$dir/err" || { echo "FAIL unwritable message"; fail=1; }
+exit $fail
