@@ -2,11 +2,12 @@
 
 #include "input/params.h"
 #include "model/hoist.h"
-#include "results/arrays.h"
 #include "model/travel.h"
+#include "results/arrays.h"
 #include "results/chartactions.h"
 #include "results/chartrun.h"
 #include "results/readouts.h"
+#include "results/whatif.h"
 #include "ui/application.h"
 #include "ui/guard.h"
 #include "ui/registry.h"
@@ -30,6 +31,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -114,6 +116,12 @@ void TForm6::createControls() {
     Zamknij2->setObjectName(QStringLiteral("Zamknij2"));
     connect(Zamknij1, &QAction::triggered, this, guarded(this, &TForm6::Zamknij1Click));
     connect(Zamknij2, &QAction::triggered, this, guarded(this, &TForm6::Zamknij2Click));
+    Analiza1 = MainMenu1->addMenu(utf8("&Analiza"));
+    Analiza1->setObjectName(QStringLiteral("Analiza1"));
+    Zmianaparametru1 = Analiza1->addAction(utf8("&Zmiana parametru..."));
+    Zmianaparametru1->setObjectName(QStringLiteral("Zmianaparametru1"));
+    connect(Zmianaparametru1, &QAction::triggered, this,
+            guarded(this, &TForm6::Zmianaparametru1Click));
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -280,6 +288,9 @@ void TForm6::createChartMenu() {
     ust1 = item(PopupMenu1, "ust1", "Ustawienia drukarki", &TForm6::ust1Click);
     Drukowaniewykresu1 = item(PopupMenu1, "Drukowaniewykresu1", "Drukowanie wykresu",
                               &TForm6::Drukowaniewykresu1Click);
+    PopupMenu1->addSeparator();
+    Zmianaparametru2 = item(PopupMenu1, "Zmianaparametru2", "&Zmiana parametru...",
+                            &TForm6::Zmianaparametru1Click);
 
     // A right click on the chart opens the pop-up menu where it was clicked. The view
     // hands its viewport's context-menu request on to its own policy.
@@ -373,6 +384,9 @@ bool TForm6::currentScenario(Scenario& s) const {
 void TForm6::runScenario(Scenario s, RunKind kind) {
     using namespace kolvera;
     const bool travel = isTravel(s);
+    // A parameter study window follows every run, also one a fault ends early.
+    m_lastRun = s;
+    const auto announce = qScopeGuard([this, s] { emit scenarioRan(s); });
     // The chart takes the series of this run in one go when the run ends, also when a
     // fault ends it early (then with what the run had drawn so far).
     const ui::ResultsChart::UpdateGroup chartUpdate(*m_chart);
@@ -636,4 +650,19 @@ void TForm6::Drukowaniewykresu1Click() {
     if (kolvera::ui::runDialog(dialog) != QDialog::Accepted)
         return;
     kolvera::ui::printChart(*m_chart, chartSize(), printer());
+}
+
+// ---------------------------------------------------------------- parameter study
+
+void TForm6::Zmianaparametru1Click() {
+    if (!m_whatIf) {
+        m_whatIf = new kolvera::ui::WhatIfWindow(this);
+        connect(this, &TForm6::scenarioRan, m_whatIf, &kolvera::ui::WhatIfWindow::followRun);
+    }
+    if (m_lastRun)
+        m_whatIf->followRun(*m_lastRun);
+    m_whatIf->show();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        m_whatIf->raise();
+    m_whatIf->activateWindow();
 }

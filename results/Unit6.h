@@ -8,6 +8,8 @@
 // PopupMenu1 and the main menu recolour the chart (Wybierzkolorta1Click, Gradient1Click,
 // pierwszej1Click..trzeciej1Click), copy it (Kopiujwykres1Click = Zamknij1Click) and
 // print it on the window's application printer (ust1Click, Drukowaniewykresu1Click).
+// "Analiza" > "Zmiana parametru..." (Zmianaparametru1Click, also in the pop-up menu)
+// opens the parameter study window, which follows the runs through scenarioRan.
 #include "results/chart.h"
 #include "results/series.h"
 #include "ui/formbase.h"
@@ -17,6 +19,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QColorDialog;
@@ -32,6 +35,10 @@ class QMenuBar;
 class QAction;
 class QRadioButton;
 class QSlider;
+
+namespace kolvera::ui {
+class WhatIfWindow;
+}
 
 class TForm6 : public kolvera::ui::FormBase {
     Q_OBJECT
@@ -66,12 +73,20 @@ public:
     void Kopiujwykres1Click();
     void ust1Click();
     void Drukowaniewykresu1Click();
+    void Zmianaparametru1Click();
+
+    // The parameter study window (nullptr until first opened).
+    kolvera::ui::WhatIfWindow* whatIfWindow() const { return m_whatIf; }
 
     // The application printer: shared by the printer set-up and the print dialog, so a
     // choice made in the set-up applies to the next print. Created on first use.
     QPrinter& printer();
     // The size the chart is shown at, in pixels (what a copy or a print reproduces).
     QSize chartSize() const;
+
+signals:
+    // Every run of a scenario ends with this, also one that a fault ended early.
+    void scenarioRan(kolvera::Scenario s);
 
 protected:
     void FormShow() override;
@@ -126,6 +141,12 @@ private:
     std::array<QColorDialog*, 4> m_colorDialogs{};
     std::array<QColor, 4> m_dialogColors{Qt::black, Qt::black, Qt::black, Qt::black};
     std::unique_ptr<QPrinter> m_printer;
+    // The scenario of the last run, for a parameter study window opened after it.
+    std::optional<kolvera::Scenario> m_lastRun;
+    kolvera::ui::WhatIfWindow* m_whatIf = nullptr;
+    QMenu* Analiza1 = nullptr;
+    QAction* Zmianaparametru1 = nullptr;
+    QAction* Zmianaparametru2 = nullptr;
     QFrame* Panel1 = nullptr;
     QChartView* Chart1 = nullptr;
     QGroupBox* RadioGroup1 = nullptr;
