@@ -473,6 +473,13 @@ void ResultsChart::commit() {
             yHi = std::max(yHi, p.y());
         }
     }
+    // Held ranges only widen: the ranges set last stay unless a point lies beyond them.
+    if (m_rangesHeld && xLo <= xHi) {
+        xLo = std::min(xLo, m_axisX->min());
+        xHi = std::max(xHi, m_axisX->max());
+        yLo = std::min(yLo, m_axisY->min());
+        yHi = std::max(yHi, m_axisY->max());
+    }
     // An empty chart keeps the ranges it had.
     if (xLo <= xHi) {
         setAxisRange(m_axisX, xLo, xHi, 12);

@@ -147,6 +147,12 @@ public:
     // The comparison pen of a series colour: a thin dashed line, lighter than the series.
     static QPen comparisonPen(const QColor& seriesColor);
 
+    // While held, the axis ranges only widen to take in new points and never narrow, so
+    // that curves changing fast (a slider being dragged) move within a fixed frame, and
+    // the axes are not laid out again for every change. Off at first: every commit fits
+    // the ranges to the points.
+    void holdRanges(bool on) { m_rangesHeld = on; }
+
     // Draws the chart into `target` of `painter` as it looks at the size of `target`.
     // A chart shown in a view is laid out again at that size for the drawing and put
     // back afterwards; a chart in no view gets a scene of its own.
@@ -167,6 +173,7 @@ private:
     std::array<QList<QPointF>, 2 * kSeriesCount> m_points;
     std::array<std::optional<QList<QPointF>>, 2 * kSeriesCount> m_pending;
     int m_groupDepth = 0;
+    bool m_rangesHeld = false;
     std::unique_ptr<QGraphicsScene> m_ownScene;
     bool m_gradientVisible = true;
     QColor m_panelColor = Qt::white;

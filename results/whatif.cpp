@@ -224,6 +224,9 @@ void WhatIfWindow::createControls() {
             [this](int index) { runGuarded([&] { ParamListChange(index); }); });
     connect(ParamSlider, &QSlider::valueChanged, this,
             [this](int position) { runGuarded([&] { ParamSliderChange(position); }); });
+    // The end of a drag fits the axes to the curves again.
+    connect(ParamSlider, &QSlider::sliderReleased, this,
+            [this] { runGuarded([this] { requestUpdate(); }); });
     connect(ParamEdit, &QLineEdit::textEdited, this,
             [this](const QString& text) { runGuarded([&] { ParamEditChange(text); }); });
     connect(RestoreButton, &QPushButton::clicked, this,
@@ -388,6 +391,7 @@ void WhatIfWindow::runUpdate() {
 }
 
 void WhatIfWindow::runOriginal() {
+    m_originalDrawn = false;
     m_original.reset();
     m_originalError.clear();
     if (!m_scenario)
@@ -434,7 +438,12 @@ void WhatIfWindow::drawCurves() {
     }
     const SeriesScaling* scaling =
         m_original && m_original->scalingOk ? &m_original->scaling : nullptr;
-    if (m_original) {
+    // While the slider is dragged the frame stays put (it only widens), so the variant
+    // is seen moving against the original; any other change fits the axes to the curves.
+    c.holdRanges(ParamSlider->isSliderDown());
+    if (m_originalDrawn) {
+        // The original run has not changed since it was drawn.
+    } else if (m_original) {
         c.fillComparison(1, series1Points(*m_originalArrays, m_steps, s, scaling));
         c.fillComparison(2, arrayPoints(m_originalArrays->a2, m_steps, s));
         c.fillComparison(3, arrayPoints(m_originalArrays->a3, m_steps, s));
@@ -442,6 +451,7 @@ void WhatIfWindow::drawCurves() {
         for (int n = 1; n <= ResultsChart::kSeriesCount; ++n)
             c.clearComparison(n);
     }
+    m_originalDrawn = true;
     if (m_variant) {
         try {
             c.fillSeries(1, series1Points(*m_variantArrays, m_steps, s, scaling));

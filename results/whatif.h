@@ -135,6 +135,7 @@ private:
     ParameterScale m_scale;
 
     std::optional<ScenarioResult> m_original;
+    bool m_originalDrawn = false; // the comparison curves show m_original
     std::string m_originalError;
     std::optional<ScenarioResult> m_variant;
     std::string m_variantError;

@@ -33,6 +33,7 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QTimer>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <cstring>
@@ -371,6 +372,27 @@ private slots:
         checkCurves(w, variant);
         QCoreApplication::processEvents();
         QCOMPARE(w->variantRunCount(), runs + 1);
+    }
+
+    void aDragKeepsTheFrameUntilTheSliderIsReleased() {
+        WhatIfWindow* w = openStudy();
+        pickParameter(w, kShaftDiameter);
+        auto* slider = child<QSlider>(w, "ParamSlider");
+        QValueAxis* y = w->chart().axisY();
+        slider->setSliderDown(true);
+        moveSlider(w, ui::ParameterScale::kPositions); // a stiffer shaft: higher peaks
+        const double top = y->max();
+        moveSlider(w, ui::ParameterScale::kPositions / 2 - 100);
+        QCOMPARE(y->max(), top); // the frame stays while the curves shrink
+        slider->setSliderDown(false); // released: the axes fit the curves again
+        w->runPendingUpdate();
+        QVERIFY(y->max() < top);
+        double highest = -1e300;
+        for (int n = 1; n <= 3; ++n)
+            for (const QList<QPointF>& p : {w->chart().points(n), w->chart().comparisonPoints(n)})
+                for (const QPointF& q : p)
+                    highest = std::max(highest, q.y());
+        QCOMPARE(y->max(), highest);
     }
 
     void faultingVariantShowsItsMessageAndKeepsTheOriginal() {
