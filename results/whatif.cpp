@@ -11,6 +11,7 @@
 #include "ui/guard.h"
 #include "ui/text.h"
 
+#include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QEvent>
@@ -18,9 +19,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTableWidget>
@@ -118,6 +121,9 @@ WhatIfWindow::WhatIfWindow(QWidget* owner)
     setWindowTitle(utf8("Zmiana parametru"));
     setFont(formFont(11));
     m_chart->enableComparison();
+    // Six legend entries of laid-out text, unchanged while the curves change: painted
+    // once into a pixmap and copied on every repaint after that.
+    m_chart->chart()->legend()->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     createControls();
     resize(900, 720);
     if (owner)
@@ -204,7 +210,9 @@ void WhatIfWindow::createControls() {
     ExtremesGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ExtremesGrid->setSelectionMode(QAbstractItemView::NoSelection);
     ExtremesGrid->setFocusPolicy(Qt::NoFocus);
-    ExtremesGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Fixed column widths, shared out by resizeEvent: a stretching header lays the table
+    // out again at every change of a cell, which costs more than the variant's run.
+    ExtremesGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ExtremesGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 3; ++c) {
@@ -219,6 +227,7 @@ void WhatIfWindow::createControls() {
     ExtremesGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ExtremesGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(ExtremesGrid);
+    ExtremesGrid->viewport()->installEventFilter(this);
 
     connect(ParamList, &QComboBox::activated, this,
             [this](int index) { runGuarded([&] { ParamListChange(index); }); });
@@ -487,11 +496,17 @@ void WhatIfWindow::fillExtremesTable() {
             return toQString(extremeText(r->extremes, row, travel));
         return error.empty() ? QString() : fault;
     };
+    // Only cells whose text changes are set: each change repaints its cell.
+    const auto set = [this](int row, int column, const QString& text, const QString& tip) {
+        QTableWidgetItem* item = ExtremesGrid->item(row, column);
+        if (item->text() != text)
+            item->setText(text);
+        if (item->toolTip() != tip)
+            item->setToolTip(tip);
+    };
     for (int row = 0; row < 6; ++row) {
-        ExtremesGrid->item(row, 0)->setText(runText(m_original, m_originalError, row));
-        ExtremesGrid->item(row, 0)->setToolTip(toQString(m_originalError));
-        ExtremesGrid->item(row, 1)->setText(runText(m_variant, m_variantError, row));
-        ExtremesGrid->item(row, 1)->setToolTip(toQString(m_variantError));
+        set(row, 0, runText(m_original, m_originalError, row), toQString(m_originalError));
+        set(row, 1, runText(m_variant, m_variantError, row), toQString(m_variantError));
         QString ratio;
         if (m_original && m_variant) {
             const double o = extremeField(m_original->extremes, row);
@@ -501,7 +516,7 @@ void WhatIfWindow::fillExtremesTable() {
         } else if (!m_variantError.empty() || !m_originalError.empty()) {
             ratio = utf8("—");
         }
-        ExtremesGrid->item(row, 2)->setText(ratio);
+        set(row, 2, ratio, QString());
     }
 }
 
@@ -524,6 +539,12 @@ bool WhatIfWindow::eventFilter(QObject* watched, QEvent* event) {
     // Hidden with the results window (its "Zamknij" or its close button).
     if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous())
         hide();
+    // The three columns of the table share its width.
+    if (watched == ExtremesGrid->viewport() && event->type() == QEvent::Resize) {
+        const int width = static_cast<QResizeEvent*>(event)->size().width();
+        for (int c = 0; c < 3; ++c)
+            ExtremesGrid->setColumnWidth(c, (width * (c + 1)) / 3 - (width * c) / 3);
+    }
     return QWidget::eventFilter(watched, event);
 }
 
