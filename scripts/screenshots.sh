@@ -7,5 +7,5 @@ bash "$here/scripts/setup.sh"
 out="$here/docs/screenshots"
 mkdir -p "$out"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$here/build/tools/shots/kolvera-shots" "$out" \
-  main travel-topics travel-form travel-form-menu results-travel results-hoist travel-schematic \
+  main travel-topics travel-form travel-form-menu results-travel results-hoist whatif travel-schematic \
   hoist-schematic
