@@ -288,7 +288,6 @@ void TForm6::createChartMenu() {
     ust1 = item(PopupMenu1, "ust1", "Ustawienia drukarki", &TForm6::ust1Click);
     Drukowaniewykresu1 = item(PopupMenu1, "Drukowaniewykresu1", "Drukowanie wykresu",
                               &TForm6::Drukowaniewykresu1Click);
-    PopupMenu1->addSeparator();
     Zmianaparametru2 = item(PopupMenu1, "Zmianaparametru2", "&Zmiana parametru...",
                             &TForm6::Zmianaparametru1Click);
 
