@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QSlider>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -27,6 +26,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 
