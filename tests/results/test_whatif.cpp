@@ -383,7 +383,7 @@ private slots:
         moveSlider(w, ui::ParameterScale::kPositions); // a stiffer shaft: higher peaks
         const double top = y->max();
         moveSlider(w, ui::ParameterScale::kPositions / 2 - 100);
-        QCOMPARE(y->max(), top); // the frame stays while the curves shrink
+        QCOMPARE(y->max(), top);      // the frame stays while the curves shrink
         slider->setSliderDown(false); // released: the axes fit the curves again
         w->runPendingUpdate();
         QVERIFY(y->max() < top);

@@ -156,11 +156,11 @@ TEST(SimVary, RowsEqualSingleRunsOfTheSameRecords) {
 }
 
 TEST(SimVary, JsonOfOneValue) {
-    const Outcome o =
-        run({"--mechanism", "travel", "--values",
-             "6300;180;1800;2000;3,3;750;14,7;0,94;0,25;0,001;0,05;0,05;0,24;"
-             "0,24;50;1250;14;0,005;350",
-             "--scenario", "startup", "--vary", "Obroty silnika [obr/min]=750:0:2", "--format", "json"});
+    const Outcome o = run({"--mechanism", "travel", "--values",
+                           "6300;180;1800;2000;3,3;750;14,7;0,94;0,25;0,001;0,05;0,05;0,24;"
+                           "0,24;50;1250;14;0,005;350",
+                           "--scenario", "startup", "--vary", "Obroty silnika [obr/min]=750:0:2",
+                           "--format", "json"});
     auto arrays = std::make_unique<ResultArrays>();
     const ScenarioResult r =
         runScenario(topicInput(Mechanism::Travel, 1), Scenario::TravelStartUp, 100, *arrays);
