@@ -3,18 +3,22 @@
 #include "core/errors.h"
 #include "input/labels.h"
 #include "input/numconv.h"
+#include "input/recordfile.h"
 #include "input/topics.h"
 #include "results/arrays.h"
 #include "results/chart.h"
 #include "results/readouts.h"
 #include "ui/application.h"
+#include "ui/dialogs.h"
 #include "ui/guard.h"
+#include "ui/messages.h"
 #include "ui/text.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -49,6 +53,20 @@ constexpr int kSliderDigits = 5;
 constexpr int kExactDigits = 15;
 // The ratio column: a relative change to a tenth of a per cent.
 constexpr int kRatioDigits = 4;
+
+// The shortest text by the number rule (decimal comma) that reads back to `value`
+// exactly, so that a record file written from a value gives the same runs.
+std::string exactText(double value) {
+    for (int digits = kExactDigits; digits <= 17; ++digits) {
+        std::string text = formatGeneral(value, digits);
+        try {
+            if (textToDouble(text) == value)
+                return text;
+        } catch (const KolveraError&) {
+        }
+    }
+    return formatGeneral(value, 17);
+}
 
 double extremeField(const SeriesExtremes& e, int index) {
     const std::array<double, 6> v{e.max1, e.min1, e.max2, e.min2, e.max3, e.min3};
@@ -160,6 +178,10 @@ void WhatIfWindow::createControls() {
     parameterRow->addWidget(valueLabel);
     parameterRow->addWidget(ParamEdit);
     parameterRow->addWidget(RestoreButton);
+    SaveVariantButton = new QPushButton(utf8("Zapisz wariant..."), this);
+    SaveVariantButton->setObjectName(QStringLiteral("SaveVariantButton"));
+    SaveVariantButton->setToolTip(utf8("Zapisuje dane z tą wartością parametru jako plik danych"));
+    parameterRow->addWidget(SaveVariantButton);
     parameterRow->addStretch(1);
     layout->addLayout(parameterRow);
 
@@ -238,6 +260,8 @@ void WhatIfWindow::createControls() {
             [this] { runGuarded([this] { requestUpdate(); }); });
     connect(ParamEdit, &QLineEdit::textEdited, this,
             [this](const QString& text) { runGuarded([&] { ParamEditChange(text); }); });
+    connect(SaveVariantButton, &QPushButton::clicked, this,
+            guarded(this, &WhatIfWindow::SaveVariantButtonClick));
     connect(RestoreButton, &QPushButton::clicked, this,
             guarded(this, &WhatIfWindow::RestoreButtonClick));
 }
@@ -367,6 +391,29 @@ void WhatIfWindow::RestoreButtonClick() {
         return;
     showValue(m_working.field(m_field), true, true);
     requestUpdate();
+}
+
+// The varied record as a record file of one record, named after the change, written
+// whole or not at all.
+void WhatIfWindow::SaveVariantButtonClick() {
+    if (!m_haveWorking)
+        return;
+    const QString path = askSaveRecordPath(this, utf8("Zapisz wariant"));
+    if (path.isEmpty())
+        return;
+    const MechanismRecord record = variantRecord();
+    RecordFile file(record.mechanism);
+    std::vector<std::string> texts;
+    for (int i = 0; i < record.fieldCount(); ++i)
+        texts.push_back(exactText(record.field(i)));
+    file.add("Wariant: " + std::string(trimBlanks(entryFormLabel(record.mechanism, m_field))) +
+                 " = " + exactText(m_value),
+             texts);
+    try {
+        writeRecordFile(QFile::encodeName(path).toStdString(), file);
+    } catch (const KolveraError& e) {
+        reportError(QString::fromUtf8(e.what()));
+    }
 }
 
 // ---------------------------------------------------------------- updates

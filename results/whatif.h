@@ -81,6 +81,8 @@ public:
     void ParamSliderChange(int position);
     void ParamEditChange(const QString& text);
     void RestoreButtonClick();
+    // "Zapisz wariant...": the varied record as a record file.
+    void SaveVariantButtonClick();
 
     // Runs a pending update now (tests and benchmarks; the event loop does it otherwise).
     void runPendingUpdate();
@@ -147,6 +149,7 @@ private:
     QSlider* ParamSlider = nullptr;
     QLineEdit* ParamEdit = nullptr;
     QPushButton* RestoreButton = nullptr;
+    QPushButton* SaveVariantButton = nullptr;
     QLabel* LowestLabel = nullptr;
     QLabel* HighestLabel = nullptr;
     QLabel* StatusLabel = nullptr;

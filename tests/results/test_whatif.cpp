@@ -6,6 +6,7 @@
 #include "input/labels.h"
 #include "input/numconv.h"
 #include "input/params.h"
+#include "input/recordfile.h"
 #include "input/topics.h"
 #include "model/hoist.h"
 #include "model/travel.h"
@@ -16,6 +17,7 @@
 #include "results/run.h"
 #include "results/series.h"
 #include "results/whatif.h"
+#include "ui/dialogs.h"
 #include "ui/formbase.h"
 #include "ui/messages.h"
 #include "ui/registry.h"
@@ -23,6 +25,7 @@
 #include <QAction>
 #include <QChartView>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -32,6 +35,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QValueAxis>
 
@@ -523,6 +527,36 @@ private slots:
         MechanismRecord variant = workingRecord(Mechanism::Travel);
         variant.travel.reducedBacklash = w->variantValue();
         checkCurves(w, variant);
+    }
+
+    void savesTheVariantAsARecordFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("wariant.csv"));
+        ui::setDialogRunner([&](QDialog& d) {
+            auto* f = qobject_cast<QFileDialog*>(&d);
+            if (!f)
+                return int(QDialog::Rejected);
+            f->selectFile(path);
+            return int(QDialog::Accepted);
+        });
+        child<QRadioButton>(form.get(), "RadioButton2")->setChecked(true);
+        WhatIfWindow* w = openStudy();
+        pickParameter(w, kShaftDiameter);
+        moveSlider(w, 1300); // a value of five digits
+        child<QPushButton>(w, "SaveVariantButton")->click();
+        ui::setDialogRunner({});
+        // Read back: one record, the variant exactly; its run is the window's variant.
+        const RecordFile file = readRecordFile(QFile::encodeName(path).toStdString());
+        QCOMPARE(file.size(), std::size_t(1));
+        QCOMPARE(file.mechanism(), Mechanism::Travel);
+        const MechanismRecord read = file.values(0);
+        const MechanismRecord variant = w->variantRecord();
+        for (int i = 0; i < variant.fieldCount(); ++i)
+            QCOMPARE(read.field(i), variant.field(i));
+        QVERIFY(QString::fromUtf8(file.name(0).data(), qsizetype(file.name(0).size()))
+                    .startsWith(QStringLiteral("Wariant: Srednica walu [mm] = ")));
+        checkCurves(w, read);
+        QVERIFY(boxes.empty());
     }
 
     void scaleEnds_data() {
