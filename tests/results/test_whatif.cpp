@@ -55,7 +55,7 @@ constexpr int kBacklash = 17;      // travel field "Luz zredukowany [rad]"
 
 // Everything the results window and the program's module-level state hold that the
 // study must leave as it was.
-struct SpecifiedState {
+struct ProgramState {
     TravelParams travelKeyboard, travelTopic, travelWork;
     HoistParams hoistKeyboard, hoistWork;
     int inputMode = 0, stepCount = 0;
@@ -67,8 +67,8 @@ struct SpecifiedState {
     std::vector<QList<QPointF>> chartPoints;
     QStringList texts; // titles, readouts, list selections, slider, buttons
 
-    static SpecifiedState take(TForm6& form) {
-        SpecifiedState s;
+    static ProgramState take(TForm6& form) {
+        ProgramState s;
         s.travelKeyboard = TravelKeyboardParams;
         s.travelTopic = TravelTopicParams;
         s.travelWork = TravelWorkParams;
@@ -104,7 +104,7 @@ struct SpecifiedState {
         return std::memcmp(&a, &b, sizeof(T)) == 0;
     }
 
-    void compare(const SpecifiedState& o) const {
+    void compare(const ProgramState& o) const {
         QVERIFY(same(travelKeyboard, o.travelKeyboard));
         QVERIFY(same(travelTopic, o.travelTopic));
         QVERIFY(same(travelWork, o.travelWork));
@@ -328,10 +328,10 @@ private slots:
         QCOMPARE(cell(w, 0, 2), QStringLiteral("1"));
     }
 
-    void specifiedStateStaysUntouched() {
+    void programStateStaysUntouched() {
         child<QRadioButton>(form.get(), "RadioButton2")->setChecked(true);
         child<QSlider>(form.get(), "TrackBar1")->setValue(7);
-        const SpecifiedState before = SpecifiedState::take(*form);
+        const ProgramState before = ProgramState::take(*form);
 
         WhatIfWindow* w = openStudy();
         pickParameter(w, kShaftDiameter);
@@ -350,7 +350,7 @@ private slots:
         w->close();
         QCoreApplication::processEvents();
         QVERIFY(!w->isVisible());
-        SpecifiedState::take(*form).compare(before);
+        ProgramState::take(*form).compare(before);
         QVERIFY(boxes.empty());
     }
 
