@@ -9,6 +9,7 @@
 #include "results/readouts.h"
 #include "results/report.h"
 #include "results/resultfiles.h"
+#include "results/whatif.h"
 #include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/guard.h"
@@ -33,6 +34,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -115,6 +117,12 @@ void TForm6::createMenus() {
     Zamknij2->setObjectName(QStringLiteral("Zamknij2"));
     connect(Zamknij1, &QAction::triggered, this, guarded(this, &TForm6::Zamknij1Click));
     connect(Zamknij2, &QAction::triggered, this, guarded(this, &TForm6::Zamknij2Click));
+    Analiza1 = MainMenu1->addMenu(utf8("&Analiza"));
+    Analiza1->setObjectName(QStringLiteral("Analiza1"));
+    Zmianaparametru1 = Analiza1->addAction(utf8("&Zmiana parametru..."));
+    Zmianaparametru1->setObjectName(QStringLiteral("Zmianaparametru1"));
+    connect(Zmianaparametru1, &QAction::triggered, this,
+            guarded(this, &TForm6::Zmianaparametru1Click));
 }
 
 void TForm6::createPanel() {
@@ -270,6 +278,8 @@ void TForm6::createChartMenu() {
     ust1 = item(PopupMenu1, "ust1", "Ustawienia drukarki", &TForm6::ust1Click);
     Drukowaniewykresu1 = item(PopupMenu1, "Drukowaniewykresu1", "Drukowanie wykresu",
                               &TForm6::Drukowaniewykresu1Click);
+    Zmianaparametru2 = item(PopupMenu1, "Zmianaparametru2", "&Zmiana parametru...",
+                            &TForm6::Zmianaparametru1Click);
     PopupMenu1->addSeparator();
     PopupMenu1->addActions({Zapiszdane1, Zapiszwykres1, Zapiszraport1});
 
@@ -367,6 +377,9 @@ bool TForm6::currentScenario(Scenario& s) const {
 void TForm6::runScenario(Scenario s, RunKind kind) {
     using namespace kolvera;
     const bool travel = isTravel(s);
+    // A parameter study window follows every run, also one a fault ends early.
+    m_lastRun = s;
+    const auto announce = qScopeGuard([this, s] { emit scenarioRan(s); });
     // The chart takes the series of this run in one go when the run ends, also when a
     // fault ends it early (then with what the run had drawn so far).
     const ui::ResultsChart::UpdateGroup chartUpdate(*m_chart);
@@ -698,4 +711,19 @@ void TForm6::Zapiszraport1Click() {
     options.look = ui::chartLook(*m_chart);
     options.made = QDateTime::currentDateTime();
     ui::saveReportFile(target->path, {record}, options);
+}
+
+// ---------------------------------------------------------------- parameter study
+
+void TForm6::Zmianaparametru1Click() {
+    if (!m_whatIf) {
+        m_whatIf = new kolvera::ui::WhatIfWindow(this);
+        connect(this, &TForm6::scenarioRan, m_whatIf, &kolvera::ui::WhatIfWindow::followRun);
+    }
+    if (m_lastRun)
+        m_whatIf->followRun(*m_lastRun);
+    m_whatIf->show();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        m_whatIf->raise();
+    m_whatIf->activateWindow();
 }

@@ -11,6 +11,8 @@
 // "Zapisz dane...", "Zapisz wykres..." and "Zapisz raport..." (both menus) save the
 // shown run, the chart and the report as files (Zapiszdane1Click, Zapiszwykres1Click,
 // Zapiszraport1Click; the work is in resultfiles.h and report.h).
+// "Analiza" > "Zmiana parametru..." (Zmianaparametru1Click, also in the pop-up menu)
+// opens the parameter study window, which follows the runs through scenarioRan.
 #include "results/chart.h"
 #include "results/series.h"
 #include "ui/formbase.h"
@@ -20,6 +22,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QColorDialog;
@@ -35,6 +38,10 @@ class QMenuBar;
 class QAction;
 class QRadioButton;
 class QSlider;
+
+namespace kolvera::ui {
+class WhatIfWindow;
+}
 
 class TForm6 : public kolvera::ui::FormBase {
     Q_OBJECT
@@ -72,12 +79,20 @@ public:
     void Zapiszdane1Click();
     void Zapiszwykres1Click();
     void Zapiszraport1Click();
+    void Zmianaparametru1Click();
+
+    // The parameter study window (nullptr until first opened).
+    kolvera::ui::WhatIfWindow* whatIfWindow() const { return m_whatIf; }
 
     // The application printer: shared by the printer set-up and the print dialog, so a
     // choice made in the set-up applies to the next print. Created on first use.
     QPrinter& printer();
     // The size the chart is shown at, in pixels (what a copy or a print reproduces).
     QSize chartSize() const;
+
+signals:
+    // Every run of a scenario ends with this, also one that a fault ended early.
+    void scenarioRan(kolvera::Scenario s);
 
 protected:
     void FormShow() override;
@@ -149,6 +164,12 @@ private:
     std::array<QColorDialog*, 4> m_colorDialogs{};
     std::array<QColor, 4> m_dialogColors{Qt::black, Qt::black, Qt::black, Qt::black};
     std::unique_ptr<QPrinter> m_printer;
+    // The scenario of the last run, for a parameter study window opened after it.
+    std::optional<kolvera::Scenario> m_lastRun;
+    kolvera::ui::WhatIfWindow* m_whatIf = nullptr;
+    QMenu* Analiza1 = nullptr;
+    QAction* Zmianaparametru1 = nullptr;
+    QAction* Zmianaparametru2 = nullptr;
     QFrame* Panel1 = nullptr;
     QChartView* Chart1 = nullptr;
     QGroupBox* RadioGroup1 = nullptr;

@@ -73,13 +73,15 @@ void setAxisRange(QValueAxis* axis, double lo, double hi, int targetTicks) {
 } // namespace
 
 // The curves of the three series over the plot area, drawn in series order (Series3 on
-// top), each as polylines in its series' pen; a hidden series draws none. The pixels are
+// top), each as polylines in its series' pen; a hidden series draws none. Comparison
+// curves, when the chart has them, are drawn first, under all three series. The pixels are
 // worked out at paint time from the axes' ranges and the plot area, so the item follows
 // any change of either without laying anything out. It takes no mouse input and its
 // shape is its rectangle: there is no outline to build when the points change.
 class CurveItem final : public QGraphicsObject {
 public:
-    using SeriesList = std::array<QLineSeries*, ResultsChart::kSeriesCount>;
+    // Series 1..3 at 0..2, then the comparison curves (nullptr until the chart has them).
+    using SeriesList = std::array<QLineSeries*, 2 * ResultsChart::kSeriesCount>;
 
     CurveItem(QChart* chart, QValueAxis* axisX, QValueAxis* axisY, const SeriesList& series)
         : QGraphicsObject(chart), m_axisX(axisX), m_axisY(axisY), m_series(series) {
@@ -93,11 +95,16 @@ public:
         connect(chart, &QChart::plotAreaChanged, this, &CurveItem::followPlotArea);
         for (QValueAxis* axis : {axisX, axisY})
             connect(axis, &QValueAxis::rangeChanged, this, [this] { update(); });
-        for (QLineSeries* s : series) {
-            connect(s, &QLineSeries::penChanged, this, [this] { update(); });
-            connect(s, &QLineSeries::visibleChanged, this, [this] { update(); });
-        }
+        for (QLineSeries* s : series)
+            if (s)
+                watchSeries(s);
         followPlotArea(chart->plotArea());
+    }
+
+    void setSeries(std::size_t i, QLineSeries* s) {
+        m_series[i] = s;
+        watchSeries(s);
+        update();
     }
 
     void setPoints(std::size_t i, const QList<QPointF>& points) {
@@ -132,8 +139,10 @@ public:
         painter->setRenderHint(QPainter::Antialiasing, false);
         painter->setBrush(Qt::NoBrush);
         painter->setClipRect(clipRect(), Qt::IntersectClip);
-        for (std::size_t i = 0; i < m_points.size(); ++i) {
-            if (m_points[i].size() < 2 || !m_series[i]->isVisible())
+        constexpr std::size_t n = ResultsChart::kSeriesCount;
+        for (std::size_t k = 0; k < m_points.size(); ++k) {
+            const std::size_t i = (k + n) % m_points.size(); // comparison curves first
+            if (m_points[i].size() < 2 || !m_series[i] || !m_series[i]->isVisible())
                 continue;
             painter->setPen(m_series[i]->pen());
             // A point that is not finite breaks the line; the finite runs are drawn.
@@ -159,6 +168,11 @@ public:
     }
 
 private:
+    void watchSeries(QLineSeries* s) {
+        connect(s, &QLineSeries::penChanged, this, [this] { update(); });
+        connect(s, &QLineSeries::visibleChanged, this, [this] { update(); });
+    }
+
     void followPlotArea(const QRectF& area) {
         if (area.size() != m_size) {
             prepareGeometryChange();
@@ -188,7 +202,7 @@ private:
     QValueAxis* m_axisX;
     QValueAxis* m_axisY;
     SeriesList m_series;
-    std::array<QList<QPointF>, ResultsChart::kSeriesCount> m_points;
+    std::array<QList<QPointF>, 2 * ResultsChart::kSeriesCount> m_points;
     QSizeF m_size;
     QPolygonF m_pixels; // pixels of the run being drawn, kept between paints
 };
@@ -317,7 +331,9 @@ ResultsChart::ResultsChart() {
         s->attachAxis(m_axisY);
         m_series[static_cast<std::size_t>(n - 1)] = s;
     }
-    m_curves = new CurveItem(chart, m_axisX, m_axisY, m_series);
+    CurveItem::SeriesList curves{};
+    std::copy(m_series.begin(), m_series.end(), curves.begin());
+    m_curves = new CurveItem(chart, m_axisX, m_axisY, curves);
     setDesignTimeTitles();
     applyBackground();
 }
@@ -456,16 +472,19 @@ void ResultsChart::commit() {
         if (m_pending[i]) {
             m_points[i] = std::move(*m_pending[i]);
             m_pending[i].reset();
-            m_readValues[i] = std::move(m_pendingReadValues[i]).value_or(QList<double>{});
-            m_pendingReadValues[i].reset();
+            // The series (not the comparison curves) keep their values in their own units.
+            if (i < m_readValues.size()) {
+                m_readValues[i] = std::move(m_pendingReadValues[i]).value_or(QList<double>{});
+                m_pendingReadValues[i].reset();
+            }
         }
     }
     // What the mouse pointed at is gone with the points it read.
     if (m_hover)
         m_hover->hideReadout();
 
-    // The ranges cover every finite point of the three series; a point that is not
-    // finite is left out of the ranges (and breaks its line).
+    // The ranges cover every finite point of the three series and of the comparison
+    // curves; a point that is not finite is left out of the ranges (and breaks its line).
     double xLo = std::numeric_limits<double>::infinity();
     double xHi = -xLo;
     double yLo = xLo;
@@ -479,6 +498,13 @@ void ResultsChart::commit() {
             yLo = std::min(yLo, p.y());
             yHi = std::max(yHi, p.y());
         }
+    }
+    // Held ranges only widen: the ranges set last stay unless a point lies beyond them.
+    if (m_rangesHeld && xLo <= xHi) {
+        xLo = std::min(xLo, m_axisX->min());
+        xHi = std::max(xHi, m_axisX->max());
+        yLo = std::min(yLo, m_axisY->min());
+        yHi = std::max(yHi, m_axisY->max());
     }
     // An empty chart keeps the ranges it had.
     if (xLo <= xHi) {
@@ -517,6 +543,69 @@ void ResultsChart::setSeriesColor(int n, const QColor& color) {
     QPen pen = s->pen();
     pen.setColor(color);
     s->setPen(pen);
+    if (QLineSeries* c = m_comparison[static_cast<std::size_t>(n - 1)])
+        c->setPen(comparisonPen(color));
+}
+
+// ---------------------------------------------------------------- comparison curves
+
+QPen ResultsChart::comparisonPen(const QColor& seriesColor) {
+    // A third of the way towards white, so that the dashes read as the series' colour
+    // but step back behind the solid series lines.
+    const auto lighter = [](int c) { return c + (255 - c) / 3; };
+    const QColor light(lighter(seriesColor.red()), lighter(seriesColor.green()),
+                       lighter(seriesColor.blue()));
+    QPen pen(light, 1, Qt::DashLine);
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+void ResultsChart::enableComparison() {
+    if (comparisonEnabled())
+        return;
+    for (int n = 1; n <= kSeriesCount; ++n) {
+        auto* s = new QLineSeries;
+        s->setObjectName(QStringLiteral("Comparison%1").arg(n));
+        s->setPointsVisible(false);
+        s->setPointLabelsVisible(false);
+        s->setPen(comparisonPen(seriesColor(n)));
+        m_chart->addSeries(s);
+        s->attachAxis(m_axisX);
+        s->attachAxis(m_axisY);
+        const auto i = static_cast<std::size_t>(n - 1);
+        m_comparison[i] = s;
+        if (m_curves)
+            m_curves->setSeries(kSeriesCount + i, s);
+    }
+}
+
+QLineSeries* ResultsChart::comparisonSeries(int n) const {
+    checkSeriesNumber(n);
+    return m_comparison[static_cast<std::size_t>(n - 1)];
+}
+
+void ResultsChart::setComparisonTitle(int n, const QString& title) {
+    enableComparison();
+    QLineSeries* s = comparisonSeries(n);
+    if (s->name() != title)
+        s->setName(title);
+}
+
+void ResultsChart::fillComparison(int n, const QList<QPointF>& points) {
+    checkSeriesNumber(n);
+    enableComparison();
+    const UpdateGroup group(*this);
+    m_pending[static_cast<std::size_t>(kSeriesCount + n - 1)] = points;
+}
+
+void ResultsChart::clearComparison(int n) {
+    fillComparison(n, {});
+}
+
+QList<QPointF> ResultsChart::comparisonPoints(int n) const {
+    checkSeriesNumber(n);
+    const auto i = static_cast<std::size_t>(kSeriesCount + n - 1);
+    return m_pending[i] ? *m_pending[i] : m_points[i];
 }
 
 QColor ResultsChart::seriesColor(int n) const {

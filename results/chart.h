@@ -18,6 +18,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPen>
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
@@ -140,6 +141,27 @@ public:
     // window switches them on for the chart it shows.
     void setHoverEnabled(bool on);
     HoverItem* hover() const;
+    // A second set of three curves to compare the series with (another run of the same
+    // scenario): drawn under the series, each in comparisonPen() of its series' colour,
+    // with a legend entry of its own after the series' entries. A chart has none until
+    // enableComparison(); one that never enables it looks as before. Comparison points
+    // count in the axis ranges and are deferred by an update group like the series'.
+    void enableComparison();
+    bool comparisonEnabled() const { return m_comparison[0] != nullptr; }
+    // Comparison n = 1..3 (nullptr before enableComparison).
+    QLineSeries* comparisonSeries(int n) const;
+    void setComparisonTitle(int n, const QString& title);
+    void fillComparison(int n, const QList<QPointF>& points);
+    void clearComparison(int n);
+    QList<QPointF> comparisonPoints(int n) const;
+    // The comparison pen of a series colour: a thin dashed line, lighter than the series.
+    static QPen comparisonPen(const QColor& seriesColor);
+
+    // While held, the axis ranges only widen to take in new points and never narrow, so
+    // that curves changing fast (a slider being dragged) move within a fixed frame, and
+    // the axes are not laid out again for every change. Off at first: every commit fits
+    // the ranges to the points.
+    void holdRanges(bool on) { m_rangesHeld = on; }
 
     // Draws the chart into `target` of `painter` as it looks at the size of `target`.
     // A chart shown in a view is laid out again at that size for the drawing and put
@@ -156,13 +178,17 @@ private:
     QValueAxis* m_axisX = nullptr;
     QValueAxis* m_axisY = nullptr;
     QPointer<CurveItem> m_curves;
-    // The points drawn now, and those recorded inside an update group.
-    std::array<QList<QPointF>, kSeriesCount> m_points;
-    std::array<std::optional<QList<QPointF>>, kSeriesCount> m_pending;
+    std::array<QLineSeries*, kSeriesCount> m_comparison{};
+    // The points drawn now, and those recorded inside an update group: the series
+    // 1..3 at 0..2, the comparison curves at 3..5.
+    std::array<QList<QPointF>, 2 * kSeriesCount> m_points;
+    std::array<std::optional<QList<QPointF>>, 2 * kSeriesCount> m_pending;
+    // The series' values in their own units (the values under the mouse read these).
     std::array<QList<double>, kSeriesCount> m_readValues;
     std::array<std::optional<QList<double>>, kSeriesCount> m_pendingReadValues;
     QPointer<HoverItem> m_hover;
     int m_groupDepth = 0;
+    bool m_rangesHeld = false;
     std::unique_ptr<QGraphicsScene> m_ownScene;
     bool m_gradientVisible = true;
     QColor m_panelColor = Qt::white;

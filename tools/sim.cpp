@@ -471,6 +471,9 @@ std::string usage(const SimExtension& ext) {
         "Usage:\n"
         "  kolvera-sim --mechanism travel|hoisting (--topic N | --values \"v1;v2;...\")\n"
         "              --scenario S [--steps N] [--format csv|csv-pl|json]\n"
+        "  kolvera-sim --mechanism travel|hoisting (--topic N | --values \"v1;v2;...\")\n"
+        "              --scenario S --vary LABEL=FROM:TO:COUNT [--steps N]\n"
+        "              [--format csv|json|text]\n"
         "  kolvera-sim --mechanism travel|hoisting --topic all [--steps N]\n"
         "              [--format text|csv|json]\n"
         "  kolvera-sim --records FILE --scenario S|all [--steps N]\n"
@@ -484,7 +487,12 @@ std::string usage(const SimExtension& ext) {
         "  --values    the 19 (travel) or 25 (hoisting) values in the order of the entry\n"
         "              form, separated by \";\", with a decimal comma (\"3,3\")\n"
         "  --steps N   integration steps and points, 1..100000 (default 100)\n"
-        "  --format    csv (default for one scenario), json, or text (default for all);\n"
+        "  --vary      the record run with the parameter LABEL (entry-form label or\n"
+        "              topic-table spelling) set to COUNT (2..1000) values evenly spaced\n"
+        "              from FROM to TO (decimal comma); one row per value: dt and the\n"
+        "              six extremes, or the fault\n"
+        "  --format    csv (default for one scenario or a study), json, or text (default\n"
+        "              for all; also for a study);\n"
         "              csv-pl: one scenario for a spreadsheet in Polish conventions\n"
         "              (\";\" between cells, decimal comma), as the results window saves it\n"
         "  --records   a record file (\"Dane Kolvera\", .csv): every record in file order;\n"
@@ -515,9 +523,9 @@ std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& 
             name = name.substr(0, eq);
             hasValue = true;
         }
-        static const char* const kOptions[] = {"--mechanism", "--topic",      "--values",
-                                               "--scenario",  "--steps",      "--format",
-                                               "--records",   "--save-record"};
+        static const char* const kOptions[] = {"--mechanism", "--topic",       "--values",
+                                               "--scenario",  "--steps",       "--format",
+                                               "--records",   "--save-record", "--vary"};
         const bool known =
             std::find(std::begin(kOptions), std::end(kOptions), name) != std::end(kOptions) ||
             std::find(ext.valueOptions.begin(), ext.valueOptions.end(), name) !=
@@ -535,6 +543,8 @@ std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& 
     }
     if (args.empty())
         return "no arguments";
+    if (given.count("--vary") && (given.count("--records") || given.count("--save-record")))
+        return "--vary needs one record: --topic N or --values";
     if (given.count("--records") || given.count("--save-record")) {
         // The options covering every scenario (a report) serve record files too.
         std::map<std::string, std::string> own = given;
@@ -598,21 +608,33 @@ std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& 
     if (has("--steps") && !parseSteps(given["--steps"], cl.steps))
         return "--steps must be a whole number from 1 to 100000";
 
+    if (has("--vary")) {
+        if (cl.allTopics)
+            return "--vary needs one record: --topic N or --values";
+        if (const std::string problem = parseVarySpec(cl.mechanism, given["--vary"], cl.vary);
+            !problem.empty())
+            return problem;
+        cl.hasVary = true;
+        for (const std::string& o : ext.valueOptions)
+            if (has(o.c_str()))
+                return o + " is not used with --vary";
+    }
+
     cl.format = cl.allTopics ? OutputFormat::Text : OutputFormat::Csv;
     if (has("--format")) {
         const std::string& f = given["--format"];
         cl.hasFormat = true;
         if (f == "csv")
             cl.format = OutputFormat::Csv;
-        else if (f == "csv-pl" && !cl.allTopics)
+        else if (f == "csv-pl" && !cl.allTopics && !cl.hasVary)
             cl.format = OutputFormat::CsvPl;
         else if (f == "json")
             cl.format = OutputFormat::Json;
-        else if (f == "text" && cl.allTopics)
+        else if (f == "text" && (cl.allTopics || cl.hasVary))
             cl.format = OutputFormat::Text;
         else
-            return cl.allTopics ? "--format must be text, csv or json"
-                                : "--format must be csv, csv-pl or json";
+            return cl.allTopics || cl.hasVary ? "--format must be text, csv or json"
+                                              : "--format must be csv, csv-pl or json";
     }
     for (const std::string& o : ext.valueOptions)
         if (has(o.c_str()))
@@ -686,6 +708,18 @@ int execute(const CommandLine& cl, std::ostream& out, std::ostream& err, const S
         }
         const ScenarioInput input = cl.hasValues ? valuesInput(cl.mechanism, cl.values)
                                                  : topicInput(cl.mechanism, cl.topic);
+        if (cl.hasVary) {
+            const std::vector<VaryRow> rows =
+                runVary(input, cl.scenario, cl.steps, cl.vary, *arrays);
+            writeVaryRows(rows, cl.vary, cl.mechanism, cl.format, out);
+            int status = 0;
+            for (const VaryRow& row : rows)
+                if (!row.error.empty()) {
+                    err << "value " << formatGeneral(row.value, 15) << ": " << row.error << '\n';
+                    status = 1;
+                }
+            return status;
+        }
         const ScenarioResult r = runScenario(input, cl.scenario, cl.steps, *arrays);
         if (ext.afterRun) {
             const int status = ext.afterRun(cl, r, err);
@@ -717,6 +751,18 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return 2;
     }
     return execute(cl, out, err, ext);
+}
+
+std::string numberText(double v) {
+    return num(v);
+}
+
+std::string jsonText(std::string_view s) {
+    return jsonString(s);
+}
+
+std::string extremesJsonText(const SeriesExtremes& e) {
+    return extremesJson(e);
 }
 
 } // namespace kolvera::sim

@@ -14,6 +14,7 @@
 #include "input/params.h"
 #include "model/scenario.h"
 #include "results/run.h"
+#include "tools/sim_vary.h"
 
 #include <functional>
 #include <iosfwd>
@@ -67,6 +68,18 @@ std::vector<TopicRow> runAllTopics(Mechanism m, int steps, ResultArrays& arrays)
 void writeTopicRows(const std::vector<TopicRow>& rows, Mechanism m, int steps, OutputFormat format,
                     std::ostream& out);
 
+// A parameter study (--vary): one row per value, as CSV, a JSON array of
+// {"value", "dt", "extremes"} or {"value", "error"}, or a text table of readout texts.
+void writeVaryRows(const std::vector<VaryRow>& rows, const VarySpec& spec, Mechanism m,
+                   OutputFormat format, std::ostream& out);
+
+// The writers' number and text notations, for the writers of other modules: the shortest
+// C-notation text that reads back to the same double, a JSON string, and the six
+// extremes as a JSON object {"max1", "min1", ..., "min3"}.
+std::string numberText(double v);
+std::string jsonText(std::string_view s);
+std::string extremesJsonText(const SeriesExtremes& e);
+
 struct CommandLine {
     bool help = false;
     Mechanism mechanism = Mechanism::Travel;
@@ -79,6 +92,8 @@ struct CommandLine {
     int steps = kDefaultSteps;
     bool hasFormat = false;
     OutputFormat format = OutputFormat::Csv;
+    bool hasVary = false;
+    VarySpec vary;                            // --vary, checked against the mechanism
     std::map<std::string, std::string> extra; // values of the extension's options
     // Record files (tools/sim_records.cpp).
     std::string recordsFile;     // --records: run every record of this file

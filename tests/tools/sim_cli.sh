@@ -26,5 +26,8 @@ sed -n 2p /tmp/kolvera-sim-out.$$ | grep -qx '1;0,0041333333333333335;[-0-9,e]*;
 check 2 "csv-pl for all topics" "$sim" --mechanism hoisting --topic all --format csv-pl
 check 0 "help" "$sim" --help
 check 0 "all topics" "$sim" --mechanism hoisting --topic all --format json
+check 0 "study" "$sim" --mechanism travel --topic 1 --scenario braking --vary "Srednica walu [mm]=40:60:5"
+[ "$(wc -l </tmp/kolvera-sim-out.$$)" -eq 6 ] || { echo "FAIL study row count"; fail=1; }
+check 2 "study without a record" "$sim" --mechanism travel --topic all --vary "Srednica walu [mm]=40:60:5"
 rm -f /tmp/kolvera-sim-out.$$ /tmp/kolvera-sim-err.$$
 exit $fail

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QChartView>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -261,6 +262,34 @@ int main(int argc, char** argv) {
                  QTest::mouseMove(view->viewport(), at);
              }
              return w.form6;
+         }},
+        {"whatif",
+         [&] {
+             // The shaft diameter of travel topic 1 raised by the study's slider, braking.
+             if (auto* edit = w.form4->findChild<QLineEdit*>(QStringLiteral("Edit1"))) {
+                 w.form4->showModeless();
+                 edit->setText(QStringLiteral("1"));
+                 clickRadio(w.form4, "Button2"); // "OK"
+             }
+             showResults(w.form6);
+             clickRadio(w.form6, "RadioButton2");
+             QWidget* study = nullptr;
+             if (auto* open = w.form6->findChild<QAction*>(QStringLiteral("Zmianaparametru1"))) {
+                 open->trigger();
+                 settle(100);
+                 study = w.form6->findChild<QWidget*>(QStringLiteral("WhatIfWindow"));
+             }
+             if (!study)
+                 return static_cast<QWidget*>(w.form6);
+             study->move(40, 40);
+             if (auto* list = study->findChild<QComboBox*>(QStringLiteral("ParamList"))) {
+                 list->setCurrentIndex(14); // "Srednica walu [mm]"
+                 emit list->activated(14);
+             }
+             settle(100);
+             if (auto* slider = study->findChild<QSlider*>(QStringLiteral("ParamSlider")))
+                 slider->setValue(1400);
+             return study;
          }},
         {"travel-schematic",
          [&] {

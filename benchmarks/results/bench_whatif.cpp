@@ -1,0 +1,231 @@
+// Cost of one update of the parameter study window "Zmiana parametru" against the
+// yardstick of a plain repaint of the results chart, in one run of this program, offscreen,
+// travel topic 1, braking, 2500 steps:
+//   Repaint        one plain repaint of the results window's finished chart (the window at
+//                  1280 x 1000, as bench_results_run has it);
+//   StudyUpdate/1  one slider move of the study while it is dragged: the variant's run
+//                  (coefficients, integration, extremes), both sets of curves into the
+//                  chart, the table of extremes, then the repaint of the study's chart;
+//   StudyUpdate/0  the same for a change by keys or the edit, which fits the axes anew;
+//   StudyUpdateWithoutPaint  the same update with its lay-out, not painted;
+//   StudyRepaint   a plain repaint of the study's chart with both sets of curves;
+//   StudyDrag      ten slider moves arriving before the event loop runs (a fast drag),
+//                  then the event loop: one update for the latest value, and the repaint.
+// Medians over repetitions are reported, and at the end the ratio of the StudyUpdate and
+// Repaint medians (wall time) of this same invocation; the goal is at most 3. The study's
+// chart is given the size of the results chart.
+#include "input/params.h"
+#include "input/topics.h"
+#include "results/Unit6.h"
+#include "results/arrays.h"
+#include "results/whatif.h"
+#include "ui/application.h"
+#include "ui/messages.h"
+#include "ui/registry.h"
+
+#include <QAction>
+#include <QChartView>
+#include <QComboBox>
+#include <QSlider>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+TForm6* g_form = nullptr;
+kolvera::ui::WhatIfWindow* g_study = nullptr;
+
+QWidget* viewport(QWidget* window, const char* name) {
+    return window->findChild<QChartView*>(QString::fromLatin1(name))->viewport();
+}
+
+// What the user sees: the chart's pending lay-out is done, then the chart is painted.
+void repaint(QWidget* view) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    view->repaint();
+}
+
+void settle(benchmark::State& state) {
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+}
+
+QSlider* studySlider() {
+    return g_study->findChild<QSlider*>(QStringLiteral("ParamSlider"));
+}
+
+void BM_Repaint(benchmark::State& state) {
+    QWidget* view = viewport(g_form, "Chart1");
+    for (auto _ : state) {
+        repaint(view);
+        settle(state);
+    }
+}
+
+// Arg 1: the slider held down by the mouse (a drag: the axes keep their frame unless a
+// curve leaves it); 0: a change by keys, a click on the groove or the edit (the axes are
+// fitted to the curves, laid out again).
+void BM_StudyUpdate(benchmark::State& state) {
+    QWidget* view = viewport(g_study, "VariantChart");
+    QSlider* slider = studySlider();
+    slider->setSliderDown(state.range(0) != 0);
+    int k = 0;
+    for (auto _ : state) {
+        // Each move a new value: 0.87 or 1.15 times the shaft diameter, in turn.
+        slider->setValue(++k % 2 ? 900 : 1100);
+        g_study->runPendingUpdate();
+        repaint(view);
+        settle(state);
+    }
+    slider->setSliderDown(false);
+}
+
+// The same update with its lay-out but no painting, to see what part is painting.
+void BM_StudyUpdateWithoutPaint(benchmark::State& state) {
+    QSlider* slider = studySlider();
+    slider->setSliderDown(true);
+    int k = 0;
+    for (auto _ : state) {
+        slider->setValue(++k % 2 ? 900 : 1100);
+        g_study->runPendingUpdate();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        settle(state);
+    }
+    slider->setSliderDown(false);
+}
+
+void BM_StudyRepaint(benchmark::State& state) {
+    QWidget* view = viewport(g_study, "VariantChart");
+    for (auto _ : state) {
+        repaint(view);
+        settle(state);
+    }
+}
+
+void BM_StudyDrag(benchmark::State& state) {
+    QWidget* view = viewport(g_study, "VariantChart");
+    QSlider* slider = studySlider();
+    slider->setSliderDown(true);
+    int base = 800;
+    for (auto _ : state) {
+        for (int i = 0; i < 10; ++i)
+            slider->setValue(base + 20 * i);
+        base = base == 800 ? 1000 : 800;
+        QCoreApplication::processEvents(); // the one posted update
+        repaint(view);
+        settle(state);
+    }
+    slider->setSliderDown(false);
+}
+
+BENCHMARK(BM_Repaint)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.2)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StudyUpdate)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.2)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StudyUpdateWithoutPaint)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.2)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StudyRepaint)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.2)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StudyDrag)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.2)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    MedianReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Color : OO_None) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.aggregate_name == "median")
+                medians[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> medians; // ms
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    kolvera::ui::KolveraApplication app(argc, argv);
+    kolvera::ui::setMessageInterceptor([](const kolvera::ui::MessageRecord& r) {
+        std::fprintf(stderr, "error box: %s\n", qPrintable(r.text));
+        std::exit(1);
+    });
+    auto form = std::make_unique<TForm6>();
+    g_form = form.get();
+    kolvera::ui::windows().form6 = g_form;
+    kolvera::TravelTopicParams = kolvera::convertTravelTopic(1);
+    kolvera::InputMode = 0;
+    form->showModeless();
+    form->setWindowState(Qt::WindowNoState);
+    form->resize(1280, 1000);
+    kolvera::StepCount = 2500;
+    form->RadioButton2Click();
+
+    // The study at the width of the results chart, its chart about as high.
+    form->findChild<QAction*>(QStringLiteral("Zmianaparametru1"))->trigger();
+    g_study = form->whatIfWindow();
+    g_study->resize(1280, 880);
+    QCoreApplication::processEvents();
+    // The study's chart at the size of the results chart.
+    for (int i = 0; i < 3; ++i) {
+        const QSize target = viewport(g_form, "Chart1")->size();
+        const QSize now = viewport(g_study, "VariantChart")->size();
+        g_study->resize(g_study->width() + target.width() - now.width(),
+                        g_study->height() + target.height() - now.height());
+        QCoreApplication::processEvents();
+    }
+    auto* list = g_study->findChild<QComboBox*>(QStringLiteral("ParamList"));
+    list->setCurrentIndex(14); // "Srednica walu [mm]"
+    g_study->ParamListChange(14);
+    g_study->runPendingUpdate();
+    QCoreApplication::processEvents();
+    const QSize results = viewport(g_form, "Chart1")->size();
+    const QSize study = viewport(g_study, "VariantChart")->size();
+    std::printf("results chart %dx%d, study chart %dx%d, %d steps\n", results.width(),
+                results.height(), study.width(), study.height(), g_study->steps());
+
+    benchmark::Initialize(&argc, argv);
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const auto repaintMedian = reporter.medians.find("BM_Repaint/");
+    for (const char* name : {"BM_StudyUpdate/1", "BM_StudyUpdate/0"}) {
+        const auto update = reporter.medians.find(name);
+        if (repaintMedian != reporter.medians.end() && update != reporter.medians.end() &&
+            repaintMedian->second > 0)
+            std::printf("%s median %.3f ms / Repaint median %.3f ms = %.2f (goal <= 3)\n", name,
+                        update->second, repaintMedian->second,
+                        update->second / repaintMedian->second);
+    }
+    g_study->hide();
+    form->hide();
+    kolvera::ui::windows() = kolvera::ui::Windows{};
+    return 0;
+}

@@ -1,0 +1,603 @@
+#include "results/whatif.h"
+
+#include "core/errors.h"
+#include "input/labels.h"
+#include "input/numconv.h"
+#include "input/recordfile.h"
+#include "input/topics.h"
+#include "results/arrays.h"
+#include "results/chart.h"
+#include "results/readouts.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+#include "ui/guard.h"
+#include "ui/messages.h"
+#include "ui/text.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLegend>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace kolvera::ui {
+
+namespace {
+
+QString utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// Significant digits of a value set by the slider: steps of the slider are 0.14 % of
+// the value apart, five digits tell them apart and stay readable in the edit.
+constexpr int kSliderDigits = 5;
+// Digits of a value shown as it is (the working value, the ends of the scale): enough
+// to show any value typed into a form unchanged.
+constexpr int kExactDigits = 15;
+// The ratio column: a relative change to a tenth of a per cent.
+constexpr int kRatioDigits = 4;
+
+// The shortest text by the number rule (decimal comma) that reads back to `value`
+// exactly, so that a record file written from a value gives the same runs.
+std::string exactText(double value) {
+    for (int digits = kExactDigits; digits <= 17; ++digits) {
+        std::string text = formatGeneral(value, digits);
+        try {
+            if (textToDouble(text) == value)
+                return text;
+        } catch (const KolveraError&) {
+        }
+    }
+    return formatGeneral(value, 17);
+}
+
+double extremeField(const SeriesExtremes& e, int index) {
+    const std::array<double, 6> v{e.max1, e.min1, e.max2, e.min2, e.max3, e.min3};
+    return v[static_cast<std::size_t>(index)];
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the slider's scale
+
+ParameterScale::ParameterScale(double working, double zeroSpan)
+    : m_working(working), m_zeroSpan(zeroSpan > 0 ? zeroSpan : 1) {}
+
+double ParameterScale::valueAt(int position) const {
+    const int p = std::clamp(position, 0, kPositions);
+    if (!logarithmic())
+        return m_zeroSpan * p / kPositions;
+    // w * 4^t, t from -1 to 1; the middle position gives w exactly (4^0 = 1).
+    constexpr double half = kPositions / 2.0;
+    return m_working * std::pow(4.0, (p - half) / half);
+}
+
+int ParameterScale::positionOf(double value) const {
+    double p = 0;
+    if (!logarithmic()) {
+        p = value / m_zeroSpan * kPositions;
+    } else {
+        const double ratio = value / m_working;
+        if (!(ratio > 0))
+            return 0; // zero, or of the other sign than the working value: the low end
+        constexpr double half = kPositions / 2.0;
+        p = half + std::log(ratio) / std::log(4.0) * half;
+    }
+    if (!(p > 0))
+        return 0;
+    if (p >= kPositions)
+        return kPositions;
+    return static_cast<int>(std::lround(p));
+}
+
+double ParameterScale::lowest() const {
+    return valueAt(0);
+}
+
+double ParameterScale::highest() const {
+    return valueAt(kPositions);
+}
+
+double zeroValueSpan(Mechanism m, int field) {
+    double largest = 0;
+    for (int topic = 1; topic <= kTopicCount; ++topic) {
+        MechanismRecord r;
+        r.mechanism = m;
+        if (m == Mechanism::Travel)
+            r.travel = convertTravelTopic(topic);
+        else
+            r.hoist = convertHoistTopic(topic);
+        largest = std::max(largest, r.field(field));
+    }
+    return largest > 0 ? 4 * largest : 1;
+}
+
+// ---------------------------------------------------------------- the window
+
+WhatIfWindow::WhatIfWindow(QWidget* owner)
+    : QWidget(owner, Qt::Window), m_chart(std::make_unique<ResultsChart>()),
+      m_originalArrays(std::make_unique<ResultArrays>()),
+      m_variantArrays(std::make_unique<ResultArrays>()) {
+    setObjectName(QStringLiteral("WhatIfWindow"));
+    setWindowTitle(utf8("Zmiana parametru"));
+    setFont(formFont(11));
+    m_chart->enableComparison();
+    // Six legend entries of laid-out text, unchanged while the curves change: painted
+    // once into a pixmap and copied on every repaint after that.
+    m_chart->chart()->legend()->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    createControls();
+    resize(900, 720);
+    if (owner)
+        owner->installEventFilter(this);
+}
+
+WhatIfWindow::~WhatIfWindow() {
+    // The view's scene owns the chart item: the view goes first and takes it along.
+    delete VariantChart;
+    VariantChart = nullptr;
+}
+
+void WhatIfWindow::createControls() {
+    auto* layout = new QVBoxLayout(this);
+
+    auto* parameterRow = new QHBoxLayout;
+    auto* parameterLabel = new QLabel(utf8("Parametr:"), this);
+    ParamList = new QComboBox(this);
+    ParamList->setObjectName(QStringLiteral("ParamList"));
+    ParamList->setEditable(false);
+    ParamList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    parameterLabel->setBuddy(ParamList);
+    parameterRow->addWidget(parameterLabel);
+    parameterRow->addWidget(ParamList);
+    parameterRow->addSpacing(24);
+    auto* valueLabel = new QLabel(utf8("Wartość:"), this);
+    ParamEdit = new QLineEdit(this);
+    ParamEdit->setObjectName(QStringLiteral("ParamEdit"));
+    ParamEdit->setFixedWidth(130);
+    valueLabel->setBuddy(ParamEdit);
+    RestoreButton = new QPushButton(utf8("Przywróć"), this);
+    RestoreButton->setObjectName(QStringLiteral("RestoreButton"));
+    RestoreButton->setToolTip(utf8("Wartość parametru z danych okna wyników"));
+    parameterRow->addWidget(valueLabel);
+    parameterRow->addWidget(ParamEdit);
+    parameterRow->addWidget(RestoreButton);
+    SaveVariantButton = new QPushButton(utf8("Zapisz wariant..."), this);
+    SaveVariantButton->setObjectName(QStringLiteral("SaveVariantButton"));
+    SaveVariantButton->setToolTip(utf8("Zapisuje dane z tą wartością parametru jako plik danych"));
+    parameterRow->addWidget(SaveVariantButton);
+    parameterRow->addStretch(1);
+    layout->addLayout(parameterRow);
+
+    auto* sliderRow = new QHBoxLayout;
+    LowestLabel = new QLabel(this);
+    LowestLabel->setObjectName(QStringLiteral("LowestLabel"));
+    HighestLabel = new QLabel(this);
+    HighestLabel->setObjectName(QStringLiteral("HighestLabel"));
+    ParamSlider = new QSlider(Qt::Horizontal, this);
+    ParamSlider->setObjectName(QStringLiteral("ParamSlider"));
+    ParamSlider->setRange(0, ParameterScale::kPositions);
+    ParamSlider->setSingleStep(1);
+    ParamSlider->setPageStep(ParameterScale::kPositions / 20);
+    ParamSlider->setTickPosition(QSlider::TicksBelow);
+    ParamSlider->setTickInterval(ParameterScale::kPositions / 8);
+    sliderRow->addWidget(LowestLabel);
+    sliderRow->addWidget(ParamSlider, 1);
+    sliderRow->addWidget(HighestLabel);
+    layout->addLayout(sliderRow);
+
+    // One line for the fault of the last change, empty otherwise; it keeps its height so
+    // that the chart does not jump when a message comes and goes.
+    StatusLabel = new QLabel(this);
+    StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
+    StatusLabel->setWordWrap(false);
+    StatusLabel->setMinimumHeight(StatusLabel->fontMetrics().height() + 4);
+    StatusLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    QPalette warn = StatusLabel->palette();
+    warn.setColor(QPalette::WindowText, QColor(0xA0, 0x00, 0x00));
+    StatusLabel->setPalette(warn);
+    layout->addWidget(StatusLabel);
+
+    VariantChart = new QChartView(m_chart->chart(), this);
+    VariantChart->setObjectName(QStringLiteral("VariantChart"));
+    VariantChart->setFrameStyle(QFrame::Box | QFrame::Plain);
+    VariantChart->setLineWidth(1);
+    VariantChart->setRenderHint(QPainter::Antialiasing, false);
+    VariantChart->setRubberBand(QChartView::NoRubberBand);
+    VariantChart->setDragMode(QGraphicsView::NoDrag);
+    VariantChart->setBackgroundBrush(Qt::white);
+    VariantChart->setMinimumHeight(320);
+    layout->addWidget(VariantChart, 1);
+
+    ExtremesGrid = new QTableWidget(6, 3, this);
+    ExtremesGrid->setObjectName(QStringLiteral("ExtremesGrid"));
+    ExtremesGrid->setHorizontalHeaderLabels(
+        {utf8("oryginał"), utf8("wariant"), utf8("wariant / oryginał")});
+    ExtremesGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ExtremesGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    ExtremesGrid->setFocusPolicy(Qt::NoFocus);
+    // Fixed column widths, shared out by resizeEvent: a stretching header lays the table
+    // out again at every change of a cell, which costs more than the variant's run.
+    ExtremesGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ExtremesGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 3; ++c) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            ExtremesGrid->setItem(r, c, item);
+        }
+    const int rowHeight = ExtremesGrid->fontMetrics().height() + 6;
+    ExtremesGrid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    ExtremesGrid->setFixedHeight(ExtremesGrid->horizontalHeader()->sizeHint().height() +
+                                 6 * rowHeight + 2 * ExtremesGrid->frameWidth());
+    ExtremesGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ExtremesGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(ExtremesGrid);
+    ExtremesGrid->viewport()->installEventFilter(this);
+
+    connect(ParamList, &QComboBox::activated, this,
+            [this](int index) { runGuarded([&] { ParamListChange(index); }); });
+    connect(ParamSlider, &QSlider::valueChanged, this,
+            [this](int position) { runGuarded([&] { ParamSliderChange(position); }); });
+    // The end of a drag fits the axes to the curves again.
+    connect(ParamSlider, &QSlider::sliderReleased, this,
+            [this] { runGuarded([this] { requestUpdate(); }); });
+    connect(ParamEdit, &QLineEdit::textEdited, this,
+            [this](const QString& text) { runGuarded([&] { ParamEditChange(text); }); });
+    connect(SaveVariantButton, &QPushButton::clicked, this,
+            guarded(this, &WhatIfWindow::SaveVariantButtonClick));
+    connect(RestoreButton, &QPushButton::clicked, this,
+            guarded(this, &WhatIfWindow::RestoreButtonClick));
+}
+
+// ---------------------------------------------------------------- following the results
+
+void WhatIfWindow::followRun(Scenario s) {
+    m_followed = s;
+    m_stale = true;
+    requestUpdate();
+}
+
+bool WhatIfWindow::takeResultsState() {
+    if (!m_followed)
+        return false;
+    const Scenario s = *m_followed;
+    const Mechanism m = mechanismOf(s);
+    MechanismRecord record;
+    record.mechanism = m;
+    record.travel = TravelWorkParams;
+    record.hoist = HoistWorkParams;
+
+    const bool mechanismChanged = !m_scenario || mechanismOf(*m_scenario) != m;
+    bool recordChanged = mechanismChanged || !m_haveWorking;
+    for (int i = 0; i < record.fieldCount() && !recordChanged; ++i)
+        recordChanged = record.field(i) != m_working.field(i);
+
+    m_scenario = s;
+    m_steps = StepCount;
+    m_working = record;
+    m_haveWorking = true;
+    if (mechanismChanged) {
+        fillParameterList();
+        m_field = 0;
+    }
+    // Another record: the parameter starts again from its working value and the scale
+    // is laid around that value.
+    if (recordChanged)
+        setParameter(m_field);
+    return recordChanged;
+}
+
+void WhatIfWindow::fillParameterList() {
+    const QSignalBlocker block(ParamList);
+    ParamList->clear();
+    const Mechanism m = m_working.mechanism;
+    for (int i = 0; i < fieldCount(m); ++i)
+        ParamList->addItem(toQString(entryFormLabel(m, i)));
+}
+
+void WhatIfWindow::setParameter(int field) {
+    m_field = field;
+    const double working = m_working.field(field);
+    m_scale = ParameterScale(working, working == 0 ? zeroValueSpan(m_working.mechanism, field) : 1);
+    LowestLabel->setText(toQString(formatGeneral(m_scale.lowest(), kSliderDigits)));
+    HighestLabel->setText(toQString(formatGeneral(m_scale.highest(), kSliderDigits)));
+    {
+        const QSignalBlocker block(ParamList);
+        ParamList->setCurrentIndex(field);
+    }
+    showValue(working, true, true);
+}
+
+void WhatIfWindow::showValue(double value, bool moveSlider, bool rewriteEdit) {
+    m_value = value;
+    m_inputError.clear();
+    if (moveSlider) {
+        const QSignalBlocker block(ParamSlider);
+        ParamSlider->setValue(m_scale.positionOf(value));
+    }
+    if (rewriteEdit)
+        ParamEdit->setText(toQString(formatGeneral(value, kExactDigits)));
+}
+
+MechanismRecord WhatIfWindow::variantRecord() const {
+    MechanismRecord r = m_working;
+    if (m_haveWorking)
+        r.field(m_field) = m_value;
+    return r;
+}
+
+// ---------------------------------------------------------------- the controls
+
+void WhatIfWindow::ParamListChange(int index) {
+    if (index < 0 || !m_haveWorking || index >= m_working.fieldCount())
+        return;
+    setParameter(index);
+    requestUpdate();
+}
+
+void WhatIfWindow::ParamSliderChange(int position) {
+    if (!m_haveWorking)
+        return;
+    // The value is what the edit shows, so that a value read off the window and typed
+    // again (or given to kolvera-sim) gives the same run.
+    const std::string text = formatGeneral(m_scale.valueAt(position), kSliderDigits);
+    ParamEdit->setText(toQString(text));
+    try {
+        showValue(textToDouble(text), false, false);
+    } catch (const KolveraError& e) {
+        m_inputError = e.what(); // 4 x a working value near the double limit
+        showStatus();
+        return;
+    }
+    requestUpdate();
+}
+
+void WhatIfWindow::ParamEditChange(const QString& text) {
+    if (!m_haveWorking)
+        return;
+    double value = 0;
+    try {
+        value = textToDouble(text.toStdString());
+    } catch (const KolveraError& e) {
+        // Half-typed values are normal while typing: the line says why, the chart keeps
+        // the last variant.
+        m_inputError = e.what();
+        showStatus();
+        return;
+    }
+    showValue(value, true, false);
+    requestUpdate();
+}
+
+void WhatIfWindow::RestoreButtonClick() {
+    if (!m_haveWorking)
+        return;
+    showValue(m_working.field(m_field), true, true);
+    requestUpdate();
+}
+
+// The varied record as a record file of one record, named after the change, written
+// whole or not at all.
+void WhatIfWindow::SaveVariantButtonClick() {
+    if (!m_haveWorking)
+        return;
+    const QString path = askSaveRecordPath(this, utf8("Zapisz wariant"));
+    if (path.isEmpty())
+        return;
+    const MechanismRecord record = variantRecord();
+    RecordFile file(record.mechanism);
+    std::vector<std::string> texts;
+    for (int i = 0; i < record.fieldCount(); ++i)
+        texts.push_back(exactText(record.field(i)));
+    file.add("Wariant: " + std::string(trimBlanks(entryFormLabel(record.mechanism, m_field))) +
+                 " = " + exactText(m_value),
+             texts);
+    try {
+        writeRecordFile(QFile::encodeName(path).toStdString(), file);
+    } catch (const KolveraError& e) {
+        reportError(QString::fromUtf8(e.what()));
+    }
+}
+
+// ---------------------------------------------------------------- updates
+
+// One update at a time: a change while an update is pending only replaces the value
+// (m_value) the pending update will take.
+void WhatIfWindow::requestUpdate() {
+    if (m_updatePosted || !isVisible())
+        return;
+    m_updatePosted = true;
+    QMetaObject::invokeMethod(
+        this, [this] { runGuarded([this] { runPendingUpdate(); }); }, Qt::QueuedConnection);
+}
+
+void WhatIfWindow::runPendingUpdate() {
+    if (m_updatePosted)
+        runUpdate();
+}
+
+void WhatIfWindow::runUpdate() {
+    m_updatePosted = false;
+    if (m_stale) {
+        m_stale = false;
+        takeResultsState();
+        runOriginal();
+    }
+    runVariant();
+    drawCurves();
+    fillExtremesTable();
+    showStatus();
+}
+
+void WhatIfWindow::runOriginal() {
+    m_originalDrawn = false;
+    m_original.reset();
+    m_originalError.clear();
+    if (!m_scenario)
+        return;
+    try {
+        m_original = runScenario(m_working, *m_scenario, m_steps, *m_originalArrays);
+    } catch (const KolveraError& e) {
+        m_originalError = e.what();
+    }
+}
+
+void WhatIfWindow::runVariant() {
+    m_variant.reset();
+    m_variantError.clear();
+    if (!m_scenario)
+        return;
+    ++m_variantRuns;
+    try {
+        m_variant = runScenario(variantRecord(), *m_scenario, m_steps, *m_variantArrays);
+    } catch (const KolveraError& e) {
+        m_variantError = e.what();
+    }
+}
+
+// Both runs are drawn as the results window draws a run, Series1 scaled onto the range
+// of Series2 - with the original run's scaling for both, so that the two moment (rope
+// force) curves keep their true proportion to each other. With no scaling of the
+// original (a flat series) both are drawn unscaled.
+void WhatIfWindow::drawCurves() {
+    ResultsChart& c = *m_chart;
+    const ResultsChart::UpdateGroup group(c);
+    if (!m_scenario) {
+        for (int n = 1; n <= ResultsChart::kSeriesCount; ++n) {
+            c.clearSeries(n);
+            c.clearComparison(n);
+        }
+        return;
+    }
+    const Scenario s = *m_scenario;
+    c.setTitleText(scenarioChartTitle(s));
+    for (int n = 1; n <= ResultsChart::kSeriesCount; ++n) {
+        c.setSeriesTitle(n, scenarioSeriesTitle(s, n) + utf8(" (wariant)"));
+        c.setComparisonTitle(n, scenarioSeriesTitle(s, n) + utf8(" (oryginał)"));
+    }
+    const SeriesScaling* scaling =
+        m_original && m_original->scalingOk ? &m_original->scaling : nullptr;
+    // While the slider is dragged the frame stays put (it only widens), so the variant
+    // is seen moving against the original; any other change fits the axes to the curves.
+    c.holdRanges(ParamSlider->isSliderDown());
+    if (m_originalDrawn) {
+        // The original run has not changed since it was drawn.
+    } else if (m_original) {
+        c.fillComparison(1, series1Points(*m_originalArrays, m_steps, s, scaling));
+        c.fillComparison(2, arrayPoints(m_originalArrays->a2, m_steps, s));
+        c.fillComparison(3, arrayPoints(m_originalArrays->a3, m_steps, s));
+    } else {
+        for (int n = 1; n <= ResultsChart::kSeriesCount; ++n)
+            c.clearComparison(n);
+    }
+    m_originalDrawn = true;
+    if (m_variant) {
+        try {
+            c.fillSeries(1, series1Points(*m_variantArrays, m_steps, s, scaling));
+        } catch (const FloatingPointError& e) {
+            // The variant's moment beyond the double range once scaled.
+            m_variant.reset();
+            m_variantError = e.what();
+        }
+    }
+    if (m_variant) {
+        c.fillSeries(2, arrayPoints(m_variantArrays->a2, m_steps, s));
+        c.fillSeries(3, arrayPoints(m_variantArrays->a3, m_steps, s));
+    } else {
+        for (int n = 1; n <= ResultsChart::kSeriesCount; ++n)
+            c.clearSeries(n);
+    }
+}
+
+void WhatIfWindow::fillExtremesTable() {
+    const bool travel = !m_scenario || isTravel(*m_scenario);
+    const auto& items = travel ? kTravelExtremeItems : kHoistExtremeItems;
+    QStringList rows;
+    for (const ReadoutItem& item : items)
+        rows << toQString(trimBlanks(item.text));
+    if (ExtremesGrid->verticalHeaderItem(0) == nullptr ||
+        ExtremesGrid->verticalHeaderItem(0)->text() != rows.front())
+        ExtremesGrid->setVerticalHeaderLabels(rows);
+
+    const QString fault = utf8("błąd");
+    const auto runText = [&](const std::optional<ScenarioResult>& r, const std::string& error,
+                             int row) {
+        if (r)
+            return toQString(extremeText(r->extremes, row, travel));
+        return error.empty() ? QString() : fault;
+    };
+    // Only cells whose text changes are set: each change repaints its cell.
+    const auto set = [this](int row, int column, const QString& text, const QString& tip) {
+        QTableWidgetItem* item = ExtremesGrid->item(row, column);
+        if (item->text() != text)
+            item->setText(text);
+        if (item->toolTip() != tip)
+            item->setToolTip(tip);
+    };
+    for (int row = 0; row < 6; ++row) {
+        set(row, 0, runText(m_original, m_originalError, row), toQString(m_originalError));
+        set(row, 1, runText(m_variant, m_variantError, row), toQString(m_variantError));
+        QString ratio;
+        if (m_original && m_variant) {
+            const double o = extremeField(m_original->extremes, row);
+            const double v = extremeField(m_variant->extremes, row);
+            // No ratio to an extreme of 0 (a velocity starting from rest, say).
+            ratio = o == 0 ? utf8("—") : toQString(formatGeneral(v / o, kRatioDigits));
+        } else if (!m_variantError.empty() || !m_originalError.empty()) {
+            ratio = utf8("—");
+        }
+        set(row, 2, ratio, QString());
+    }
+}
+
+void WhatIfWindow::showStatus() {
+    QString text;
+    if (!m_inputError.empty())
+        text = utf8("Nie przyjęto wartości: ") + toQString(m_inputError);
+    else if (!m_variantError.empty())
+        text = utf8("Wariant nie dał wyniku: ") + toQString(m_variantError);
+    else if (!m_originalError.empty())
+        text = utf8("Oryginał nie dał wyniku: ") + toQString(m_originalError);
+    else if (!m_scenario)
+        text = utf8("Okno wyników nie pokazało jeszcze żadnego przebiegu.");
+    StatusLabel->setText(text);
+}
+
+// ---------------------------------------------------------------- window events
+
+bool WhatIfWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Hidden with the results window (its "Zamknij" or its close button).
+    if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous())
+        hide();
+    // The three columns of the table share its width.
+    if (watched == ExtremesGrid->viewport() && event->type() == QEvent::Resize) {
+        const int width = static_cast<QResizeEvent*>(event)->size().width();
+        for (int c = 0; c < 3; ++c)
+            ExtremesGrid->setColumnWidth(c, (width * (c + 1)) / 3 - (width * c) / 3);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void WhatIfWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    requestUpdate();
+}
+
+} // namespace kolvera::ui

@@ -1,0 +1,160 @@
+#pragma once
+// "Zmiana parametru": one parameter of the working record changed by a slider or typed
+// value, and the scenario the results window shows run again at once with it ("wariant",
+// in the series' colours) over the run of the unchanged record ("oryginał", dashed and
+// lighter), with the six extremes of both runs and their ratio below the chart.
+//
+// The window belongs to the results window (a child top-level window, so it takes input
+// also while the results window is shown modally) and follows its runs: followRun is
+// connected to TForm6::scenarioRan. Both runs go through the core's runScenario on
+// arrays of this window's own; nothing of the results window's state is read but the
+// working record, StepCount and the scenario of its last run, and nothing is written.
+//
+// Changes are coalesced: a slider move or an edit only replaces the pending value and
+// posts one update; the update, when the event loop reaches it, runs the latest value
+// and redraws (ParamSlider / ParamEdit / ParamList / RestoreButton -> requestUpdate ->
+// runUpdate). A fault of a run is shown on one line of the window (StatusLabel), never
+// in a message box.
+#include "input/params.h"
+#include "model/resultarrays.h"
+#include "model/scenario.h"
+#include "results/run.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QChartView;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QTableWidget;
+
+namespace kolvera::ui {
+
+class ResultsChart;
+
+// The slider's scale for a parameter whose working value is w: logarithmic from w / 4
+// to 4 w with w in the middle; for w = 0 linear from 0 to `zeroSpan` (four times the
+// largest value the built-in topic table has for the parameter, or 1 if none has any).
+class ParameterScale {
+public:
+    static constexpr int kPositions = 2000; // slider positions 0..kPositions
+
+    ParameterScale() = default;
+    ParameterScale(double working, double zeroSpan);
+
+    bool logarithmic() const { return m_working != 0; }
+    double lowest() const;
+    double highest() const;
+    double valueAt(int position) const;
+    // The nearest position (clamped to the ends) of a value.
+    int positionOf(double value) const;
+    int workingPosition() const { return positionOf(m_working); }
+
+private:
+    double m_working = 0;
+    double m_zeroSpan = 1;
+};
+
+// Four times the largest value of field `field` over the built-in topics of `m`, or 1
+// when every topic has 0 there.
+double zeroValueSpan(Mechanism m, int field);
+
+class WhatIfWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `owner` is the results window; the window is hidden with it.
+    explicit WhatIfWindow(QWidget* owner);
+    ~WhatIfWindow() override;
+
+    // The results window finished a run of `s` (also one ended by a fault): the window
+    // takes that scenario, the current StepCount and working record at its next update.
+    void followRun(Scenario s);
+
+    // Handlers of the controls (public so tests raise them as the controls do).
+    void ParamListChange(int index);
+    void ParamSliderChange(int position);
+    void ParamEditChange(const QString& text);
+    void RestoreButtonClick();
+    // "Zapisz wariant...": the varied record as a record file.
+    void SaveVariantButtonClick();
+
+    // Runs a pending update now (tests and benchmarks; the event loop does it otherwise).
+    void runPendingUpdate();
+    bool updatePending() const { return m_updatePosted; }
+
+    ResultsChart& chart() { return *m_chart; }
+    // What the window shows now.
+    std::optional<Scenario> scenario() const { return m_scenario; }
+    int steps() const { return m_steps; }
+    int field() const { return m_field; }
+    double variantValue() const { return m_value; }
+    const MechanismRecord& workingRecord() const { return m_working; }
+    MechanismRecord variantRecord() const;
+    const ParameterScale& scale() const { return m_scale; }
+    // Variant runs done so far (each update runs the variant once).
+    int variantRunCount() const { return m_variantRuns; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createControls();
+    void requestUpdate();
+    void runUpdate();
+    // Takes the scenario, StepCount and working record of the results window; true when
+    // the record or the mechanism changed (the parameter's value goes back to the
+    // working value).
+    bool takeResultsState();
+    void fillParameterList();
+    void setParameter(int field);
+    void showValue(double value, bool moveSlider, bool rewriteEdit);
+    void runOriginal();
+    void runVariant();
+    void drawCurves();
+    void fillExtremesTable();
+    void showStatus();
+
+    std::unique_ptr<ResultsChart> m_chart;
+    std::unique_ptr<ResultArrays> m_originalArrays;
+    std::unique_ptr<ResultArrays> m_variantArrays;
+
+    // What is shown: scenario, steps, the working record and the parameter.
+    std::optional<Scenario> m_scenario;
+    std::optional<Scenario> m_followed; // the results window's last run, not yet taken
+    bool m_stale = true;                // the results window has run since the last update
+    int m_steps = 0;
+    MechanismRecord m_working;
+    bool m_haveWorking = false;
+    int m_field = 0;
+    double m_value = 0;
+    ParameterScale m_scale;
+
+    std::optional<ScenarioResult> m_original;
+    bool m_originalDrawn = false; // the comparison curves show m_original
+    std::string m_originalError;
+    std::optional<ScenarioResult> m_variant;
+    std::string m_variantError;
+    std::string m_inputError; // a value typed that does not convert
+    bool m_updatePosted = false;
+    int m_variantRuns = 0;
+
+    QComboBox* ParamList = nullptr;
+    QSlider* ParamSlider = nullptr;
+    QLineEdit* ParamEdit = nullptr;
+    QPushButton* RestoreButton = nullptr;
+    QPushButton* SaveVariantButton = nullptr;
+    QLabel* LowestLabel = nullptr;
+    QLabel* HighestLabel = nullptr;
+    QLabel* StatusLabel = nullptr;
+    QChartView* VariantChart = nullptr;
+    QTableWidget* ExtremesGrid = nullptr;
+};
+
+} // namespace kolvera::ui

@@ -1,0 +1,48 @@
+#pragma once
+// The parameter study of kolvera-sim: one record run again and again with one of its
+// fields set to evenly spaced values, one row per value (the time step and the six
+// extremes, or the fault that ended the run). Pure: links only the core.
+#include "input/params.h"
+#include "model/resultarrays.h"
+#include "model/scenario.h"
+#include "results/series.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kolvera::sim {
+
+inline constexpr int kMinVaryCount = 2;
+inline constexpr int kMaxVaryCount = 1000;
+
+// --vary LABEL=FROM:TO:COUNT: the field (0-based) that LABEL names, FROM and TO by the
+// number rule, COUNT values.
+struct VarySpec {
+    int field = -1;
+    std::string label; // as given, for the text table's header
+    double from = 0;
+    double to = 0;
+    int count = 0;
+};
+
+// Returns an empty string when `text` is a valid study of mechanism `m`, otherwise a
+// short message of what is wrong.
+std::string parseVarySpec(Mechanism m, std::string_view text, VarySpec& out);
+
+// The COUNT values: value k = FROM + k * ((TO - FROM) / (COUNT - 1)), the last one TO
+// exactly.
+std::vector<double> varyValues(const VarySpec& spec);
+
+struct VaryRow {
+    double value = 0;
+    std::string error; // empty when the run completed
+    double dt = 0;
+    SeriesExtremes extremes;
+};
+
+// Runs `record` with the field of `spec` set to each value in turn, on `arrays`.
+std::vector<VaryRow> runVary(const MechanismRecord& record, Scenario s, int steps,
+                             const VarySpec& spec, ResultArrays& arrays);
+
+} // namespace kolvera::sim
