@@ -8,8 +8,8 @@
 // a result beyond the range gives "Floating point overflow", and storing into a double
 // a value that does not fit one gives an overflow too. Because the first fault throws,
 // the operands of every operation are finite, so these checks on operands and results
-// are complete; nothing depends on the <cfenv> flags or on the compiler keeping them
-// in order. Underflow and inexact results are not faults.
+// are complete; nothing depends on the floating-point status flags or on the compiler
+// keeping them in order. Underflow and inexact results are not faults.
 #include "core/errors.h"
 
 #include <cmath>

@@ -6,6 +6,7 @@
 #include "results/arrays.h"
 #include "results/chartactions.h"
 #include "results/chartrun.h"
+#include "results/chartview.h"
 #include "results/readouts.h"
 #include "results/report.h"
 #include "results/resultfiles.h"
@@ -241,7 +242,7 @@ void TForm6::createSlider() {
 }
 
 void TForm6::createChart() {
-    Chart1 = new QChartView(m_chart->chart(), this);
+    Chart1 = new kolvera::ui::ChartView(m_chart->chart(), this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
     Chart1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Chart1->setLineWidth(1);

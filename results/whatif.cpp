@@ -7,6 +7,7 @@
 #include "input/topics.h"
 #include "results/arrays.h"
 #include "results/chart.h"
+#include "results/chartview.h"
 #include "results/readouts.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -214,7 +215,7 @@ void WhatIfWindow::createControls() {
     StatusLabel->setPalette(warn);
     layout->addWidget(StatusLabel);
 
-    VariantChart = new QChartView(m_chart->chart(), this);
+    VariantChart = new ChartView(m_chart->chart(), this);
     VariantChart->setObjectName(QStringLiteral("VariantChart"));
     VariantChart->setFrameStyle(QFrame::Box | QFrame::Plain);
     VariantChart->setLineWidth(1);

@@ -4,7 +4,8 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$here/scripts/setup.sh"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "kolvera: no display found; run it under Xvfb with: xvfb-run -a scripts/run.sh" >&2
+  echo "kolvera: no display found; run it under Xvfb with: xvfb-run -a scripts/run.sh" \
+       "(Debian packages xvfb and xauth)" >&2
   exit 1
 fi
 exec "$here/build/app/kolvera" "$@"

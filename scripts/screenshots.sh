@@ -3,7 +3,7 @@
 #   scripts/screenshots.sh            -> docs/screenshots/<scene>.png
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$here/scripts/setup.sh"
+bash "$here/scripts/setup.sh" --packages xvfb xauth poppler-utils
 out="$here/docs/screenshots"
 mkdir -p "$out"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$here/build/tools/shots/kolvera-shots" "$out" \

@@ -1,17 +1,31 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build and the tests need (only what is missing),
-# then configures and builds the project into build/.
-# Usage: scripts/setup.sh [--no-build]
+# Installs the Debian packages that building and running Kolvera need (only those that
+# are missing), then configures and builds the program into build/ without the tests.
+# Usage: scripts/setup.sh [--no-build] [--packages PKG...]
+#   --no-build       only install the packages
+#   --packages PKG.. install these packages too (scripts/test.sh adds what the tests need)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
+# What the build and the program need: the compiler and build tools, Qt 6 Widgets,
+# Charts and Svg with their development files (Qt Charts' CMake package asks for Qt
+# OpenGL's, which qt6-base-dev only recommends; the OpenGL headers come with
+# qt6-base-dev), libjpeg for the schematic pictures, and the Liberation fonts (metric
+# twins of Arial, the chart title's font).
 packages=(
-  cmake g++ make pkg-config
-  qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libqt6svg6
-  libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
-  xvfb xauth fonts-liberation libgl1-mesa-dev
-  clang libclang-rt-14-dev
+  cmake g++ make
+  qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev
+  libjpeg62-turbo-dev fonts-liberation
 )
+
+build=1
+while [ "$#" -gt 0 ]; do
+  case "$1" in
+    --no-build) build=0; shift ;;
+    --packages) shift; while [ "$#" -gt 0 ] && [ "${1#--}" = "$1" ]; do packages+=("$1"); shift; done ;;
+    *) echo "usage: scripts/setup.sh [--no-build] [--packages PKG...]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -28,7 +42,8 @@ if [ "${#missing[@]}" -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-if [ "${1:-}" = "--no-build" ]; then exit 0; fi
+if [ "$build" = "0" ]; then exit 0; fi
 
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+      -DKOLVERA_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$here/build" -j"$(nproc)"

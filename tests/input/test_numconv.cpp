@@ -7,8 +7,8 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <string>
-#include <vector>
 
 namespace kolvera {
 namespace {
@@ -111,24 +111,29 @@ TEST(NumberRule, ExtendedValueKeepsMoreDigits) {
 }
 
 // The process locale must change nothing: neither parsing nor formatting follows it.
+// The comma locales are compiled for the test (tests/input/make_locales.sh, LOCPATH);
+// one that cannot be set is a failure, not a reason to skip.
 TEST(NumberRule, IndependentOfTheProcessLocale) {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
-    std::vector<const char*> locales = {"C", "C.UTF-8"};
-    for (const char* comma : {"pl_PL.UTF-8", "de_DE.UTF-8", "pl_PL", "fr_FR.UTF-8"})
-        locales.push_back(comma);
-    int tried = 0;
-    for (const char* loc : locales) {
-        if (std::setlocale(LC_ALL, loc) == nullptr)
-            continue; // not installed here
-        ++tried;
-        SCOPED_TRACE(loc);
+    const struct {
+        const char* name;
+        const char* decimalPoint;
+    } locales[] = {{"C", "."}, {"C.UTF-8", "."}, {"pl_PL.UTF-8", ","}, {"de_DE.UTF-8", ","}};
+    for (const auto& loc : locales) {
+        SCOPED_TRACE(loc.name);
+        if (std::setlocale(LC_ALL, loc.name) == nullptr) {
+            ADD_FAILURE() << "locale " << loc.name << " cannot be set (LOCPATH="
+                          << (std::getenv("LOCPATH") ? std::getenv("LOCPATH") : "unset") << ")";
+            continue;
+        }
+        // The locale is really in force: the C library's own separator follows it.
+        EXPECT_STREQ(std::localeconv()->decimal_point, loc.decimalPoint);
         EXPECT_EQ(textToDouble("1,5"), 1.5);
         EXPECT_EQ(textToDouble("3,3"), 3.3);
         EXPECT_THROW((void)textToDouble("1.5"), ConversionError);
         EXPECT_EQ(formatGeneral(987.66, 4), "987,7");
     }
     std::setlocale(LC_ALL, saved.c_str());
-    EXPECT_GE(tried, 1);
 }
 
 TEST(IntegerRule, AcceptsDecimalThirtyTwoBitValues) {

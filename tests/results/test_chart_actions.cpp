@@ -401,8 +401,12 @@ private slots:
         QCOMPARE(main.svg, popup.svg);
         QCOMPARE(main.image.convertToFormat(QImage::Format_RGB32),
                  popup.image.convertToFormat(QImage::Format_RGB32));
-        // The bitmap is the chart as shown (with the current colours).
-        QCOMPARE(main.image.convertToFormat(QImage::Format_RGB32), shownChart());
+        // The bitmap is the chart as the user sees it: the view's own rendering of its
+        // drawing area, grabbed from the window (with the current colours).
+        QWidget* viewport = child<QChartView>("Chart1")->viewport();
+        QCOMPARE(viewport->size(), size);
+        const QImage onScreen = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(main.image.convertToFormat(QImage::Format_RGB32), onScreen);
     }
 
     void printerSetupAndPrinting() {

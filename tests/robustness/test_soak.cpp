@@ -1,7 +1,12 @@
 // Soak test of the results window: thousands of slider moves, scenario switches, box
 // toggles, list picks and re-activations, alternating mechanisms and topics, offscreen
-// with real painting. Heap in use must not grow from the end of the first thousand
-// steps to the end of the last; the figures are printed for the record.
+// with real painting. No action may end in an error box, and heap in use must not grow
+// from the end of the first thousand steps to the end of the last; the figures are
+// printed for the record.
+//
+// The heap in use depends on what the window shows (a 2500-step run holds 25 times the
+// points of a 100-step one), so it is always measured with the window in one fixed
+// state: travel topic 1 freshly shown (100-step start-up, every box checked).
 #include "input/params.h"
 #include "input/topics.h"
 #include "qtest_main.h"
@@ -20,6 +25,7 @@
 #include <cstdio>
 #include <fstream>
 #include <random>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KOLVERA_SANITIZED 1
@@ -33,7 +39,9 @@ using namespace kolvera;
 
 namespace {
 
-std::size_t heapInUse() { return mallinfo2().uordblks; }
+std::size_t heapInUse() {
+    return mallinfo2().uordblks;
+}
 
 long residentKiB() {
     std::ifstream statm("/proc/self/statm");
@@ -90,6 +98,17 @@ private slots:
         };
         showMechanism(0);
 
+        // The fixed state in which the heap is measured.
+        auto measure = [&] {
+            form.hide();
+            TravelTopicParams = convertTravelTopic(1);
+            InputMode = 0;
+            form.showModeless();
+            QCoreApplication::processEvents();
+            return heapInUse();
+        };
+        std::vector<std::size_t> samples; // in the fixed state, every 500 steps from firstBlock
+
         for (int step = 1; step <= total; ++step) {
             switch (rng() % 6) {
             case 0:
@@ -126,25 +145,38 @@ private slots:
             }
             QCoreApplication::processEvents(); // paints the chart offscreen
             if (step == firstBlock) {
-                heapAfterFirst = heapInUse();
+                heapAfterFirst = measure();
                 rssAfterFirst = residentKiB();
             }
+            if (step > firstBlock && step % 500 == 0)
+                samples.push_back(measure());
         }
-        const std::size_t heapEnd = heapInUse();
+        const std::size_t heapEnd = measure();
         const long rssEnd = residentKiB();
         std::printf("soak: %d steps, %d error boxes; heap in use after %d: %zu KiB, at the end: "
-                    "%zu KiB; resident %ld KiB -> %ld KiB\n",
+                    "%zu KiB; resident %ld KiB -> %ld KiB; growth every 500 steps (bytes):",
                     total, errors, firstBlock, heapAfterFirst / 1024, heapEnd / 1024, rssAfterFirst,
                     rssEnd);
+        for (std::size_t sample : samples)
+            std::printf(" %lld",
+                        static_cast<long long>(sample) - static_cast<long long>(heapAfterFirst));
+        std::printf("\n");
         ui::setMessageInterceptor({});
         ui::windows() = ui::Windows{};
         form.hide();
+        // No action ends in an error box: every record the soak shows computes cleanly.
+        QCOMPARE(errors, 0);
 #ifndef KOLVERA_SANITIZED
-        // Generous: a leak of even a few hundred bytes per step would exceed it.
-        QVERIFY2(heapEnd <= heapAfterFirst + 2 * 1024 * 1024,
-                 qPrintable(QStringLiteral("heap grew from %1 to %2 bytes")
-                                .arg(heapAfterFirst)
-                                .arg(heapEnd)));
+        // Measured in the fixed state, the heap after the last step differs from the one
+        // after the first thousand by at most about 13 KiB either way (the same seed every
+        // time; Qt's caches come and go). 128 KiB over the 3000 steps between is 44 bytes
+        // a step: a leak of 200 bytes an action (about 590 KiB here) fails it several
+        // times over.
+        const std::size_t allowance = 128 * 1024;
+        QVERIFY2(
+            heapEnd <= heapAfterFirst + allowance,
+            qPrintable(
+                QStringLiteral("heap grew from %1 to %2 bytes").arg(heapAfterFirst).arg(heapEnd)));
 #endif
     }
 };

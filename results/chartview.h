@@ -1,0 +1,22 @@
+#pragma once
+// The view that shows the results chart in the window.
+//
+// Qt Charts' own view lays its chart out over the whole widget, frame included, and
+// shows it through the smaller area inside the frame. With the window's one-pixel border
+// the user saw a chart laid out two pixels wider and higher than the one copied or
+// printed (laid out at the area inside the border), cut by a pixel on every side. This
+// view lays the chart out at exactly the area it shows, so that a copy at that size is
+// what is on screen.
+#include <QChartView>
+
+namespace kolvera::ui {
+
+class ChartView : public QChartView {
+public:
+    ChartView(QChart* chart, QWidget* parent);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+} // namespace kolvera::ui
