@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     }
 
-    for (Scenario s : sim::scenariosOf(m)) {
+    for (Scenario s : scenariosOf(m)) {
         arrays.clear(60);
         arrays.a1[0] = arrays.a2[0] = arrays.a3[0] = 0;
         try {

@@ -101,4 +101,14 @@ HoistParams convertHoistTopic(int topic) {
     return convertColumn<HoistParams>(kHoistCells, topic);
 }
 
+MechanismRecord convertTopic(Mechanism m, int topic) {
+    MechanismRecord r;
+    r.mechanism = m;
+    if (m == Mechanism::Travel)
+        r.travel = convertTravelTopic(topic);
+    else
+        r.hoist = convertHoistTopic(topic);
+    return r;
+}
+
 } // namespace kolvera

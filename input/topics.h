@@ -24,5 +24,7 @@ const HoistTopicTable& hoistTopicCells();
 // Throws std::out_of_range for another topic number and the conversion's own errors.
 TravelParams convertTravelTopic(int topic);
 HoistParams convertHoistTopic(int topic);
+// The same as a record of either mechanism.
+MechanismRecord convertTopic(Mechanism m, int topic);
 
 } // namespace kolvera

@@ -119,13 +119,7 @@ double ParameterScale::highest() const {
 double zeroValueSpan(Mechanism m, int field) {
     double largest = 0;
     for (int topic = 1; topic <= kTopicCount; ++topic) {
-        MechanismRecord r;
-        r.mechanism = m;
-        if (m == Mechanism::Travel)
-            r.travel = convertTravelTopic(topic);
-        else
-            r.hoist = convertHoistTopic(topic);
-        largest = std::max(largest, r.field(field));
+        largest = std::max(largest, convertTopic(m, topic).field(field));
     }
     return largest > 0 ? 4 * largest : 1;
 }

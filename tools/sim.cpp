@@ -94,7 +94,14 @@ bool isBrakingHoist(Scenario s) {
 }
 
 bool parseSteps(std::string_view text, int& steps) {
-    if (text.empty() || text.size() > 6)
+    return parseWholeNumber(text, kMinSteps, kMaxSteps, steps);
+}
+
+} // namespace
+
+bool parseWholeNumber(std::string_view text, int low, int high, int& value) {
+    // At most 9 digits: the value fits an int before the range is checked.
+    if (text.empty() || text.size() > 9)
         return false;
     int v = 0;
     for (const char c : text) {
@@ -102,13 +109,11 @@ bool parseSteps(std::string_view text, int& steps) {
             return false;
         v = v * 10 + (c - '0');
     }
-    if (v < kMinSteps || v > kMaxSteps)
+    if (v < low || v > high)
         return false;
-    steps = v;
+    value = v;
     return true;
 }
-
-} // namespace
 
 std::string_view mechanismName(Mechanism m) {
     return m == Mechanism::Travel ? "travel" : "hoisting";
@@ -139,13 +144,7 @@ bool parseScenario(Mechanism m, std::string_view name, Scenario& out) {
 }
 
 ScenarioInput topicInput(Mechanism m, int topic) {
-    ScenarioInput in;
-    in.mechanism = m;
-    if (m == Mechanism::Travel)
-        in.travel = convertTravelTopic(topic);
-    else
-        in.hoist = convertHoistTopic(topic);
-    return in;
+    return convertTopic(m, topic);
 }
 
 ScenarioInput valuesInput(Mechanism m, std::string_view values) {
@@ -579,7 +578,7 @@ std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& 
             cl.allTopics = true;
         } else {
             int n = 0;
-            if (!parseSteps(t, n) || n > kTopicCount)
+            if (!parseWholeNumber(t, 1, kTopicCount, n))
                 return "--topic must be 1..20 or all";
             cl.topic = n;
         }

@@ -30,6 +30,9 @@ enum class OutputFormat { Text, Csv, CsvPl, Json };
 
 // Command-line names: "travel"/"hoisting"; "startup", "braking", "braking-lifting",
 // "braking-lowering".
+// A whole number of decimal digits only (no sign, no blanks) within low..high.
+bool parseWholeNumber(std::string_view text, int low, int high, int& value);
+
 std::string_view mechanismName(Mechanism m);
 std::string_view scenarioName(Scenario s);
 bool parseScenario(Mechanism m, std::string_view name, Scenario& out);

@@ -11,18 +11,7 @@ namespace kolvera::sim {
 namespace {
 
 bool parseSide(const std::string& text, int& value) {
-    if (text.empty() || text.size() > 5)
-        return false;
-    int v = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        v = v * 10 + (c - '0');
-    }
-    if (v < 1 || v > kMaxChartSide)
-        return false;
-    value = v;
-    return true;
+    return parseWholeNumber(text, 1, kMaxChartSide, value);
 }
 
 std::string folderOf(const std::string& path) {

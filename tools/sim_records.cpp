@@ -148,14 +148,8 @@ std::string parseRecordOptions(const std::map<std::string, std::string>& given, 
                    "all";
         cl.hasScenario = true;
         if (has("--steps")) {
-            const std::string& t = value("--steps");
-            const bool digits =
-                !t.empty() && t.size() <= 6 &&
-                std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-            const int n = digits ? std::stoi(t) : 0;
-            if (n < kMinSteps || n > kMaxSteps)
+            if (!parseWholeNumber(value("--steps"), kMinSteps, kMaxSteps, cl.steps))
                 return "--steps must be a whole number from 1 to 100000";
-            cl.steps = n;
         }
         cl.format = OutputFormat::Csv;
         if (has("--format")) {

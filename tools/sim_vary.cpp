@@ -16,19 +16,6 @@ namespace kolvera::sim {
 
 namespace {
 
-bool parseCount(std::string_view text, int& count) {
-    if (text.empty() || text.size() > 4)
-        return false;
-    int v = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        v = v * 10 + (c - '0');
-    }
-    count = v;
-    return v >= kMinVaryCount && v <= kMaxVaryCount;
-}
-
 std::vector<std::string_view> splitColons(std::string_view text) {
     std::vector<std::string_view> parts;
     std::size_t start = 0;
@@ -63,7 +50,7 @@ std::string parseVarySpec(Mechanism m, std::string_view text, VarySpec& out) {
     } catch (const KolveraError&) {
         return "--vary: FROM and TO must be numbers with a decimal comma";
     }
-    if (!parseCount(range[2], spec.count))
+    if (!parseWholeNumber(range[2], kMinVaryCount, kMaxVaryCount, spec.count))
         return "--vary: COUNT must be a whole number from " + std::to_string(kMinVaryCount) +
                " to " + std::to_string(kMaxVaryCount);
     out = spec;
