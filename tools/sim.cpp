@@ -610,7 +610,7 @@ std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& 
     if (has("--vary")) {
         if (cl.allTopics)
             return "--vary needs one record: --topic N or --values";
-        if (const std::string problem = parseVarySpec(cl.mechanism, given["--vary"], cl.vary);
+        if (const std::string problem = parseVaryStudy(cl.mechanism, given["--vary"], cl.vary);
             !problem.empty())
             return problem;
         cl.hasVary = true;

@@ -73,7 +73,7 @@ void writeTopicRows(const std::vector<TopicRow>& rows, Mechanism m, int steps, O
 
 // A parameter study (--vary): one row per value, as CSV, a JSON array of
 // {"value", "dt", "extremes"} or {"value", "error"}, or a text table of readout texts.
-void writeVaryRows(const std::vector<VaryRow>& rows, const VarySpec& spec, Mechanism m,
+void writeVaryRows(const std::vector<VaryRow>& rows, const VaryStudy& study, Mechanism m,
                    OutputFormat format, std::ostream& out);
 
 // The writers' number and text notations, for the writers of other modules: the shortest
@@ -96,7 +96,7 @@ struct CommandLine {
     bool hasFormat = false;
     OutputFormat format = OutputFormat::Csv;
     bool hasVary = false;
-    VarySpec vary;                            // --vary, checked against the mechanism
+    VaryStudy vary;                           // --vary, checked against the mechanism
     std::map<std::string, std::string> extra; // values of the extension's options
     // Record files (tools/sim_records.cpp).
     std::string recordsFile;     // --records: run every record of this file

@@ -30,59 +30,59 @@ std::vector<std::string_view> splitColons(std::string_view text) {
 
 } // namespace
 
-std::string parseVarySpec(Mechanism m, std::string_view text, VarySpec& out) {
+std::string parseVaryStudy(Mechanism m, std::string_view text, VaryStudy& out) {
     const std::size_t eq = text.rfind('=');
     if (eq == std::string_view::npos)
         return "--vary needs LABEL=FROM:TO:COUNT";
-    VarySpec spec;
-    spec.label = std::string(trimBlanks(text.substr(0, eq)));
-    const std::optional<int> field = fieldByLabel(m, spec.label);
+    VaryStudy study;
+    study.label = std::string(trimBlanks(text.substr(0, eq)));
+    const std::optional<int> field = fieldByLabel(m, study.label);
     if (!field)
-        return "--vary: '" + spec.label + "' names no parameter of the " +
+        return "--vary: '" + study.label + "' names no parameter of the " +
                std::string(mechanismName(m)) + " mechanism";
-    spec.field = *field;
+    study.field = *field;
     const std::vector<std::string_view> range = splitColons(text.substr(eq + 1));
     if (range.size() != 3)
         return "--vary: the range must be FROM:TO:COUNT";
     try {
-        spec.from = textToDouble(range[0]);
-        spec.to = textToDouble(range[1]);
+        study.from = textToDouble(range[0]);
+        study.to = textToDouble(range[1]);
     } catch (const KolveraError&) {
         return "--vary: FROM and TO must be numbers with a decimal comma";
     }
-    if (!parseWholeNumber(range[2], kMinVaryCount, kMaxVaryCount, spec.count))
+    if (!parseWholeNumber(range[2], kMinVaryCount, kMaxVaryCount, study.count))
         return "--vary: COUNT must be a whole number from " + std::to_string(kMinVaryCount) +
                " to " + std::to_string(kMaxVaryCount);
-    out = spec;
+    out = study;
     return {};
 }
 
-std::vector<double> varyValues(const VarySpec& spec) {
+std::vector<double> varyValues(const VaryStudy& study) {
     std::vector<double> values;
-    if (spec.count < 1)
+    if (study.count < 1)
         return values;
-    values.reserve(static_cast<std::size_t>(spec.count));
+    values.reserve(static_cast<std::size_t>(study.count));
     // FROM and TO are finite doubles, so their difference may still overflow (opposite
     // signs near the double limit): the step is then formed from the halves.
-    const double span = spec.to - spec.from;
-    const int intervals = std::max(spec.count - 1, 1);
+    const double span = study.to - study.from;
+    const int intervals = std::max(study.count - 1, 1);
     const double step =
-        std::isfinite(span) ? span / intervals : spec.to / intervals - spec.from / intervals;
-    for (int k = 0; k < spec.count; ++k)
-        values.push_back(k * step + spec.from);
-    if (spec.count > 1)
-        values.back() = spec.to;
+        std::isfinite(span) ? span / intervals : study.to / intervals - study.from / intervals;
+    for (int k = 0; k < study.count; ++k)
+        values.push_back(k * step + study.from);
+    if (study.count > 1)
+        values.back() = study.to;
     return values;
 }
 
 std::vector<VaryRow> runVary(const MechanismRecord& record, Scenario s, int steps,
-                             const VarySpec& spec, ResultArrays& arrays) {
+                             const VaryStudy& study, ResultArrays& arrays) {
     std::vector<VaryRow> rows;
     MechanismRecord varied = record;
-    for (const double value : varyValues(spec)) {
+    for (const double value : varyValues(study)) {
         VaryRow row;
         row.value = value;
-        varied.field(spec.field) = value;
+        varied.field(study.field) = value;
         try {
             const ScenarioResult r = runScenario(varied, s, steps, arrays);
             row.dt = r.travelMechanism() ? r.travel.dt : r.hoist.dt;
@@ -95,7 +95,7 @@ std::vector<VaryRow> runVary(const MechanismRecord& record, Scenario s, int step
     return rows;
 }
 
-void writeVaryRows(const std::vector<VaryRow>& rows, const VarySpec& spec, Mechanism m,
+void writeVaryRows(const std::vector<VaryRow>& rows, const VaryStudy& study, Mechanism m,
                    OutputFormat format, std::ostream& out) {
     const bool travel = m == Mechanism::Travel;
     const auto values = [](const SeriesExtremes& e) {
@@ -135,7 +135,7 @@ void writeVaryRows(const std::vector<VaryRow>& rows, const VarySpec& spec, Mecha
         const int dtDigits =
             travel ? kTravelCoefficientItems[6].digits : kHoistCoefficientItems[6].digits;
         std::vector<std::vector<std::string>> table;
-        std::vector<std::string> header = {std::string(trimBlanks(entryFormLabel(m, spec.field))),
+        std::vector<std::string> header = {std::string(trimBlanks(entryFormLabel(m, study.field))),
                                            "dt"};
         for (const auto& item : items)
             header.emplace_back(trimBlanks(item.text));

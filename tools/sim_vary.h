@@ -18,7 +18,7 @@ inline constexpr int kMaxVaryCount = 1000;
 
 // --vary LABEL=FROM:TO:COUNT: the field (0-based) that LABEL names, FROM and TO by the
 // number rule, COUNT values.
-struct VarySpec {
+struct VaryStudy {
     int field = -1;
     std::string label; // as given, for the text table's header
     double from = 0;
@@ -28,11 +28,11 @@ struct VarySpec {
 
 // Returns an empty string when `text` is a valid study of mechanism `m`, otherwise a
 // short message of what is wrong.
-std::string parseVarySpec(Mechanism m, std::string_view text, VarySpec& out);
+std::string parseVaryStudy(Mechanism m, std::string_view text, VaryStudy& out);
 
 // The COUNT values: value k = FROM + k * ((TO - FROM) / (COUNT - 1)), the last one TO
 // exactly.
-std::vector<double> varyValues(const VarySpec& spec);
+std::vector<double> varyValues(const VaryStudy& study);
 
 struct VaryRow {
     double value = 0;
@@ -41,8 +41,8 @@ struct VaryRow {
     SeriesExtremes extremes;
 };
 
-// Runs `record` with the field of `spec` set to each value in turn, on `arrays`.
+// Runs `record` with the field of `study` set to each value in turn, on `arrays`.
 std::vector<VaryRow> runVary(const MechanismRecord& record, Scenario s, int steps,
-                             const VarySpec& spec, ResultArrays& arrays);
+                             const VaryStudy& study, ResultArrays& arrays);
 
 } // namespace kolvera::sim
