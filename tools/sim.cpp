@@ -475,8 +475,10 @@ std::string usage(const SimExtension& ext) {
         "              [--format csv|json|text]\n"
         "  kolvera-sim --mechanism travel|hoisting --topic all [--steps N]\n"
         "              [--format text|csv|json]\n"
-        "  kolvera-sim --records FILE --scenario S|all [--steps N]\n"
+        "  kolvera-sim --records FILE --scenario S|all [--line N] [--steps N]\n"
         "              [--format csv|json|text]\n"
+        "  kolvera-sim --records FILE --scenario S [--line N] --vary LABEL=FROM:TO:COUNT\n"
+        "              [--steps N] [--format csv|json|text]\n"
         "  kolvera-sim --mechanism travel|hoisting --topic N --save-record FILE\n"
         "  kolvera-sim --help\n"
         "\n"
@@ -496,6 +498,8 @@ std::string usage(const SimExtension& ext) {
         "              (\";\" between cells, decimal comma), as the results window saves it\n"
         "  --records   a record file (\"Dane Kolvera\", .csv): every record in file order;\n"
         "              the file is checked whole before the first run\n"
+        "  --line N    with --records: only the record that begins on line N of the\n"
+        "              file (needed for a study when the file holds several records)\n"
         "  --save-record  writes the topic as a record file, a start for variants\n";
     u += ext.usageLines;
     u += "\nExit status: 0 done, 1 floating-point fault, invalid value or refused file, 2 wrong\n"
@@ -524,7 +528,8 @@ std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& 
         }
         static const char* const kOptions[] = {"--mechanism", "--topic",       "--values",
                                                "--scenario",  "--steps",       "--format",
-                                               "--records",   "--save-record", "--vary"};
+                                               "--records",   "--save-record", "--vary",
+                                               "--line"};
         const bool known =
             std::find(std::begin(kOptions), std::end(kOptions), name) != std::end(kOptions) ||
             std::find(ext.valueOptions.begin(), ext.valueOptions.end(), name) !=
@@ -542,13 +547,14 @@ std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& 
     }
     if (args.empty())
         return "no arguments";
-    if (given.count("--vary") && (given.count("--records") || given.count("--save-record")))
-        return "--vary needs one record: --topic N or --values";
+    if (given.count("--vary") && given.count("--save-record"))
+        return "--vary needs one record: --topic N, --values or --records";
     if (given.count("--records") || given.count("--save-record")) {
-        // The options covering every scenario (a report) serve record files too.
+        // The options covering every scenario (a report) serve record files too, but not
+        // a study, which is about one scenario.
         std::map<std::string, std::string> own = given;
         std::map<std::string, std::string> extra;
-        if (given.count("--records"))
+        if (given.count("--records") && !given.count("--vary"))
             for (const std::string& o : ext.allScenarioOptions)
                 if (const auto it = own.find(o); it != own.end()) {
                     extra[o] = it->second;
@@ -561,6 +567,8 @@ std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& 
     }
 
     const auto has = [&](const char* n) { return given.count(n) != 0; };
+    if (has("--line"))
+        return "--line is used with --records";
     if (!has("--mechanism"))
         return "--mechanism is required";
     if (given["--mechanism"] == "travel")
@@ -609,7 +617,7 @@ std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& 
 
     if (has("--vary")) {
         if (cl.allTopics)
-            return "--vary needs one record: --topic N or --values";
+            return "--vary needs one record: --topic N, --values or --records";
         if (const std::string problem = parseVaryStudy(cl.mechanism, given["--vary"], cl.vary);
             !problem.empty())
             return problem;
@@ -650,6 +658,8 @@ int execute(const CommandLine& cl, std::ostream& out, std::ostream& err, const S
         out << usage(ext);
         return 0;
     }
+    if (!cl.recordsFile.empty() && !cl.recordsVary.empty())
+        return executeRecordsVary(cl, out, err);
     if (!cl.recordsFile.empty()) {
         if (ext.onRecords) {
             // A file that is refused is reported by executeRecords below.
@@ -660,7 +670,8 @@ int execute(const CommandLine& cl, std::ostream& out, std::ostream& err, const S
                 const std::string fileName =
                     slash == std::string::npos ? cl.recordsFile : cl.recordsFile.substr(slash + 1);
                 for (std::size_t r = 0; r < file.size(); ++r)
-                    records.push_back({file.values(r), RecordOrigin{0, fileName}, file.line(r),
+                    if (cl.recordLine == 0 || file.line(r) == cl.recordLine)
+                        records.push_back({file.values(r), RecordOrigin{0, fileName}, file.line(r),
                                        std::string(file.name(r))});
             } catch (const KolveraError&) {
                 records.clear();
@@ -707,18 +718,9 @@ int execute(const CommandLine& cl, std::ostream& out, std::ostream& err, const S
         }
         const ScenarioInput input = cl.hasValues ? valuesInput(cl.mechanism, cl.values)
                                                  : topicInput(cl.mechanism, cl.topic);
-        if (cl.hasVary) {
-            const std::vector<VaryRow> rows =
-                runVary(input, cl.scenario, cl.steps, cl.vary, *arrays);
-            writeVaryRows(rows, cl.vary, cl.mechanism, cl.format, out);
-            int status = 0;
-            for (const VaryRow& row : rows)
-                if (!row.error.empty()) {
-                    err << "value " << formatGeneral(row.value, 15) << ": " << row.error << '\n';
-                    status = 1;
-                }
-            return status;
-        }
+        if (cl.hasVary)
+            return executeVary(input, cl.mechanism, cl.scenario, cl.steps, cl.vary, cl.format,
+                               out, err);
         const ScenarioResult r = runScenario(input, cl.scenario, cl.steps, *arrays);
         if (ext.afterRun) {
             const int status = ext.afterRun(cl, r, err);
@@ -739,6 +741,21 @@ int execute(const CommandLine& cl, std::ostream& out, std::ostream& err, const S
         err << e.what() << '\n';
         return 1;
     }
+}
+
+int executeVary(const MechanismRecord& record, Mechanism m, Scenario s, int steps,
+                const VaryStudy& study, OutputFormat format, std::ostream& out,
+                std::ostream& err) {
+    const auto arrays = std::make_unique<ResultArrays>();
+    const std::vector<VaryRow> rows = runVary(record, s, steps, study, *arrays);
+    writeVaryRows(rows, study, m, format, out);
+    int status = 0;
+    for (const VaryRow& row : rows)
+        if (!row.error.empty()) {
+            err << "value " << formatGeneral(row.value, 15) << ": " << row.error << '\n';
+            status = 1;
+        }
+    return status;
 }
 
 int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

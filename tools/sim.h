@@ -102,6 +102,9 @@ struct CommandLine {
     std::string recordsFile;     // --records: run every record of this file
     std::string recordsScenario; // with --records: a scenario name or "all"
     std::string saveRecordFile;  // --save-record: write the topic as a record file
+    int recordLine = 0;          // --line: only the record that begins on this line
+    std::string recordsVary;     // --vary with --records: checked once the file's
+                                 // mechanism is known
 };
 
 // A record the command line names, and where it came from (a topic; a record file with
@@ -158,6 +161,15 @@ std::string parseRecordOptions(const std::map<std::string, std::string>& given, 
 // exit 1, nothing on `out`), then every record with the scenario (or every scenario),
 // in file order. 1 when a run stopped with a floating-point fault (listed on `err`).
 int executeRecords(const CommandLine& cl, std::ostream& out, std::ostream& err);
+// --records with --vary: the study of the file's one record (or the one --line names).
+// A refused file exits 1; a study or scenario that does not fit the file's mechanism, or
+// a file of several records without --line, exits 2.
+int executeRecordsVary(const CommandLine& cl, std::ostream& out, std::ostream& err);
+// A parameter study of `record` written in `format`; 1 when a value's run faulted (each
+// listed on `err`), otherwise 0.
+int executeVary(const MechanismRecord& record, Mechanism m, Scenario s, int steps,
+                const VaryStudy& study, OutputFormat format, std::ostream& out,
+                std::ostream& err);
 // --save-record: the topic's column of the table as a record file.
 int executeSaveRecord(const CommandLine& cl, std::ostream& err);
 

@@ -8,7 +8,9 @@
 #include "tools/sim.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 
@@ -17,6 +19,9 @@ namespace kolvera::sim {
 namespace {
 
 constexpr std::string_view kAllScenarios = "all";
+
+// The largest line number --line takes (a record file of at most 10 MB has fewer lines).
+constexpr int kMaxRecordLine = std::numeric_limits<int>::max();
 
 // Output is collected in pieces of this size before it goes to the stream.
 constexpr std::size_t kOutputChunk = 1 << 16;
@@ -133,20 +138,34 @@ std::string parseRecordOptions(const std::map<std::string, std::string>& given, 
         return {};
     };
     if (has("--records")) {
-        if (std::string problem =
-                onlyThese("--records", {"--records", "--scenario", "--steps", "--format"});
+        if (std::string problem = onlyThese("--records", {"--records", "--scenario", "--steps",
+                                                          "--format", "--line", "--vary"});
             !problem.empty())
             return problem;
         cl.recordsFile = value("--records");
         if (cl.recordsFile.empty())
             return "--records needs a file name";
+        const bool study = has("--vary");
         if (!has("--scenario"))
-            return "--scenario is required (a scenario, or all)";
+            return study ? "--scenario is required" : "--scenario is required (a scenario, or all)";
         cl.recordsScenario = value("--scenario");
+        if (study && cl.recordsScenario == kAllScenarios)
+            return "--vary needs one scenario, not all";
         if (cl.recordsScenario != kAllScenarios && !isScenarioName(cl.recordsScenario))
-            return "--scenario must be startup, braking, braking-lifting, braking-lowering or "
-                   "all";
+            return study ? "--scenario must be startup, braking, braking-lifting or "
+                           "braking-lowering"
+                         : "--scenario must be startup, braking, braking-lifting, "
+                           "braking-lowering or all";
         cl.hasScenario = true;
+        if (has("--line") && !parseWholeNumber(value("--line"), 1, kMaxRecordLine, cl.recordLine))
+            return "--line must be a whole number: the line a record begins on";
+        if (study) {
+            // The label is checked against the file's mechanism once the file is read; the
+            // form of the text is checked now.
+            cl.recordsVary = value("--vary");
+            if (cl.recordsVary.empty())
+                return "--vary needs LABEL=FROM:TO:COUNT";
+        }
         if (has("--steps")) {
             if (!parseWholeNumber(value("--steps"), kMinSteps, kMaxSteps, cl.steps))
                 return "--steps must be a whole number from 1 to 100000";
@@ -194,17 +213,83 @@ std::string parseRecordOptions(const std::map<std::string, std::string>& given, 
     return {};
 }
 
-int executeRecords(const CommandLine& cl, std::ostream& out, std::ostream& err) {
-    RecordFile file;
+namespace {
+
+// Reads the file of --records whole; a refused file gets its message on `err`.
+std::optional<RecordFile> readRecords(const CommandLine& cl, std::ostream& err) {
     try {
-        file = readRecordFile(cl.recordsFile, EmptyCells::Refuse);
+        return readRecordFile(cl.recordsFile, EmptyCells::Refuse);
     } catch (const RecordFileError& e) {
         err << "kolvera-sim: " << cl.recordsFile << ": " << e.what() << '\n';
-        return 1;
     } catch (const KolveraError& e) {
         err << "kolvera-sim: " << e.what() << '\n';
-        return 1;
     }
+    return std::nullopt;
+}
+
+// The scenario of --scenario for the file's mechanism; false (the message on `err`) when
+// the name belongs to the other mechanism.
+bool fileScenario(const CommandLine& cl, Mechanism m, Scenario& s, std::ostream& err) {
+    if (parseScenario(m, cl.recordsScenario, s))
+        return true;
+    err << "kolvera-sim: the file holds " << mechanismName(m) << " records: --scenario must be "
+        << (m == Mechanism::Travel ? "startup, braking" : "startup, braking-lifting, braking-lowering")
+        << (cl.recordsVary.empty() ? " or all\n" : "\n");
+    return false;
+}
+
+// The index of the record that begins on line `line`, if one does.
+std::optional<std::size_t> recordOnLine(const RecordFile& file, int line) {
+    for (std::size_t r = 0; r < file.size(); ++r)
+        if (file.line(r) == line)
+            return r;
+    return std::nullopt;
+}
+
+std::string noRecordOnLine(const CommandLine& cl) {
+    return "kolvera-sim: " + cl.recordsFile + ": no record begins on line " +
+           std::to_string(cl.recordLine) + "\n";
+}
+
+} // namespace
+
+int executeRecordsVary(const CommandLine& cl, std::ostream& out, std::ostream& err) {
+    const std::optional<RecordFile> file = readRecords(cl, err);
+    if (!file)
+        return 1;
+    const Mechanism m = file->mechanism();
+    std::size_t r = 0;
+    if (cl.recordLine > 0) {
+        const std::optional<std::size_t> found = recordOnLine(*file, cl.recordLine);
+        if (!found) {
+            err << noRecordOnLine(cl);
+            return 2;
+        }
+        r = *found;
+    } else if (file->size() > 1) {
+        err << "kolvera-sim: " << cl.recordsFile << " holds " << file->size()
+            << " records: --line N chooses the one that begins on line N (lines ";
+        for (std::size_t k = 0; k < file->size() && k < 3; ++k)
+            err << (k > 0 ? ", " : "") << file->line(k);
+        err << (file->size() > 3 ? ", ...)\n" : ")\n");
+        return 2;
+    }
+    Scenario s{};
+    if (!fileScenario(cl, m, s, err))
+        return 2;
+    VaryStudy study;
+    if (const std::string problem = parseVaryStudy(m, cl.recordsVary, study); !problem.empty()) {
+        err << "kolvera-sim: " << problem << '\n';
+        return 2;
+    }
+    return executeVary(file->values(r), m, s, cl.steps, study, cl.format, out, err);
+}
+
+int executeRecords(const CommandLine& cl, std::ostream& out, std::ostream& err) {
+    const std::optional<RecordFile> read = readRecords(cl, err);
+    if (!read)
+        return 1;
+    const RecordFile& file = *read;
     const Mechanism m = file.mechanism();
     std::vector<Scenario> scenarios;
     if (cl.recordsScenario == kAllScenarios) {
@@ -212,15 +297,20 @@ int executeRecords(const CommandLine& cl, std::ostream& out, std::ostream& err) 
             scenarios.push_back(s);
     } else {
         Scenario s{};
-        if (!parseScenario(m, cl.recordsScenario, s)) {
-            err << "kolvera-sim: the file holds " << mechanismName(m)
-                << " records: --scenario must be "
-                << (m == Mechanism::Travel ? "startup, braking"
-                                           : "startup, braking-lifting, braking-lowering")
-                << " or all\n";
+        if (!fileScenario(cl, m, s, err))
+            return 2;
+        scenarios.push_back(s);
+    }
+    std::size_t first = 0;
+    std::size_t last = file.size();
+    if (cl.recordLine > 0) {
+        const std::optional<std::size_t> found = recordOnLine(file, cl.recordLine);
+        if (!found) {
+            err << noRecordOnLine(cl);
             return 2;
         }
-        scenarios.push_back(s);
+        first = *found;
+        last = first + 1;
     }
 
     const auto arrays = std::make_unique<ResultArrays>();
@@ -239,7 +329,7 @@ int executeRecords(const CommandLine& cl, std::ostream& out, std::ostream& err) 
     else if (cl.format == OutputFormat::Json)
         buffer += '[';
 
-    for (std::size_t r = 0; r < file.size(); ++r) {
+    for (std::size_t r = first; r < last; ++r) {
         const MechanismRecord input = file.values(r); // checked with the file
         const int line = file.line(r);
         const std::string_view name = file.name(r);

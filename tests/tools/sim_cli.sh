@@ -29,5 +29,9 @@ check 0 "all topics" "$sim" --mechanism hoisting --topic all --format json
 check 0 "study" "$sim" --mechanism travel --topic 1 --scenario braking --vary "Srednica walu [mm]=40:60:5"
 [ "$(wc -l </tmp/kolvera-sim-out.$$)" -eq 6 ] || { echo "FAIL study row count"; fail=1; }
 check 2 "study without a record" "$sim" --mechanism travel --topic all --vary "Srednica walu [mm]=40:60:5"
-rm -f /tmp/kolvera-sim-out.$$ /tmp/kolvera-sim-err.$$
+# A study of a record file's only record.
+check 0 "save record" "$sim" --mechanism travel --topic 1 --save-record /tmp/kolvera-sim-rec.$$.csv
+check 0 "study of a file" "$sim" --records /tmp/kolvera-sim-rec.$$.csv --scenario braking --vary "Srednica walu [mm]=40:60:5"
+[ "$(wc -l </tmp/kolvera-sim-out.$$)" -eq 6 ] || { echo "FAIL file study row count"; fail=1; }
+rm -f /tmp/kolvera-sim-out.$$ /tmp/kolvera-sim-err.$$ /tmp/kolvera-sim-rec.$$.csv
 exit $fail

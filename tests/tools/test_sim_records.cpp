@@ -192,6 +192,101 @@ TEST_F(SimRecords, SavedTopicRunsAsTheTopic) {
               "[{\"line\":2,\"name\":\"Temat 7\"," + topic.out.substr(1, series - 1) + "}]\n");
 }
 
+// A study of a file's record is the study of the same record given as a topic (whose rows
+// the --vary tests check against single runs), in every format; --line picks the record.
+TEST_F(SimRecords, StudyOfOneRecordIsTheStudyOfItsTopic) {
+    const std::string t3 = (dir / "t3.csv").string();
+    const std::string t1 = (dir / "t1.csv").string();
+    const std::string h2 = (dir / "h2.csv").string();
+    ASSERT_EQ(run({"--mechanism", "travel", "--topic", "3", "--save-record", t3}).status, 0);
+    ASSERT_EQ(run({"--mechanism", "travel", "--topic", "1", "--save-record", t1}).status, 0);
+    ASSERT_EQ(run({"--mechanism", "hoisting", "--topic", "2", "--save-record", h2}).status, 0);
+    std::ifstream a(t3), b(t1);
+    std::string header, row3, skip, row1;
+    std::getline(a, header);
+    std::getline(a, row3);
+    std::getline(b, skip);
+    std::getline(b, row1);
+    // Topic 1 on line 4, after an empty line.
+    const std::string both = file("both.csv", header + "\n" + row3 + "\n\n" + row1 + "\n");
+
+    struct Case {
+        std::vector<std::string> records; // --records FILE [--line N]
+        const char* mechanism;
+        const char* topic;
+        const char* scenario;
+        const char* vary;
+    };
+    const Case cases[] = {
+        {{"--records", both, "--line", "4"}, "travel", "1", "braking",
+         "Srednica walu [mm]=60:0:4"},
+        {{"--records", both, "--line", "2"}, "travel", "3", "startup",
+         "Moment bezwl. silnika [kgm]=0,02:0,2:5"},
+        {{"--records", h2}, "hoisting", "2", "braking-lowering", "Luz [m]=0:0,3:3"},
+    };
+    for (const Case& c : cases)
+        for (const char* format : {"csv", "json", "text"}) {
+            SCOPED_TRACE(std::string(c.vary) + " " + format);
+            std::vector<std::string> fromFile = c.records;
+            for (const char* arg :
+                 {"--scenario", c.scenario, "--steps", "200", "--vary", c.vary, "--format", format})
+                fromFile.emplace_back(arg);
+            const Outcome study = run(fromFile);
+            const Outcome topic =
+                run({"--mechanism", c.mechanism, "--topic", c.topic, "--scenario", c.scenario,
+                     "--steps", "200", "--vary", c.vary, "--format", format});
+            EXPECT_FALSE(study.out.empty());
+            EXPECT_EQ(study.out, topic.out);
+            EXPECT_EQ(study.err, topic.err);
+            EXPECT_EQ(study.status, topic.status);
+        }
+
+    // Without a study, --line runs only that record: its row of the whole file's table.
+    const Outcome whole = run({"--records", both, "--scenario", "braking"});
+    const Outcome one = run({"--records", both, "--scenario", "braking", "--line", "4"});
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.out, whole.out.substr(0, whole.out.find('\n') + 1) +
+                           whole.out.substr(whole.out.find("\n4,") + 1));
+
+    // What a study of a file refuses: exit 2 with one line naming the problem, or 1 for a
+    // file that cannot be read; nothing on the output either way.
+    struct Wrong {
+        std::vector<std::string> args;
+        int status;
+        const char* message;
+    };
+    const std::string missing = (dir / "missing.csv").string();
+    const Wrong wrong[] = {
+        {{"--records", both, "--scenario", "braking", "--vary", "Luz [m]=0:1:2"}, 2,
+         "holds 2 records: --line N chooses the one that begins on line N (lines 2, 4)"},
+        {{"--records", both, "--line", "3", "--scenario", "braking", "--vary",
+          "Srednica walu [mm]=1:2:2"},
+         2, "no record begins on line 3"},
+        {{"--records", both, "--line", "2", "--scenario", "braking", "--vary", "Luz [m]=0:1:2"}, 2,
+         "--vary: 'Luz [m]' names no parameter of the travel mechanism"},
+        {{"--records", h2, "--scenario", "braking", "--vary", "Luz [m]=0:1:2"}, 2,
+         "the file holds hoisting records: --scenario must be startup, braking-lifting, "
+         "braking-lowering\n"},
+        {{"--records", h2, "--scenario", "all", "--vary", "Luz [m]=0:1:2"}, 2,
+         "--vary needs one scenario, not all"},
+        {{"--records", h2, "--scenario", "startup", "--vary", "Luz [m]=0:1:1"}, 2,
+         "--vary: COUNT must be a whole number from 2 to 1000"},
+        {{"--records", h2, "--scenario", "startup", "--line", "x", "--vary", "Luz [m]=0:1:2"}, 2,
+         "--line must be a whole number"},
+        {{"--records", missing, "--scenario", "startup", "--vary", "Luz [m]=0:1:2"}, 1,
+         "missing.csv"},
+        {{"--mechanism", "travel", "--topic", "1", "--scenario", "startup", "--line", "2"}, 2,
+         "--line is used with --records"},
+    };
+    for (const Wrong& w : wrong) {
+        SCOPED_TRACE(w.message);
+        const Outcome o = run(w.args);
+        EXPECT_EQ(o.status, w.status);
+        EXPECT_TRUE(o.out.empty());
+        EXPECT_NE(o.err.find(w.message), std::string::npos) << o.err;
+    }
+}
+
 TEST_F(SimRecords, WrongArguments) {
     const std::string path = (dir / "t.csv").string();
     ASSERT_EQ(run({"--mechanism", "hoisting", "--topic", "1", "--save-record", path}).status, 0);
