@@ -586,16 +586,26 @@ void TForm6::Wybierzkolorta1Click() {
     // The panel colour shows only with the gradient off.
     m_chart->setPanelColor(color);
     m_chart->setGradientVisible(false);
+    lookChanged();
 }
 
 void TForm6::Gradient1Click() {
     m_chart->setGradientVisible(true);
+    lookChanged();
 }
 
 void TForm6::chooseSeriesColor(int n) {
     QColor color;
-    if (chooseColor(n + 1, color))
-        m_chart->setSeriesColor(n, color);
+    if (!chooseColor(n + 1, color))
+        return;
+    m_chart->setSeriesColor(n, color);
+    lookChanged();
+}
+
+// The parameter study window draws in the colours chosen here.
+void TForm6::lookChanged() {
+    if (m_whatIf)
+        m_whatIf->setChartLook(kolvera::ui::chartLook(*m_chart));
 }
 
 void TForm6::pierwszej1Click() {
@@ -720,6 +730,7 @@ void TForm6::Zmianaparametru1Click() {
     if (!m_whatIf) {
         m_whatIf = new kolvera::ui::WhatIfWindow(this);
         connect(this, &TForm6::scenarioRan, m_whatIf, &kolvera::ui::WhatIfWindow::followRun);
+        lookChanged();
     }
     if (m_lastRun)
         m_whatIf->followRun(*m_lastRun);

@@ -133,6 +133,7 @@ private:
     // user confirms it. The dialog is created on first use.
     bool chooseColor(int dialog, QColor& color);
     void chooseSeriesColor(int n);
+    void lookChanged();
     void copyChart();
     int screenDpi() const;
     void createFileActions();

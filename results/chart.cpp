@@ -483,6 +483,17 @@ void ResultsChart::commit() {
     if (m_hover)
         m_hover->hideReadout();
 
+    setRanges(m_rangesHeld);
+    if (m_curves)
+        for (std::size_t i = 0; i < m_points.size(); ++i)
+            m_curves->setPoints(i, m_points[i]);
+}
+
+void ResultsChart::fitRanges() {
+    setRanges(false);
+}
+
+void ResultsChart::setRanges(bool held) {
     // The ranges cover every finite point of the three series and of the comparison
     // curves; a point that is not finite is left out of the ranges (and breaks its line).
     double xLo = std::numeric_limits<double>::infinity();
@@ -500,7 +511,7 @@ void ResultsChart::commit() {
         }
     }
     // Held ranges only widen: the ranges set last stay unless a point lies beyond them.
-    if (m_rangesHeld && xLo <= xHi) {
+    if (held && xLo <= xHi) {
         xLo = std::min(xLo, m_axisX->min());
         xHi = std::max(xHi, m_axisX->max());
         yLo = std::min(yLo, m_axisY->min());
@@ -511,9 +522,6 @@ void ResultsChart::commit() {
         setAxisRange(m_axisX, xLo, xHi, 12);
         setAxisRange(m_axisY, yLo, yHi, 10);
     }
-    if (m_curves)
-        for (std::size_t i = 0; i < m_points.size(); ++i)
-            m_curves->setPoints(i, m_points[i]);
 }
 
 void ResultsChart::setGradientVisible(bool on) {
@@ -644,6 +652,24 @@ void ResultsChart::render(QPainter* painter, const QRectF& target) {
         chart->setGeometry(oldGeometry);
     if (m_hover)
         m_hover->setLeftOutOfPictures(false);
+}
+
+// ---------------------------------------------------------------- look
+
+ChartLook chartLook(const ResultsChart& chart) {
+    ChartLook look;
+    look.gradient = chart.gradientVisible();
+    look.panel = chart.panelColor();
+    for (int n = 1; n <= ResultsChart::kSeriesCount; ++n)
+        look.series[static_cast<std::size_t>(n - 1)] = chart.seriesColor(n);
+    return look;
+}
+
+void applyChartLook(ResultsChart& chart, const ChartLook& look) {
+    chart.setPanelColor(look.panel);
+    chart.setGradientVisible(look.gradient);
+    for (int n = 1; n <= ResultsChart::kSeriesCount; ++n)
+        chart.setSeriesColor(n, look.series[static_cast<std::size_t>(n - 1)]);
 }
 
 } // namespace kolvera::ui

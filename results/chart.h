@@ -162,6 +162,9 @@ public:
     // the axes are not laid out again for every change. Off at first: every commit fits
     // the ranges to the points.
     void holdRanges(bool on) { m_rangesHeld = on; }
+    // Fits the axis ranges to the points shown now (held or not), as a commit does
+    // without holding.
+    void fitRanges();
 
     // Draws the chart into `target` of `painter` as it looks at the size of `target`.
     // A chart shown in a view is laid out again at that size for the drawing and put
@@ -171,6 +174,7 @@ public:
 
 private:
     void commit();
+    void setRanges(bool held);
     void applyBackground();
 
     QPointer<QChart> m_chart;
@@ -193,5 +197,17 @@ private:
     bool m_gradientVisible = true;
     QColor m_panelColor = Qt::white;
 };
+
+// The look the user chose for a chart: background and series colours. A report and the
+// parameter study window repeat the results window's look.
+struct ChartLook {
+    bool gradient = true;
+    QColor panel = Qt::white;
+    std::array<QColor, 3> series{QColor::fromRgb(kInitialSeriesColors[0]),
+                                 QColor::fromRgb(kInitialSeriesColors[1]),
+                                 QColor::fromRgb(kInitialSeriesColors[2])};
+};
+ChartLook chartLook(const ResultsChart& chart);
+void applyChartLook(ResultsChart& chart, const ChartLook& look);
 
 } // namespace kolvera::ui

@@ -279,22 +279,6 @@ void scenarioPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
 
 } // namespace
 
-ChartLook chartLook(const ResultsChart& chart) {
-    ChartLook look;
-    look.gradient = chart.gradientVisible();
-    look.panel = chart.panelColor();
-    for (int n = 1; n <= ResultsChart::kSeriesCount; ++n)
-        look.series[static_cast<std::size_t>(n - 1)] = chart.seriesColor(n);
-    return look;
-}
-
-void applyChartLook(ResultsChart& chart, const ChartLook& look) {
-    chart.setPanelColor(look.panel);
-    chart.setGradientVisible(look.gradient);
-    for (int n = 1; n <= ResultsChart::kSeriesCount; ++n)
-        chart.setSeriesColor(n, look.series[static_cast<std::size_t>(n - 1)]);
-}
-
 QString recordSource(const RecordOrigin& origin) {
     if (origin.topic > 0)
         return utf8("temat zadania nr %1").arg(origin.topic);

@@ -25,17 +25,6 @@ class QIODevice;
 
 namespace kolvera::ui {
 
-// The look of a chart that a report repeats: background and series colours.
-struct ChartLook {
-    bool gradient = true;
-    QColor panel = Qt::white;
-    std::array<QColor, 3> series{QColor::fromRgb(kInitialSeriesColors[0]),
-                                 QColor::fromRgb(kInitialSeriesColors[1]),
-                                 QColor::fromRgb(kInitialSeriesColors[2])};
-};
-ChartLook chartLook(const ResultsChart& chart);
-void applyChartLook(ResultsChart& chart, const ChartLook& look);
-
 // One record of a report and where it came from, as the report says it
 // ("temat zadania nr 5", "plik „dane.csv”", "dane z klawiatury").
 struct ReportRecord {

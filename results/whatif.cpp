@@ -32,6 +32,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -138,6 +139,10 @@ WhatIfWindow::WhatIfWindow(QWidget* owner)
     // once into a pixmap and copied on every repaint after that.
     m_chart->chart()->legend()->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     createControls();
+    m_refitTimer = new QTimer(this);
+    m_refitTimer->setSingleShot(true);
+    m_refitTimer->setInterval(kRefitDelayMs);
+    connect(m_refitTimer, &QTimer::timeout, this, [this] { runGuarded([this] { fitFrame(); }); });
     resize(900, 720);
     if (owner)
         owner->installEventFilter(this);
@@ -252,7 +257,7 @@ void WhatIfWindow::createControls() {
             [this](int position) { runGuarded([&] { ParamSliderChange(position); }); });
     // The end of a drag fits the axes to the curves again.
     connect(ParamSlider, &QSlider::sliderReleased, this,
-            [this] { runGuarded([this] { requestUpdate(); }); });
+            [this] { runGuarded([this] { fitFrame(); }); });
     connect(ParamEdit, &QLineEdit::textEdited, this,
             [this](const QString& text) { runGuarded([&] { ParamEditChange(text); }); });
     connect(SaveVariantButton, &QPushButton::clicked, this,
@@ -266,6 +271,7 @@ void WhatIfWindow::createControls() {
 void WhatIfWindow::followRun(Scenario s) {
     m_followed = s;
     m_stale = true;
+    m_holdFrame = false;
     requestUpdate();
 }
 
@@ -344,6 +350,7 @@ void WhatIfWindow::ParamListChange(int index) {
     if (index < 0 || !m_haveWorking || index >= m_working.fieldCount())
         return;
     setParameter(index);
+    m_holdFrame = false;
     requestUpdate();
 }
 
@@ -361,6 +368,7 @@ void WhatIfWindow::ParamSliderChange(int position) {
         showStatus();
         return;
     }
+    m_holdFrame = true;
     requestUpdate();
 }
 
@@ -378,6 +386,7 @@ void WhatIfWindow::ParamEditChange(const QString& text) {
         return;
     }
     showValue(value, true, false);
+    m_holdFrame = true;
     requestUpdate();
 }
 
@@ -385,6 +394,7 @@ void WhatIfWindow::RestoreButtonClick() {
     if (!m_haveWorking)
         return;
     showValue(m_working.field(m_field), true, true);
+    m_holdFrame = false;
     requestUpdate();
 }
 
@@ -489,9 +499,12 @@ void WhatIfWindow::drawCurves() {
     }
     const SeriesScaling* scaling =
         m_original && m_original->scalingOk ? &m_original->scaling : nullptr;
-    // While the slider is dragged the frame stays put (it only widens), so the variant
-    // is seen moving against the original; any other change fits the axes to the curves.
-    c.holdRanges(ParamSlider->isSliderDown());
+    // Streaming input holds the frame until it pauses (see the header).
+    c.holdRanges(m_holdFrame);
+    if (!m_holdFrame)
+        m_refitTimer->stop();
+    else if (!ParamSlider->isSliderDown())
+        m_refitTimer->start(); // again from now: the frame is fitted after the last change
     if (m_originalDrawn) {
         // The original run has not changed since it was drawn.
     } else if (m_original) {
@@ -519,6 +532,21 @@ void WhatIfWindow::drawCurves() {
         for (int n = 1; n <= ResultsChart::kSeriesCount; ++n)
             c.clearSeries(n);
     }
+}
+
+bool WhatIfWindow::refitPending() const {
+    return m_refitTimer->isActive();
+}
+
+void WhatIfWindow::fitFrame() {
+    m_refitTimer->stop();
+    m_holdFrame = false;
+    m_chart->holdRanges(false);
+    m_chart->fitRanges();
+}
+
+void WhatIfWindow::setChartLook(const ChartLook& look) {
+    applyChartLook(*m_chart, look);
 }
 
 void WhatIfWindow::fillExtremesTable() {

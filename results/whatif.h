@@ -15,8 +15,16 @@
 // and redraws (ParamSlider / ParamEdit / ParamList / RestoreButton -> requestUpdate ->
 // runUpdate). A fault of a run is shown on one line of the window (StatusLabel), never
 // in a message box.
+//
+// The frame (the axis ranges) stays put while the value streams in from the slider or
+// the edit: it only widens for a curve that leaves it, and is fitted to the curves again
+// once the input pauses (kRefitDelayMs after the last change, or when the slider is
+// released). Laying the axes out anew costs about half a repaint; held, an update by keys
+// costs what a step of a drag does, and the variant is seen moving against the original.
+// A new parameter, "Przywróć" and a new run of the results window fit at once.
 #include "input/params.h"
 #include "model/resultarrays.h"
+#include "results/chart.h"
 #include "model/scenario.h"
 #include "results/run.h"
 
@@ -33,10 +41,9 @@ class QLineEdit;
 class QPushButton;
 class QSlider;
 class QTableWidget;
+class QTimer;
 
 namespace kolvera::ui {
-
-class ResultsChart;
 
 // The slider's scale for a parameter whose working value is w: logarithmic from w / 4
 // to 4 w with w in the middle; for w = 0 linear from 0 to `zeroSpan` (four times the
@@ -87,6 +94,15 @@ public:
     // Runs a pending update now (tests and benchmarks; the event loop does it otherwise).
     void runPendingUpdate();
     bool updatePending() const { return m_updatePosted; }
+    // The frame is held for streaming input and waits to be fitted to the curves.
+    bool refitPending() const;
+    // Fits the frame now (what the pause after the input does).
+    void fitFrame();
+
+    // The background and series colours of the results window's chart.
+    void setChartLook(const ChartLook& look);
+
+    static constexpr int kRefitDelayMs = 400;
 
     ResultsChart& chart() { return *m_chart; }
     // What the window shows now.
@@ -144,6 +160,8 @@ private:
     std::string m_inputError; // a value typed that does not convert
     bool m_updatePosted = false;
     int m_variantRuns = 0;
+    bool m_holdFrame = false;        // the last change came from the slider or the edit
+    QTimer* m_refitTimer = nullptr;  // fits the frame once that input pauses
 
     QComboBox* ParamList = nullptr;
     QSlider* ParamSlider = nullptr;

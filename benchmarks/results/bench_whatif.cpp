@@ -6,7 +6,10 @@
 //   StudyUpdate/1  one slider move of the study while it is dragged: the variant's run
 //                  (coefficients, integration, extremes), both sets of curves into the
 //                  chart, the table of extremes, then the repaint of the study's chart;
-//   StudyUpdate/0  the same for a change by keys or the edit, which fits the axes anew;
+//   StudyUpdate/0  the same for a change by keys or the edit (the frame held as in a
+//                  drag; the axes are fitted once that input pauses);
+//   StudyRefit     that fit once the input pauses, with its repaint (once per pause, not
+//                  per change);
 //   StudyUpdateWithoutPaint  the same update with its lay-out, not painted;
 //   StudyRepaint   a plain repaint of the study's chart with both sets of curves;
 //   StudyDrag      ten slider moves arriving before the event loop runs (a fast drag),
@@ -33,6 +36,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -72,8 +76,8 @@ void BM_Repaint(benchmark::State& state) {
 }
 
 // Arg 1: the slider held down by the mouse (a drag: the axes keep their frame unless a
-// curve leaves it); 0: a change by keys, a click on the groove or the edit (the axes are
-// fitted to the curves, laid out again).
+// curve leaves it, and are fitted when it is released); 0: a change by keys, a click on
+// the groove or the edit (the frame held the same way until the input pauses).
 void BM_StudyUpdate(benchmark::State& state) {
     QWidget* view = viewport(g_study, "VariantChart");
     QSlider* slider = studySlider();
@@ -101,6 +105,23 @@ void BM_StudyUpdateWithoutPaint(benchmark::State& state) {
         settle(state);
     }
     slider->setSliderDown(false);
+}
+
+// The frame fitted to the curves after a held change, and the repaint.
+void BM_StudyRefit(benchmark::State& state) {
+    QWidget* view = viewport(g_study, "VariantChart");
+    QSlider* slider = studySlider();
+    int k = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        slider->setValue(++k % 2 ? 900 : 1100);
+        g_study->runPendingUpdate();
+        repaint(view);
+        state.ResumeTiming();
+        g_study->fitFrame();
+        repaint(view);
+        settle(state);
+    }
 }
 
 void BM_StudyRepaint(benchmark::State& state) {
@@ -135,6 +156,11 @@ BENCHMARK(BM_Repaint)
 BENCHMARK(BM_StudyUpdate)
     ->Arg(1)
     ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.2)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StudyRefit)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.2)
     ->Repetitions(15)
@@ -216,13 +242,15 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const auto repaintMedian = reporter.medians.find("BM_Repaint/");
-    for (const char* name : {"BM_StudyUpdate/1", "BM_StudyUpdate/0"}) {
+    for (const char* name : {"BM_StudyUpdate/1", "BM_StudyUpdate/0", "BM_StudyRefit/"}) {
         const auto update = reporter.medians.find(name);
         if (repaintMedian != reporter.medians.end() && update != reporter.medians.end() &&
             repaintMedian->second > 0)
-            std::printf("%s median %.3f ms / Repaint median %.3f ms = %.2f (goal <= 3)\n", name,
+            std::printf("%s median %.3f ms / Repaint median %.3f ms = %.2f%s\n", name,
                         update->second, repaintMedian->second,
-                        update->second / repaintMedian->second);
+                        update->second / repaintMedian->second,
+                        std::strcmp(name, "BM_StudyRefit/") == 0 ? " (once per pause)"
+                                                                 : " (goal <= 3)");
     }
     g_study->hide();
     form->hide();

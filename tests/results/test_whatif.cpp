@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QChartView>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -170,6 +171,15 @@ class TestWhatIf : public QObject {
     void moveSlider(WhatIfWindow* w, int position) {
         child<QSlider>(w, "ParamSlider")->setValue(position);
         w->runPendingUpdate();
+    }
+    // The highest point of the six curves, which a fitted frame has at its top.
+    double highestPoint(WhatIfWindow* w) {
+        double highest = -1e300;
+        for (int n = 1; n <= 3; ++n)
+            for (const QList<QPointF>& p : {w->chart().points(n), w->chart().comparisonPoints(n)})
+                for (const QPointF& q : p)
+                    highest = std::max(highest, q.y());
+        return highest;
     }
     QString status(WhatIfWindow* w) { return child<QLabel>(w, "StatusLabel")->text(); }
     QString cell(WhatIfWindow* w, int row, int column) {
@@ -391,12 +401,64 @@ private slots:
         slider->setSliderDown(false); // released: the axes fit the curves again
         w->runPendingUpdate();
         QVERIFY(y->max() < top);
-        double highest = -1e300;
-        for (int n = 1; n <= 3; ++n)
-            for (const QList<QPointF>& p : {w->chart().points(n), w->chart().comparisonPoints(n)})
-                for (const QPointF& q : p)
-                    highest = std::max(highest, q.y());
-        QCOMPARE(y->max(), highest);
+        QCOMPARE(y->max(), highestPoint(w));
+    }
+
+    // Keys, clicks on the groove and typing hold the frame as a drag does; the axes are
+    // fitted once that input pauses, and at once for a new parameter.
+    void streamingInputHoldsTheFrameUntilItPauses() {
+        WhatIfWindow* w = openStudy();
+        pickParameter(w, kShaftDiameter);
+        QVERIFY(!w->refitPending());
+        QValueAxis* y = w->chart().axisY();
+        auto* slider = child<QSlider>(w, "ParamSlider");
+        slider->triggerAction(QAbstractSlider::SliderToMaximum); // the End key
+        w->runPendingUpdate();
+        const double top = y->max();
+        QVERIFY(w->refitPending());
+        type(w, "30"); // a weaker shaft: lower peaks
+        QCOMPARE(y->max(), top);
+        QVERIFY(w->refitPending());
+        QTRY_VERIFY_WITH_TIMEOUT(!w->refitPending(), 5 * WhatIfWindow::kRefitDelayMs);
+        QVERIFY(y->max() < top);
+        QCOMPARE(y->max(), highestPoint(w));
+
+        // A new parameter is a new picture: fitted with its first update.
+        slider->triggerAction(QAbstractSlider::SliderToMaximum);
+        w->runPendingUpdate();
+        QVERIFY(w->refitPending());
+        pickParameter(w, 0);
+        QVERIFY(!w->refitPending());
+        QCOMPARE(y->max(), highestPoint(w));
+    }
+
+    // The study draws in the colours chosen in the results window, before and after it
+    // is opened.
+    void drawsInTheResultsWindowsColours() {
+        QColor answer;
+        ui::setDialogRunner([&](QDialog& d) {
+            auto* colours = qobject_cast<QColorDialog*>(&d);
+            if (!colours)
+                return int(QDialog::Rejected);
+            colours->setCurrentColor(answer);
+            return int(QDialog::Accepted);
+        });
+        answer = QColor(0x00, 0x80, 0x00);
+        form->pierwszej1Click();
+        WhatIfWindow* w = openStudy();
+        QCOMPARE(w->chart().seriesColor(1), answer);
+        QCOMPARE(w->chart().comparisonSeries(1)->pen(), ui::ResultsChart::comparisonPen(answer));
+        answer = QColor(0x80, 0x40, 0x00);
+        form->drugiej1Click();
+        QCOMPARE(w->chart().seriesColor(2), answer);
+        QCOMPARE(w->chart().seriesColor(3), QColor::fromRgb(ui::kInitialSeriesColors[2]));
+        answer = QColor(0xF0, 0xF0, 0xFF);
+        form->Wybierzkolorta1Click();
+        QVERIFY(!w->chart().gradientVisible());
+        QCOMPARE(w->chart().panelColor(), answer);
+        form->Gradient1Click();
+        QVERIFY(w->chart().gradientVisible());
+        ui::setDialogRunner({});
     }
 
     void faultingVariantShowsItsMessageAndKeepsTheOriginal() {
