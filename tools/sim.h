@@ -83,6 +83,29 @@ std::string numberText(double v);
 std::string jsonText(std::string_view s);
 std::string extremesJsonText(const SeriesExtremes& e);
 
+// The summaries of many runs (--topic all, --records, --vary) share their number
+// columns: the time step and the six extremes, or the fault that ended the run.
+struct SummaryRow {
+    std::vector<std::string> key; // the columns that say which run this is
+    std::string error;            // empty when the run completed
+    double dt = 0;
+    SeriesExtremes extremes;
+};
+struct SummaryColumn {
+    std::string title;
+    bool leftAligned = false;
+};
+// The CSV cells after the key: ",dt,max1,min1,max2,min2,max3,min3," and an empty error,
+// or seven empty cells and the error, quoted when it must be.
+std::string summaryCsvCells(const SummaryRow& row);
+// A CSV field, quoted when it holds a comma, a quote or a line end.
+std::string csvField(std::string_view text);
+// The table for people: the key columns, then dt and the six extremes as the readouts
+// of mechanism `m` show them, under the readout item names; numbers right-aligned; a
+// fault runs over the number columns. Widths count characters, not UTF-8 bytes.
+std::string summaryTable(const std::vector<SummaryColumn>& keys,
+                         const std::vector<SummaryRow>& rows, Mechanism m);
+
 struct CommandLine {
     bool help = false;
     Mechanism mechanism = Mechanism::Travel;
@@ -176,9 +199,6 @@ int executeSaveRecord(const CommandLine& cl, std::ostream& err);
 // The JSON object of one run (the one writeJson writes), without the points of the
 // series when withSeries is false.
 std::string runJsonObject(const ScenarioResult& r, bool withSeries);
-// JSON string literal; shortest C-notation text of a double.
-std::string jsonQuoted(std::string_view text);
-std::string shortestNumber(double value);
 
 // The whole program: parse (2 and a usage on wrong arguments), then execute.
 int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

@@ -31,99 +31,6 @@ bool isScenarioName(std::string_view name) {
     return parseScenario(Mechanism::Travel, name, s) || parseScenario(Mechanism::Hoisting, name, s);
 }
 
-// A CSV field: quoted when it holds a comma, a quote or a line end.
-std::string csvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(text);
-    std::string q = "\"";
-    for (const char c : text) {
-        if (c == '"')
-            q += '"';
-        q += c;
-    }
-    return q + '"';
-}
-
-// Characters (not bytes) of a UTF-8 text, for aligning the table.
-std::size_t textWidth(std::string_view text) {
-    std::size_t n = 0;
-    for (const char c : text)
-        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
-
-// One run of one record for the people's table.
-struct RecordRow {
-    int line = 0;
-    std::string name;
-    Scenario scenario = Scenario::TravelStartUp;
-    std::string error;
-    double dt = 0;
-    SeriesExtremes extremes;
-};
-
-std::string textTable(const std::vector<RecordRow>& rows, Mechanism m) {
-    const bool travel = m == Mechanism::Travel;
-    const auto& items = travel ? kTravelExtremeItems : kHoistExtremeItems;
-    const int dtDigits =
-        travel ? kTravelCoefficientItems[6].digits : kHoistCoefficientItems[6].digits;
-    std::vector<std::vector<std::string>> table;
-    std::vector<std::string> header = {"line", "name", "scenario", "dt"};
-    for (const auto& item : items) {
-        std::string name(item.text);
-        while (!name.empty() && name.back() == ' ')
-            name.pop_back();
-        header.push_back(name);
-    }
-    table.push_back(header);
-    for (const RecordRow& row : rows) {
-        // A name is shown on one line.
-        std::string name = row.name;
-        std::replace_if(
-            name.begin(), name.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-        std::vector<std::string> line = {std::to_string(row.line), name,
-                                         std::string(scenarioName(row.scenario))};
-        if (row.error.empty()) {
-            line.push_back(formatGeneral(row.dt, dtDigits));
-            for (std::size_t k = 0; k < items.size(); ++k)
-                line.push_back(extremeText(row.extremes, static_cast<int>(k), travel));
-        } else {
-            line.push_back(row.error);
-        }
-        table.push_back(line);
-    }
-    // Line and numbers right-aligned, name and scenario left-aligned; an error text runs
-    // over the number columns.
-    const auto isErrorText = [](const std::vector<std::string>& line, std::size_t k) {
-        return line.size() == 4 && k == 3;
-    };
-    std::vector<std::size_t> width(header.size(), 0);
-    for (const auto& line : table)
-        for (std::size_t k = 0; k < line.size(); ++k)
-            if (!isErrorText(line, k))
-                width[k] = std::max(width[k], textWidth(line[k]));
-    std::string s;
-    for (const auto& line : table) {
-        std::string text;
-        for (std::size_t k = 0; k < line.size(); ++k) {
-            if (k > 0)
-                text += "  ";
-            const std::size_t w = textWidth(line[k]);
-            const std::size_t pad = w < width[k] ? width[k] - w : 0;
-            if (k == 1 || k == 2 || isErrorText(line, k)) {
-                text += line[k];
-                if (k + 1 < line.size())
-                    text.append(pad, ' ');
-            } else {
-                text.append(pad, ' ');
-                text += line[k];
-            }
-        }
-        s += text + '\n';
-    }
-    return s;
-}
-
 } // namespace
 
 std::string parseRecordOptions(const std::map<std::string, std::string>& given, CommandLine& out) {
@@ -321,7 +228,7 @@ int executeRecords(const CommandLine& cl, std::ostream& out, std::ostream& err) 
             buffer.clear();
         }
     };
-    std::vector<RecordRow> table; // text format only
+    std::vector<SummaryRow> table; // text format only
     std::string faults;
     bool firstJson = true;
     if (cl.format == OutputFormat::Csv)
@@ -343,38 +250,37 @@ int executeRecords(const CommandLine& cl, std::ostream& out, std::ostream& err) 
                 faults += "line " + std::to_string(line) + ' ' + std::string(scenarioName(s)) +
                           ": " + error + '\n';
             }
-            const double dt = isTravel(s) ? result.travel.dt : result.hoist.dt;
-            const SeriesExtremes& e = result.extremes;
+            SummaryRow row{{std::to_string(line), std::string(name), std::string(scenarioName(s))},
+                           error,
+                           isTravel(s) ? result.travel.dt : result.hoist.dt,
+                           result.extremes};
             switch (cl.format) {
             case OutputFormat::CsvPl: // one scenario's points only; refused with --records
             case OutputFormat::Csv:
-                buffer += std::to_string(line) + ',' + csvField(name) + ',' +
-                          std::string(scenarioName(s));
-                if (error.empty()) {
-                    for (const double v : {dt, e.max1, e.min1, e.max2, e.min2, e.max3, e.min3})
-                        buffer += ',' + shortestNumber(v);
-                    buffer += ",\n";
-                } else {
-                    buffer += ",,,,,,,," + csvField(error) + '\n';
-                }
+                buffer += row.key[0] + ',' + csvField(name) + ',' + row.key[2] +
+                          summaryCsvCells(row) + '\n';
                 break;
             case OutputFormat::Json: {
                 if (!firstJson)
                     buffer += ',';
                 firstJson = false;
                 std::string head =
-                    "{\"line\":" + std::to_string(line) + ",\"name\":" + jsonQuoted(name) + ',';
+                    "{\"line\":" + std::to_string(line) + ",\"name\":" + jsonText(name) + ',';
                 if (error.empty()) {
                     // The single run's object with the record's line and name in front.
                     buffer += head + runJsonObject(result, false).substr(1);
                 } else {
-                    buffer += head + "\"scenario\":" + jsonQuoted(scenarioName(s)) +
-                              ",\"error\":" + jsonQuoted(error) + '}';
+                    buffer += head + "\"scenario\":" + jsonText(scenarioName(s)) +
+                              ",\"error\":" + jsonText(error) + '}';
                 }
                 break;
             }
             case OutputFormat::Text:
-                table.push_back({line, std::string(name), s, error, dt, e});
+                // A name is shown on one line.
+                std::replace_if(
+                    row.key[1].begin(), row.key[1].end(),
+                    [](char c) { return c == '\n' || c == '\r'; }, ' ');
+                table.push_back(std::move(row));
                 break;
             }
             flush(false);
@@ -383,7 +289,7 @@ int executeRecords(const CommandLine& cl, std::ostream& out, std::ostream& err) 
     if (cl.format == OutputFormat::Json)
         buffer += "]\n";
     else if (cl.format == OutputFormat::Text)
-        buffer += textTable(table, m);
+        buffer += summaryTable({{"line", false}, {"name", true}, {"scenario", true}}, table, m);
     flush(true);
     err << faults;
     return faults.empty() ? 0 : 1;

@@ -97,24 +97,14 @@ std::vector<VaryRow> runVary(const MechanismRecord& record, Scenario s, int step
 
 void writeVaryRows(const std::vector<VaryRow>& rows, const VaryStudy& study, Mechanism m,
                    OutputFormat format, std::ostream& out) {
-    const bool travel = m == Mechanism::Travel;
-    const auto values = [](const SeriesExtremes& e) {
-        return std::array<double, 6>{e.max1, e.min1, e.max2, e.min2, e.max3, e.min3};
+    const auto summary = [](const VaryRow& row) {
+        return SummaryRow{{formatGeneral(row.value, 15)}, row.error, row.dt, row.extremes};
     };
     std::string s;
     if (format == OutputFormat::Csv) {
         s += "value,dt,max1,min1,max2,min2,max3,min3,error\n";
-        for (const VaryRow& row : rows) {
-            s += numberText(row.value);
-            if (row.error.empty()) {
-                s += ',' + numberText(row.dt);
-                for (const double v : values(row.extremes))
-                    s += ',' + numberText(v);
-                s += ",\n";
-            } else {
-                s += ",,,,,,,," + row.error + '\n';
-            }
-        }
+        for (const VaryRow& row : rows)
+            s += numberText(row.value) + summaryCsvCells(summary(row)) + '\n';
     } else if (format == OutputFormat::Json) {
         s += '[';
         for (const VaryRow& row : rows) {
@@ -130,52 +120,12 @@ void writeVaryRows(const std::vector<VaryRow>& rows, const VaryStudy& study, Mec
         }
         s += "]\n";
     } else {
-        // For people: the value by the number rule and the readout texts, right-aligned.
-        const auto& items = travel ? kTravelExtremeItems : kHoistExtremeItems;
-        const int dtDigits =
-            travel ? kTravelCoefficientItems[6].digits : kHoistCoefficientItems[6].digits;
-        std::vector<std::vector<std::string>> table;
-        std::vector<std::string> header = {std::string(trimBlanks(entryFormLabel(m, study.field))),
-                                           "dt"};
-        for (const auto& item : items)
-            header.emplace_back(trimBlanks(item.text));
-        table.push_back(header);
-        for (const VaryRow& row : rows) {
-            std::vector<std::string> line = {formatGeneral(row.value, 15)};
-            if (row.error.empty()) {
-                line.push_back(formatGeneral(row.dt, dtDigits));
-                for (std::size_t k = 0; k < items.size(); ++k)
-                    line.push_back(extremeText(row.extremes, static_cast<int>(k), travel));
-            } else {
-                line.push_back(row.error); // runs over the columns, left-aligned
-            }
-            table.push_back(line);
-        }
-        // Column widths in characters: the labels are UTF-8, so count code points.
-        const auto length = [](const std::string& t) {
-            return static_cast<std::size_t>(std::count_if(t.begin(), t.end(), [](char c) {
-                return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-            }));
-        };
-        std::vector<std::size_t> width(header.size(), 0);
-        for (const auto& line : table)
-            if (line.size() == header.size())
-                for (std::size_t k = 0; k < line.size(); ++k)
-                    width[k] = std::max(width[k], length(line[k]));
-        for (const auto& line : table) {
-            std::string text;
-            for (std::size_t k = 0; k < line.size(); ++k) {
-                if (k > 0)
-                    text += "  ";
-                if (line.size() != header.size() && k == 1) {
-                    text += line[k];
-                    continue;
-                }
-                text.append(width[k] - std::min(width[k], length(line[k])), ' ');
-                text += line[k];
-            }
-            s += text + '\n';
-        }
+        // For people: the value by the number rule, under the parameter's label.
+        std::vector<SummaryRow> table;
+        for (const VaryRow& row : rows)
+            table.push_back(summary(row));
+        s = summaryTable({{std::string(trimBlanks(entryFormLabel(m, study.field))), false}}, table,
+                         m);
     }
     out << s;
 }

@@ -110,7 +110,7 @@ TEST_F(SimRecords, EveryRecordAsItsSingleRun) {
             const Outcome single = run({"--mechanism", "hoisting", "--values", valuesText(r),
                                         "--scenario", scenario, "--format", "json"});
             const std::string head =
-                "{\"line\":" + std::to_string(r.line) + ",\"name\":" + jsonQuoted(r.name) + ",";
+                "{\"line\":" + std::to_string(r.line) + ",\"name\":" + jsonText(r.name) + ",";
             const std::string csvName =
                 r.name.find(',') == std::string::npos ? r.name : "\"Wariant, \"\"B\"\"\"";
             if (json.size() > 1)
@@ -123,16 +123,16 @@ TEST_F(SimRecords, EveryRecordAsItsSingleRun) {
                 const ScenarioResult result =
                     runScenario(valuesInput(m, valuesText(r)), s, 100, *arrays);
                 csv += std::to_string(r.line) + "," + csvName + "," + scenario + "," +
-                       shortestNumber(result.hoist.dt);
+                       numberText(result.hoist.dt);
                 const SeriesExtremes& e = result.extremes;
                 for (const double v : {e.max1, e.min1, e.max2, e.min2, e.max3, e.min3})
-                    csv += "," + shortestNumber(v);
+                    csv += "," + numberText(v);
                 csv += ",\n";
             } else {
                 ASSERT_EQ(single.status, 1);
                 const std::string message = single.err.substr(0, single.err.size() - 1);
                 json += head + "\"scenario\":\"" + scenario +
-                        "\",\"error\":" + jsonQuoted(message) + "}";
+                        "\",\"error\":" + jsonText(message) + "}";
                 csv += std::to_string(r.line) + "," + csvName + "," + scenario + ",,,,,,,," +
                        message + "\n";
                 faults += "line " + std::to_string(r.line) + " " + scenario + ": " + message + "\n";
