@@ -3,6 +3,7 @@
 // chart drawn outside the window looking exactly like the window's after the same run.
 // Dialogs are answered by a stand-in user (setDialogRunner) instead of a modal loop.
 #include "qtest_main.h"
+#include "results_window_fixture.h"
 
 #include "core/errors.h"
 #include "input/params.h"
@@ -103,12 +104,9 @@ QRect drawnArea(const QImage& image) {
 
 } // namespace
 
-class TestChartActions : public QObject {
+class TestChartActions : public QObject, kolvera::testing::ResultsWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<TForm6> form;
-    std::vector<std::unique_ptr<FormBase>> others; // stand-ins for form1..form5
-    std::vector<ui::MessageRecord> boxes;
 
     // The stand-in user: per dialog object name, what to do with the dialog. Every dialog
     // shown is recorded with the colour a colour dialog started from.
@@ -116,12 +114,6 @@ class TestChartActions : public QObject {
     std::vector<QString> shown;
     std::vector<QColor> startColors;
 
-    template <typename T> T* child(const char* name) {
-        T* w = form->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no child %s", name);
-        return w;
-    }
     void trigger(const char* action) { child<QAction>(action)->trigger(); }
 
     static std::function<int(QDialog&)> pickColor(QColor c) {
@@ -160,7 +152,7 @@ class TestChartActions : public QObject {
 
 private slots:
     void initTestCase() {
-        ui::setMessageInterceptor([this](const ui::MessageRecord& r) { boxes.push_back(r); });
+        recordMessageBoxes();
         ui::setDialogRunner([this](QDialog& d) {
             shown.push_back(d.objectName());
             if (auto* c = qobject_cast<QColorDialog*>(&d))
@@ -179,14 +171,7 @@ private slots:
         startColors.clear();
         TravelTopicParams = convertTravelTopic(1);
         HoistWorkParams = convertHoistTopic(1);
-        others.clear();
-        ui::Windows& w = ui::windows();
-        for (FormBase** slot : {&w.form1, &w.form2, &w.form3, &w.form4, &w.form5}) {
-            others.push_back(std::make_unique<FormBase>());
-            *slot = others.back().get();
-        }
-        form = std::make_unique<TForm6>();
-        w.form6 = form.get();
+        createResultsWindow();
         InputMode = 0;
         form->showModeless();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -194,12 +179,7 @@ private slots:
     }
 
     void cleanup() {
-        form->hide();
-        for (auto& f : others)
-            f->hide();
-        ui::windows() = ui::Windows{};
-        form.reset();
-        others.clear();
+        destroyResultsWindow();
     }
 
     void menusAndRightClick() {

@@ -3,6 +3,7 @@
 // (read back with pdftotext), the window untouched by a report, failing saves, and the
 // hover readout against the result arrays. Save dialogs are answered by a stand-in user.
 #include "qtest_main.h"
+#include "results_window_fixture.h"
 
 #include "core/errors.h"
 #include "input/labels.h"
@@ -104,12 +105,9 @@ QString fmt(double v, int digits) {
 
 } // namespace
 
-class TestResultFiles : public QObject {
+class TestResultFiles : public QObject, kolvera::testing::ResultsWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<TForm6> form;
-    std::vector<std::unique_ptr<FormBase>> others;
-    std::vector<ui::MessageRecord> boxes;
     QTemporaryDir dir;
     // The stand-in user: per dialog name, the file to choose (and the filter); every
     // dialog shown is recorded with the folder it started in.
@@ -117,12 +115,6 @@ class TestResultFiles : public QObject {
     std::vector<QString> shown;
     std::vector<QString> startFolders;
 
-    template <typename T> T* child(const char* name) {
-        T* w = form->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no child %s", name);
-        return w;
-    }
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     void saveAs(const char* dialog, const QString& file, const char* filter = nullptr) {
         choose[QString::fromLatin1(dialog)] = {file,
@@ -153,7 +145,7 @@ class TestResultFiles : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(dir.isValid());
-        ui::setMessageInterceptor([this](const ui::MessageRecord& r) { boxes.push_back(r); });
+        recordMessageBoxes();
         ui::setDialogRunner([this](QDialog& d) {
             shown.push_back(d.objectName());
             auto* f = qobject_cast<QFileDialog*>(&d);
@@ -183,23 +175,11 @@ private slots:
         TravelTopicOrigin = RecordOrigin{4, {}};
         HoistWorkParams = convertHoistTopic(2);
         HoistWorkOrigin = RecordOrigin{2, {}};
-        others.clear();
-        ui::Windows& w = ui::windows();
-        for (FormBase** slot : {&w.form1, &w.form2, &w.form3, &w.form4, &w.form5}) {
-            others.push_back(std::make_unique<FormBase>());
-            *slot = others.back().get();
-        }
-        form = std::make_unique<TForm6>();
-        w.form6 = form.get();
+        createResultsWindow();
     }
 
     void cleanup() {
-        form->hide();
-        for (auto& f : others)
-            f->hide();
-        ui::windows() = ui::Windows{};
-        form.reset();
-        others.clear();
+        destroyResultsWindow();
     }
 
     void menuItemsAndWhenTheyWork() {

@@ -2,6 +2,7 @@
 // the scenario buttons, the slider, the series boxes and scaling, the readouts,
 // re-activation, closing, and a floating-point fault in a run.
 #include "qtest_main.h"
+#include "results_window_fixture.h"
 
 #include "input/params.h"
 #include "input/topics.h"
@@ -59,19 +60,10 @@ void pick(QComboBox* box, int index) {
 
 } // namespace
 
-class TestResultsWindow : public QObject {
+class TestResultsWindow : public QObject, kolvera::testing::ResultsWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<TForm6> form;
-    std::vector<std::unique_ptr<FormBase>> others; // stand-ins for form2..form5 and form1
-    std::vector<ui::MessageRecord> boxes;
 
-    template <typename T> T* child(const char* name) {
-        T* w = form->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
     QCheckBox* box(int n) {
         return child<QCheckBox>((QByteArray("CheckBox") + char('0' + n)).constData());
     }
@@ -92,7 +84,7 @@ class TestResultsWindow : public QObject {
 
 private slots:
     void initTestCase() {
-        ui::setMessageInterceptor([this](const ui::MessageRecord& r) { boxes.push_back(r); });
+        recordMessageBoxes();
     }
 
     void init() {
@@ -102,24 +94,11 @@ private slots:
         HoistKeyboardParams = convertHoistTopic(2);
         InputMode = 0;
         StepCount = 0;
-        others.clear();
-        ui::Windows& w = ui::windows();
-        for (FormBase** slot : {&w.form1, &w.form2, &w.form3, &w.form4, &w.form5}) {
-            others.push_back(std::make_unique<FormBase>());
-            *slot = others.back().get();
-        }
-        form = std::make_unique<TForm6>();
-        w.form6 = form.get();
+        createResultsWindow();
     }
 
     void cleanup() {
-        // Hidden before deletion so the window layer forgets the active window.
-        form->hide();
-        for (auto& f : others)
-            f->hide();
-        ui::windows() = ui::Windows{};
-        form.reset();
-        others.clear();
+        destroyResultsWindow();
     }
 
     void beforeTheFirstRun() {

@@ -2,6 +2,7 @@
 // curves against plain runs of the same records, what it leaves untouched, coalescing of
 // changes, faults, following the results window, and input while that window is modal.
 #include "qtest_main.h"
+#include "results_window_fixture.h"
 
 #include "input/labels.h"
 #include "input/numconv.h"
@@ -133,20 +134,11 @@ MechanismRecord workingRecord(Mechanism m) {
 
 } // namespace
 
-class TestWhatIf : public QObject {
+class TestWhatIf : public QObject, kolvera::testing::ResultsWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<TForm6> form;
-    std::vector<std::unique_ptr<FormBase>> others;
-    std::vector<ui::MessageRecord> boxes;
     std::unique_ptr<ResultArrays> plainArrays = std::make_unique<ResultArrays>();
 
-    template <typename T> T* child(QWidget* parent, const char* name) {
-        T* w = parent->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
     WhatIfWindow* openStudy() {
         form->findChild<QAction*>(QStringLiteral("Zmianaparametru1"))->trigger();
         WhatIfWindow* w = form->whatIfWindow();
@@ -214,7 +206,7 @@ class TestWhatIf : public QObject {
 
 private slots:
     void initTestCase() {
-        ui::setMessageInterceptor([this](const ui::MessageRecord& r) { boxes.push_back(r); });
+        recordMessageBoxes();
     }
 
     void init() {
@@ -223,24 +215,12 @@ private slots:
         HoistWorkParams = convertHoistTopic(1);
         InputMode = 0;
         StepCount = 0;
-        others.clear();
-        ui::Windows& w = ui::windows();
-        for (FormBase** slot : {&w.form1, &w.form2, &w.form3, &w.form4, &w.form5}) {
-            others.push_back(std::make_unique<FormBase>());
-            *slot = others.back().get();
-        }
-        form = std::make_unique<TForm6>();
-        w.form6 = form.get();
+        createResultsWindow();
         form->showModeless();
     }
 
     void cleanup() {
-        form->hide();
-        for (auto& f : others)
-            f->hide();
-        ui::windows() = ui::Windows{};
-        form.reset();
-        others.clear();
+        destroyResultsWindow();
         QVERIFY(boxes.empty());
     }
 
