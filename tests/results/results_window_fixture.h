@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-namespace kolvera::testing {
+namespace kolvera::test_support {
 
 class ResultsWindowFixture {
 protected:
@@ -60,4 +60,4 @@ protected:
     template <typename T> T* child(const char* name) { return child<T>(form.get(), name); }
 };
 
-} // namespace kolvera::testing
+} // namespace kolvera::test_support

@@ -104,7 +104,7 @@ QRect drawnArea(const QImage& image) {
 
 } // namespace
 
-class TestChartActions : public QObject, kolvera::testing::ResultsWindowFixture {
+class TestChartActions : public QObject, kolvera::test_support::ResultsWindowFixture {
     Q_OBJECT
 
 

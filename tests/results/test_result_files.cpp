@@ -105,7 +105,7 @@ QString fmt(double v, int digits) {
 
 } // namespace
 
-class TestResultFiles : public QObject, kolvera::testing::ResultsWindowFixture {
+class TestResultFiles : public QObject, kolvera::test_support::ResultsWindowFixture {
     Q_OBJECT
 
     QTemporaryDir dir;

@@ -60,7 +60,7 @@ void pick(QComboBox* box, int index) {
 
 } // namespace
 
-class TestResultsWindow : public QObject, kolvera::testing::ResultsWindowFixture {
+class TestResultsWindow : public QObject, kolvera::test_support::ResultsWindowFixture {
     Q_OBJECT
 
 

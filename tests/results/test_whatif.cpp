@@ -134,7 +134,7 @@ MechanismRecord workingRecord(Mechanism m) {
 
 } // namespace
 
-class TestWhatIf : public QObject, kolvera::testing::ResultsWindowFixture {
+class TestWhatIf : public QObject, kolvera::test_support::ResultsWindowFixture {
     Q_OBJECT
 
     std::unique_ptr<ResultArrays> plainArrays = std::make_unique<ResultArrays>();

@@ -4,6 +4,7 @@
 #include "input/topics.h"
 #include "model/hoist.h"
 #include "tools/sim.h"
+#include "sim_outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +17,7 @@
 namespace kolvera::sim {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-Outcome run(const std::vector<std::string>& args, const SimExtension& ext = {}) {
-    std::ostringstream out, err;
-    const int status = runCommandLine(args, out, err, ext);
-    return {status, out.str(), err.str()};
-}
+using namespace kolvera::sim::test_support;
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;
@@ -33,22 +25,6 @@ std::vector<std::string> lines(const std::string& text) {
     for (std::string line; std::getline(in, line);)
         result.push_back(line);
     return result;
-}
-
-std::vector<std::string> split(const std::string& line, char sep) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t p; (p = line.find(sep, start)) != std::string::npos; start = p + 1)
-        parts.push_back(line.substr(start, p - start));
-    parts.push_back(line.substr(start));
-    return parts;
-}
-
-double parse(const std::string& s) {
-    double v = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    EXPECT_EQ(r.ptr, s.data() + s.size()) << s;
-    return v;
 }
 
 const char* const kTopicOneTravel =

@@ -4,6 +4,7 @@
 #include "input/labels.h"
 #include "input/topics.h"
 #include "tools/sim.h"
+#include "sim_outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +19,7 @@
 namespace kolvera::sim {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-Outcome run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = runCommandLine(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using namespace kolvera::sim::test_support;
 
 class SimRecords : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include "input/numconv.h"
 #include "results/readouts.h"
 #include "tools/sim.h"
+#include "sim_outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -18,32 +19,7 @@
 namespace kolvera::sim {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-Outcome run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = runCommandLine(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> split(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t p; (p = text.find(sep, start)) != std::string::npos; start = p + 1)
-        parts.push_back(text.substr(start, p - start));
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
-double parse(const std::string& s) {
-    double v = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    EXPECT_EQ(r.ptr, s.data() + s.size()) << s;
-    return v;
-}
+using namespace kolvera::sim::test_support;
 
 struct Study {
     const char* name;
