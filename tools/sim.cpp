@@ -581,6 +581,10 @@ std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& 
         // a study, which is about one scenario.
         std::map<std::string, std::string> own = given;
         std::map<std::string, std::string> extra;
+        if (given.count("--vary"))
+            for (const std::string& o : ext.valueOptions)
+                if (given.count(o))
+                    return o + " is not used with --vary";
         if (given.count("--records") && !given.count("--vary"))
             for (const std::string& o : ext.allScenarioOptions)
                 if (const auto it = own.find(o); it != own.end()) {

@@ -277,6 +277,18 @@ TEST_F(SimRecords, StudyOfOneRecordIsTheStudyOfItsTopic) {
         EXPECT_TRUE(o.out.empty());
         EXPECT_NE(o.err.find(w.message), std::string::npos) << o.err;
     }
+    // A study writes numbers only: no chart or report options beside it.
+    SimExtension drawing;
+    drawing.valueOptions = {"--chart", "--report"};
+    drawing.allScenarioOptions = {"--report"};
+    for (const char* option : {"--chart", "--report"}) {
+        const Outcome o = run({"--records", h2, "--scenario", "startup", "--vary", "Luz [m]=0:1:2",
+                               option, (dir / "out").string()},
+                              drawing);
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(split(o.err, '\n')[0],
+                  "kolvera-sim: " + std::string(option) + " is not used with --vary");
+    }
 }
 
 TEST_F(SimRecords, WrongArguments) {
