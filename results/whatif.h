@@ -19,13 +19,13 @@
 // The frame (the axis ranges) stays put while the value streams in from the slider or
 // the edit: it only widens for a curve that leaves it, and is fitted to the curves again
 // once the input pauses (kRefitDelayMs after the last change, or when the slider is
-// released). Laying the axes out anew costs about half a repaint; held, an update by keys
-// costs what a step of a drag does, and the variant is seen moving against the original.
-// A new parameter, "Przywróć" and a new run of the results window fit at once.
+// released). Laying the axes out anew costs over half a plain repaint; held, an update
+// by keys costs what a step of a drag does, and the variant is seen moving against the
+// original. A new parameter, "Przywróć" and a new run of the results window fit at once.
 #include "input/params.h"
 #include "model/resultarrays.h"
-#include "results/chart.h"
 #include "model/scenario.h"
+#include "results/chart.h"
 #include "results/run.h"
 
 #include <QWidget>
@@ -160,8 +160,8 @@ private:
     std::string m_inputError; // a value typed that does not convert
     bool m_updatePosted = false;
     int m_variantRuns = 0;
-    bool m_holdFrame = false;        // the last change came from the slider or the edit
-    QTimer* m_refitTimer = nullptr;  // fits the frame once that input pauses
+    bool m_holdFrame = false;       // the last change came from the slider or the edit
+    QTimer* m_refitTimer = nullptr; // fits the frame once that input pauses
 
     QComboBox* ParamList = nullptr;
     QSlider* ParamSlider = nullptr;

@@ -26,8 +26,9 @@ std::string num(double v) {
 
 // Characters (not bytes) of a UTF-8 text, for aligning a table.
 std::size_t textWidth(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
 std::string jsonString(std::string_view s) {
@@ -553,10 +554,9 @@ std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& 
             name = name.substr(0, eq);
             hasValue = true;
         }
-        static const char* const kOptions[] = {"--mechanism", "--topic",       "--values",
-                                               "--scenario",  "--steps",       "--format",
-                                               "--records",   "--save-record", "--vary",
-                                               "--line"};
+        static const char* const kOptions[] = {
+            "--mechanism", "--topic",   "--values",      "--scenario", "--steps",
+            "--format",    "--records", "--save-record", "--vary",     "--line"};
         const bool known =
             std::find(std::begin(kOptions), std::end(kOptions), name) != std::end(kOptions) ||
             std::find(ext.valueOptions.begin(), ext.valueOptions.end(), name) !=
@@ -703,7 +703,7 @@ int execute(const CommandLine& cl, std::ostream& out, std::ostream& err, const S
                 for (std::size_t r = 0; r < file.size(); ++r)
                     if (cl.recordLine == 0 || file.line(r) == cl.recordLine)
                         records.push_back({file.values(r), RecordOrigin{0, fileName}, file.line(r),
-                                       std::string(file.name(r))});
+                                           std::string(file.name(r))});
             } catch (const KolveraError&) {
                 records.clear();
             }
@@ -750,8 +750,8 @@ int execute(const CommandLine& cl, std::ostream& out, std::ostream& err, const S
         const ScenarioInput input = cl.hasValues ? valuesInput(cl.mechanism, cl.values)
                                                  : topicInput(cl.mechanism, cl.topic);
         if (cl.hasVary)
-            return executeVary(input, cl.mechanism, cl.scenario, cl.steps, cl.vary, cl.format,
-                               out, err);
+            return executeVary(input, cl.mechanism, cl.scenario, cl.steps, cl.vary, cl.format, out,
+                               err);
         const ScenarioResult r = runScenario(input, cl.scenario, cl.steps, *arrays);
         if (ext.afterRun) {
             const int status = ext.afterRun(cl, r, err);
@@ -775,8 +775,7 @@ int execute(const CommandLine& cl, std::ostream& out, std::ostream& err, const S
 }
 
 int executeVary(const MechanismRecord& record, Mechanism m, Scenario s, int steps,
-                const VaryStudy& study, OutputFormat format, std::ostream& out,
-                std::ostream& err) {
+                const VaryStudy& study, OutputFormat format, std::ostream& out, std::ostream& err) {
     const auto arrays = std::make_unique<ResultArrays>();
     const std::vector<VaryRow> rows = runVary(record, s, steps, study, *arrays);
     writeVaryRows(rows, study, m, format, out);

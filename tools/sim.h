@@ -191,8 +191,7 @@ int executeRecordsVary(const CommandLine& cl, std::ostream& out, std::ostream& e
 // A parameter study of `record` written in `format`; 1 when a value's run faulted (each
 // listed on `err`), otherwise 0.
 int executeVary(const MechanismRecord& record, Mechanism m, Scenario s, int steps,
-                const VaryStudy& study, OutputFormat format, std::ostream& out,
-                std::ostream& err);
+                const VaryStudy& study, OutputFormat format, std::ostream& out, std::ostream& err);
 // --save-record: the topic's column of the table as a record file.
 int executeSaveRecord(const CommandLine& cl, std::ostream& err);
 

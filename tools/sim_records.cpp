@@ -140,7 +140,8 @@ bool fileScenario(const CommandLine& cl, Mechanism m, Scenario& s, std::ostream&
     if (parseScenario(m, cl.recordsScenario, s))
         return true;
     err << "kolvera-sim: the file holds " << mechanismName(m) << " records: --scenario must be "
-        << (m == Mechanism::Travel ? "startup, braking" : "startup, braking-lifting, braking-lowering")
+        << (m == Mechanism::Travel ? "startup, braking"
+                                   : "startup, braking-lifting, braking-lowering")
         << (cl.recordsVary.empty() ? " or all\n" : "\n");
     return false;
 }

@@ -246,11 +246,10 @@ int main(int argc, char** argv) {
         const auto update = reporter.medians.find(name);
         if (repaintMedian != reporter.medians.end() && update != reporter.medians.end() &&
             repaintMedian->second > 0)
-            std::printf("%s median %.3f ms / Repaint median %.3f ms = %.2f%s\n", name,
-                        update->second, repaintMedian->second,
-                        update->second / repaintMedian->second,
-                        std::strcmp(name, "BM_StudyRefit/") == 0 ? " (once per pause)"
-                                                                 : " (goal <= 3)");
+            std::printf(
+                "%s median %.3f ms / Repaint median %.3f ms = %.2f%s\n", name, update->second,
+                repaintMedian->second, update->second / repaintMedian->second,
+                std::strcmp(name, "BM_StudyRefit/") == 0 ? " (once per pause)" : " (goal <= 3)");
     }
     g_study->hide();
     form->hide();

@@ -107,7 +107,6 @@ QRect drawnArea(const QImage& image) {
 class TestChartActions : public QObject, kolvera::test_support::ResultsWindowFixture {
     Q_OBJECT
 
-
     // The stand-in user: per dialog object name, what to do with the dialog. Every dialog
     // shown is recorded with the colour a colour dialog started from.
     std::map<QString, std::function<int(QDialog&)>> answers;
@@ -178,9 +177,7 @@ private slots:
         QCOMPARE(chart().pointCount(1), 100);
     }
 
-    void cleanup() {
-        destroyResultsWindow();
-    }
+    void cleanup() { destroyResultsWindow(); }
 
     void menusAndRightClick() {
         QCOMPARE(child<QAction>("Zamknij1")->text(), QStringLiteral("&Kopiuj wykres"));

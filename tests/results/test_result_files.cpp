@@ -178,9 +178,7 @@ private slots:
         createResultsWindow();
     }
 
-    void cleanup() {
-        destroyResultsWindow();
-    }
+    void cleanup() { destroyResultsWindow(); }
 
     void menuItemsAndWhenTheyWork() {
         const char* const names[] = {"Zapiszdane1", "Zapiszwykres1", "Zapiszraport1"};

@@ -63,7 +63,6 @@ void pick(QComboBox* box, int index) {
 class TestResultsWindow : public QObject, kolvera::test_support::ResultsWindowFixture {
     Q_OBJECT
 
-
     QCheckBox* box(int n) {
         return child<QCheckBox>((QByteArray("CheckBox") + char('0' + n)).constData());
     }
@@ -83,9 +82,7 @@ class TestResultsWindow : public QObject, kolvera::test_support::ResultsWindowFi
     }
 
 private slots:
-    void initTestCase() {
-        recordMessageBoxes();
-    }
+    void initTestCase() { recordMessageBoxes(); }
 
     void init() {
         boxes.clear();
@@ -97,9 +94,7 @@ private slots:
         createResultsWindow();
     }
 
-    void cleanup() {
-        destroyResultsWindow();
-    }
+    void cleanup() { destroyResultsWindow(); }
 
     void beforeTheFirstRun() {
         QCOMPARE(form->objectName(), QStringLiteral("TForm6"));

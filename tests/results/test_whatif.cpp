@@ -205,9 +205,7 @@ class TestWhatIf : public QObject, kolvera::test_support::ResultsWindowFixture {
     }
 
 private slots:
-    void initTestCase() {
-        recordMessageBoxes();
-    }
+    void initTestCase() { recordMessageBoxes(); }
 
     void init() {
         boxes.clear();

@@ -3,8 +3,8 @@
 #include "core/errors.h"
 #include "input/topics.h"
 #include "model/hoist.h"
-#include "tools/sim.h"
 #include "sim_outcome.h"
+#include "tools/sim.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // --save-record writes a topic that --records then runs as --topic does.
 #include "input/labels.h"
 #include "input/topics.h"
-#include "tools/sim.h"
 #include "sim_outcome.h"
+#include "tools/sim.h"
 
 #include <gtest/gtest.h>
 
@@ -123,8 +123,8 @@ TEST_F(SimRecords, EveryRecordAsItsSingleRun) {
             } else {
                 ASSERT_EQ(single.status, 1);
                 const std::string message = single.err.substr(0, single.err.size() - 1);
-                json += head + "\"scenario\":\"" + scenario +
-                        "\",\"error\":" + jsonText(message) + "}";
+                json +=
+                    head + "\"scenario\":\"" + scenario + "\",\"error\":" + jsonText(message) + "}";
                 csv += std::to_string(r.line) + "," + csvName + "," + scenario + ",,,,,,,," +
                        message + "\n";
                 faults += "line " + std::to_string(r.line) + " " + scenario + ": " + message + "\n";
@@ -210,9 +210,11 @@ TEST_F(SimRecords, StudyOfOneRecordIsTheStudyOfItsTopic) {
         const char* vary;
     };
     const Case cases[] = {
-        {{"--records", both, "--line", "4"}, "travel", "1", "braking",
-         "Srednica walu [mm]=60:0:4"},
-        {{"--records", both, "--line", "2"}, "travel", "3", "startup",
+        {{"--records", both, "--line", "4"}, "travel", "1", "braking", "Srednica walu [mm]=60:0:4"},
+        {{"--records", both, "--line", "2"},
+         "travel",
+         "3",
+         "startup",
          "Moment bezwl. silnika [kgm]=0,02:0,2:5"},
         {{"--records", h2}, "hoisting", "2", "braking-lowering", "Luz [m]=0:0,3:3"},
     };
@@ -249,25 +251,34 @@ TEST_F(SimRecords, StudyOfOneRecordIsTheStudyOfItsTopic) {
     };
     const std::string missing = (dir / "missing.csv").string();
     const Wrong wrong[] = {
-        {{"--records", both, "--scenario", "braking", "--vary", "Luz [m]=0:1:2"}, 2,
+        {{"--records", both, "--scenario", "braking", "--vary", "Luz [m]=0:1:2"},
+         2,
          "holds 2 records: --line N chooses the one that begins on line N (lines 2, 4)"},
         {{"--records", both, "--line", "3", "--scenario", "braking", "--vary",
           "Srednica walu [mm]=1:2:2"},
-         2, "no record begins on line 3"},
-        {{"--records", both, "--line", "2", "--scenario", "braking", "--vary", "Luz [m]=0:1:2"}, 2,
+         2,
+         "no record begins on line 3"},
+        {{"--records", both, "--line", "2", "--scenario", "braking", "--vary", "Luz [m]=0:1:2"},
+         2,
          "--vary: 'Luz [m]' names no parameter of the travel mechanism"},
-        {{"--records", h2, "--scenario", "braking", "--vary", "Luz [m]=0:1:2"}, 2,
+        {{"--records", h2, "--scenario", "braking", "--vary", "Luz [m]=0:1:2"},
+         2,
          "the file holds hoisting records: --scenario must be startup, braking-lifting, "
          "braking-lowering\n"},
-        {{"--records", h2, "--scenario", "all", "--vary", "Luz [m]=0:1:2"}, 2,
+        {{"--records", h2, "--scenario", "all", "--vary", "Luz [m]=0:1:2"},
+         2,
          "--vary needs one scenario, not all"},
-        {{"--records", h2, "--scenario", "startup", "--vary", "Luz [m]=0:1:1"}, 2,
+        {{"--records", h2, "--scenario", "startup", "--vary", "Luz [m]=0:1:1"},
+         2,
          "--vary: COUNT must be a whole number from 2 to 1000"},
-        {{"--records", h2, "--scenario", "startup", "--line", "x", "--vary", "Luz [m]=0:1:2"}, 2,
+        {{"--records", h2, "--scenario", "startup", "--line", "x", "--vary", "Luz [m]=0:1:2"},
+         2,
          "--line must be a whole number"},
-        {{"--records", missing, "--scenario", "startup", "--vary", "Luz [m]=0:1:2"}, 1,
+        {{"--records", missing, "--scenario", "startup", "--vary", "Luz [m]=0:1:2"},
+         1,
          "missing.csv"},
-        {{"--mechanism", "travel", "--topic", "1", "--scenario", "startup", "--line", "2"}, 2,
+        {{"--mechanism", "travel", "--topic", "1", "--scenario", "startup", "--line", "2"},
+         2,
          "--line is used with --records"},
     };
     for (const Wrong& w : wrong) {

@@ -4,8 +4,8 @@
 #include "input/labels.h"
 #include "input/numconv.h"
 #include "results/readouts.h"
-#include "tools/sim.h"
 #include "sim_outcome.h"
+#include "tools/sim.h"
 
 #include <gtest/gtest.h>
 
