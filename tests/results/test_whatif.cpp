@@ -218,6 +218,8 @@ private slots:
     }
 
     void cleanup() {
+        // A test that stopped early leaves its stand-in user pointing at its locals.
+        ui::setDialogRunner({});
         destroyResultsWindow();
         QVERIFY(boxes.empty());
     }
