@@ -9,7 +9,6 @@
 #include "results/runtable.h"
 
 #include <algorithm>
-#include <charconv>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -22,13 +21,6 @@ namespace {
 // Shortest C-notation text that reads back to the same double ("." separator).
 std::string num(double v) {
     return shortestNumberText(v, '.');
-}
-
-// Characters (not bytes) of a UTF-8 text, for aligning a table.
-std::size_t textWidth(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
 }
 
 std::string jsonString(std::string_view s) {
@@ -313,15 +305,9 @@ std::vector<TopicRow> runAllTopics(Mechanism m, int steps, ResultArrays& arrays)
     for (int topic = 1; topic <= kTopicCount; ++topic) {
         for (const Scenario s : scenariosOf(m)) {
             TopicRow row;
+            static_cast<RunSummary&>(row) = summariseRun(topicInput(m, topic), s, steps, arrays);
             row.topic = topic;
             row.scenario = s;
-            try {
-                const ScenarioResult r = runScenario(topicInput(m, topic), s, steps, arrays);
-                row.dt = r.travelMechanism() ? r.travel.dt : r.hoist.dt;
-                row.extremes = r.extremes;
-            } catch (const KolveraError& e) {
-                row.error = e.what();
-            }
             rows.push_back(row);
         }
     }
@@ -331,17 +317,15 @@ std::vector<TopicRow> runAllTopics(Mechanism m, int steps, ResultArrays& arrays)
 void writeTopicRows(const std::vector<TopicRow>& rows, Mechanism m, int steps, OutputFormat format,
                     std::ostream& out) {
     const auto summary = [](const TopicRow& row) {
-        return SummaryRow{{std::to_string(row.topic), std::string(scenarioName(row.scenario))},
-                          row.error,
-                          row.dt,
-                          row.extremes};
+        return SummaryRow{row,
+                          {std::to_string(row.topic), std::string(scenarioName(row.scenario))}};
     };
     std::string s;
     if (format == OutputFormat::Csv) {
         s += "topic,scenario,dt,max1,min1,max2,min2,max3,min3,error\n";
         for (const TopicRow& row : rows)
             s += std::to_string(row.topic) + ',' + std::string(scenarioName(row.scenario)) +
-                 summaryCsvCells(summary(row)) + '\n';
+                 summaryCsvCells(row) + '\n';
     } else if (format == OutputFormat::Json) {
         JsonObject root(s);
         root.member("mechanism", jsonString(mechanismName(m)));
@@ -372,86 +356,6 @@ void writeTopicRows(const std::vector<TopicRow>& rows, Mechanism m, int steps, O
         s = summaryTable({{"topic", false}, {"scenario", true}}, table, m);
     }
     out << s;
-}
-
-std::string csvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(text);
-    std::string q = "\"";
-    for (const char c : text) {
-        if (c == '"')
-            q += '"';
-        q += c;
-    }
-    return q + '"';
-}
-
-std::string summaryCsvCells(const SummaryRow& row) {
-    if (!row.error.empty())
-        return ",,,,,,,," + csvField(row.error);
-    const SeriesExtremes& e = row.extremes;
-    std::string s;
-    for (const double v : {row.dt, e.max1, e.min1, e.max2, e.min2, e.max3, e.min3})
-        s += ',' + num(v);
-    return s + ',';
-}
-
-std::string summaryTable(const std::vector<SummaryColumn>& keys,
-                         const std::vector<SummaryRow>& rows, Mechanism m) {
-    const bool travel = m == Mechanism::Travel;
-    const auto& items = travel ? kTravelExtremeItems : kHoistExtremeItems;
-    const int dtDigits =
-        travel ? kTravelCoefficientItems[6].digits : kHoistCoefficientItems[6].digits;
-    std::vector<std::string> header;
-    for (const SummaryColumn& k : keys)
-        header.push_back(k.title);
-    header.emplace_back("dt");
-    for (const auto& item : items)
-        header.emplace_back(trimBlanks(item.text));
-    std::vector<std::vector<std::string>> table = {header};
-    for (const SummaryRow& row : rows) {
-        std::vector<std::string> line = row.key;
-        line.resize(keys.size());
-        if (row.error.empty()) {
-            line.push_back(formatGeneral(row.dt, dtDigits));
-            for (std::size_t k = 0; k < items.size(); ++k)
-                line.push_back(extremeText(row.extremes, static_cast<int>(k), travel));
-        } else {
-            line.push_back(row.error);
-        }
-        table.push_back(line);
-    }
-    // A fault's text stands where dt would, left-aligned, and runs over the columns.
-    const std::size_t errorColumn = keys.size();
-    const auto isError = [&](const std::vector<std::string>& line, std::size_t k) {
-        return line.size() == keys.size() + 1 && k == errorColumn;
-    };
-    std::vector<std::size_t> width(header.size(), 0);
-    for (const auto& line : table)
-        for (std::size_t k = 0; k < line.size(); ++k)
-            if (!isError(line, k))
-                width[k] = std::max(width[k], textWidth(line[k]));
-    std::string s;
-    for (const auto& line : table) {
-        std::string text;
-        for (std::size_t k = 0; k < line.size(); ++k) {
-            if (k > 0)
-                text += "  ";
-            const std::size_t w = textWidth(line[k]);
-            const std::size_t pad = w < width[k] ? width[k] - w : 0;
-            const bool left = isError(line, k) || (k < keys.size() && keys[k].leftAligned);
-            if (left) {
-                text += line[k];
-                if (k + 1 < line.size())
-                    text.append(pad, ' ');
-            } else {
-                text.append(pad, ' ');
-                text += line[k];
-            }
-        }
-        s += text + '\n';
-    }
-    return s;
 }
 
 void addExtension(SimExtension& to, SimExtension part) {

@@ -14,6 +14,7 @@
 #include "input/params.h"
 #include "model/scenario.h"
 #include "results/run.h"
+#include "tools/sim_summary.h"
 #include "tools/sim_vary.h"
 
 #include <functional>
@@ -60,12 +61,9 @@ void writeCsv(const ScenarioResult& r, std::ostream& out);
 void writeJson(const ScenarioResult& r, std::ostream& out);
 
 // Every topic with every scenario of the mechanism: the time step and the extremes.
-struct TopicRow {
+struct TopicRow : RunSummary {
     int topic = 0;
     Scenario scenario = Scenario::TravelStartUp;
-    std::string error; // empty when the run completed
-    double dt = 0;
-    SeriesExtremes extremes;
 };
 std::vector<TopicRow> runAllTopics(Mechanism m, int steps, ResultArrays& arrays);
 void writeTopicRows(const std::vector<TopicRow>& rows, Mechanism m, int steps, OutputFormat format,
@@ -82,29 +80,6 @@ void writeVaryRows(const std::vector<VaryRow>& rows, const VaryStudy& study, Mec
 std::string numberText(double v);
 std::string jsonText(std::string_view s);
 std::string extremesJsonText(const SeriesExtremes& e);
-
-// The summaries of many runs (--topic all, --records, --vary) share their number
-// columns: the time step and the six extremes, or the fault that ended the run.
-struct SummaryRow {
-    std::vector<std::string> key; // the columns that say which run this is
-    std::string error;            // empty when the run completed
-    double dt = 0;
-    SeriesExtremes extremes;
-};
-struct SummaryColumn {
-    std::string title;
-    bool leftAligned = false;
-};
-// The CSV cells after the key: ",dt,max1,min1,max2,min2,max3,min3," and an empty error,
-// or seven empty cells and the error, quoted when it must be.
-std::string summaryCsvCells(const SummaryRow& row);
-// A CSV field, quoted when it holds a comma, a quote or a line end.
-std::string csvField(std::string_view text);
-// The table for people: the key columns, then dt and the six extremes as the readouts
-// of mechanism `m` show them, under the readout item names; numbers right-aligned; a
-// fault runs over the number columns. Widths count characters, not UTF-8 bytes.
-std::string summaryTable(const std::vector<SummaryColumn>& keys,
-                         const std::vector<SummaryRow>& rows, Mechanism m);
 
 struct CommandLine {
     bool help = false;

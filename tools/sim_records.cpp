@@ -251,10 +251,9 @@ int executeRecords(const CommandLine& cl, std::ostream& out, std::ostream& err) 
                 faults += "line " + std::to_string(line) + ' ' + std::string(scenarioName(s)) +
                           ": " + error + '\n';
             }
-            SummaryRow row{{std::to_string(line), std::string(name), std::string(scenarioName(s))},
-                           error,
-                           isTravel(s) ? result.travel.dt : result.hoist.dt,
-                           result.extremes};
+            SummaryRow row{
+                {error, isTravel(s) ? result.travel.dt : result.hoist.dt, result.extremes},
+                {std::to_string(line), std::string(name), std::string(scenarioName(s))}};
             switch (cl.format) {
             case OutputFormat::CsvPl: // one scenario's points only; refused with --records
             case OutputFormat::Csv:

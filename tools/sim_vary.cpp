@@ -3,12 +3,10 @@
 #include "core/errors.h"
 #include "input/labels.h"
 #include "input/numconv.h"
-#include "results/readouts.h"
 #include "results/run.h"
 #include "tools/sim.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <ostream>
 
@@ -80,16 +78,10 @@ std::vector<VaryRow> runVary(const MechanismRecord& record, Scenario s, int step
     std::vector<VaryRow> rows;
     MechanismRecord varied = record;
     for (const double value : varyValues(study)) {
-        VaryRow row;
-        row.value = value;
         varied.field(study.field) = value;
-        try {
-            const ScenarioResult r = runScenario(varied, s, steps, arrays);
-            row.dt = r.travelMechanism() ? r.travel.dt : r.hoist.dt;
-            row.extremes = r.extremes;
-        } catch (const KolveraError& e) {
-            row.error = e.what();
-        }
+        VaryRow row;
+        static_cast<RunSummary&>(row) = summariseRun(varied, s, steps, arrays);
+        row.value = value;
         rows.push_back(row);
     }
     return rows;
@@ -98,13 +90,13 @@ std::vector<VaryRow> runVary(const MechanismRecord& record, Scenario s, int step
 void writeVaryRows(const std::vector<VaryRow>& rows, const VaryStudy& study, Mechanism m,
                    OutputFormat format, std::ostream& out) {
     const auto summary = [](const VaryRow& row) {
-        return SummaryRow{{formatGeneral(row.value, 15)}, row.error, row.dt, row.extremes};
+        return SummaryRow{row, {formatGeneral(row.value, 15)}};
     };
     std::string s;
     if (format == OutputFormat::Csv) {
         s += "value,dt,max1,min1,max2,min2,max3,min3,error\n";
         for (const VaryRow& row : rows)
-            s += numberText(row.value) + summaryCsvCells(summary(row)) + '\n';
+            s += numberText(row.value) + summaryCsvCells(row) + '\n';
     } else if (format == OutputFormat::Json) {
         s += '[';
         for (const VaryRow& row : rows) {

@@ -6,6 +6,7 @@
 #include "model/resultarrays.h"
 #include "model/scenario.h"
 #include "results/series.h"
+#include "tools/sim_summary.h"
 
 #include <string>
 #include <string_view>
@@ -34,11 +35,8 @@ std::string parseVaryStudy(Mechanism m, std::string_view text, VaryStudy& out);
 // exactly.
 std::vector<double> varyValues(const VaryStudy& study);
 
-struct VaryRow {
+struct VaryRow : RunSummary {
     double value = 0;
-    std::string error; // empty when the run completed
-    double dt = 0;
-    SeriesExtremes extremes;
 };
 
 // Runs `record` with the field of `study` set to each value in turn, on `arrays`.

@@ -1,0 +1,118 @@
+#include "tools/sim_summary.h"
+
+#include "core/errors.h"
+#include "input/labels.h"
+#include "input/numconv.h"
+#include "results/readouts.h"
+#include "results/run.h"
+#include "results/runtable.h"
+
+#include <algorithm>
+
+namespace kolvera::sim {
+
+namespace {
+
+// Characters (not bytes) of a UTF-8 text, for aligning a table.
+std::size_t textWidth(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+} // namespace
+
+RunSummary summariseRun(const MechanismRecord& record, Scenario s, int steps,
+                        ResultArrays& arrays) {
+    RunSummary run;
+    try {
+        const ScenarioResult r = runScenario(record, s, steps, arrays);
+        run.dt = r.travelMechanism() ? r.travel.dt : r.hoist.dt;
+        run.extremes = r.extremes;
+    } catch (const KolveraError& e) {
+        run.error = e.what();
+    }
+    return run;
+}
+
+std::string csvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string q = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            q += '"';
+        q += c;
+    }
+    return q + '"';
+}
+
+std::string summaryCsvCells(const RunSummary& run) {
+    if (!run.error.empty())
+        return ",,,,,,,," + csvField(run.error);
+    const SeriesExtremes& e = run.extremes;
+    std::string s;
+    for (const double v : {run.dt, e.max1, e.min1, e.max2, e.min2, e.max3, e.min3})
+        s += ',' + shortestNumberText(v, '.');
+    return s + ',';
+}
+
+std::string summaryTable(const std::vector<SummaryColumn>& keys,
+                         const std::vector<SummaryRow>& rows, Mechanism m) {
+    const bool travel = m == Mechanism::Travel;
+    const auto& items = travel ? kTravelExtremeItems : kHoistExtremeItems;
+    const int dtDigits =
+        travel ? kTravelCoefficientItems[6].digits : kHoistCoefficientItems[6].digits;
+    std::vector<std::string> header;
+    for (const SummaryColumn& k : keys)
+        header.push_back(k.title);
+    header.emplace_back("dt");
+    for (const auto& item : items)
+        header.emplace_back(trimBlanks(item.text));
+    std::vector<std::vector<std::string>> table = {header};
+    for (const SummaryRow& row : rows) {
+        std::vector<std::string> line = row.key;
+        line.resize(keys.size());
+        if (row.error.empty()) {
+            line.push_back(formatGeneral(row.dt, dtDigits));
+            for (std::size_t k = 0; k < items.size(); ++k)
+                line.push_back(extremeText(row.extremes, static_cast<int>(k), travel));
+        } else {
+            line.push_back(row.error);
+        }
+        table.push_back(line);
+    }
+    // A fault's text stands where dt would, left-aligned, and runs over the columns.
+    const std::size_t errorColumn = keys.size();
+    const auto isError = [&](const std::vector<std::string>& line, std::size_t k) {
+        return line.size() == keys.size() + 1 && k == errorColumn;
+    };
+    std::vector<std::size_t> width(header.size(), 0);
+    for (const auto& line : table)
+        for (std::size_t k = 0; k < line.size(); ++k)
+            if (!isError(line, k))
+                width[k] = std::max(width[k], textWidth(line[k]));
+    std::string s;
+    for (const auto& line : table) {
+        std::string text;
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            if (k > 0)
+                text += "  ";
+            const std::size_t w = textWidth(line[k]);
+            const std::size_t pad = w < width[k] ? width[k] - w : 0;
+            const bool left = isError(line, k) || (k < keys.size() && keys[k].leftAligned);
+            if (left) {
+                text += line[k];
+                if (k + 1 < line.size())
+                    text.append(pad, ' ');
+            } else {
+                text.append(pad, ' ');
+                text += line[k];
+            }
+        }
+        s += text + '\n';
+    }
+    return s;
+}
+
+} // namespace kolvera::sim
