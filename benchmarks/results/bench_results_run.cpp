@@ -13,6 +13,8 @@
 // over repetitions are reported, and at the end the ratios of this same invocation (wall
 // time): Run/2500 to Repaint (goal: at most 2), HoverStep to Repaint (goal: at most 0.5),
 // and Report to Run/2500 (for the record).
+#include "results_bench.h"
+
 #include "input/params.h"
 #include "input/topics.h"
 #include "results/Unit6.h"
@@ -46,27 +48,19 @@
 
 namespace {
 
+using kolvera::bench::settle;
+
 TForm6* g_form = nullptr;
 
 QWidget* chartViewport() {
-    return g_form->findChild<QChartView*>(QStringLiteral("Chart1"))->viewport();
+    return kolvera::bench::chartViewport(g_form, "Chart1");
 }
 QSlider* slider() {
     return g_form->findChild<QSlider*>(QStringLiteral("TrackBar1"));
 }
 
-// What the user sees: the chart's pending lay-out is done, then the chart is painted.
-// (Only the lay-out requests are sent here: the other posted events would paint the
-// window once more; they are sent outside the timed part, see settle().)
 void repaintChart() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    chartViewport()->repaint();
-}
-
-void settle(benchmark::State& state) {
-    state.PauseTiming();
-    QCoreApplication::processEvents();
-    state.ResumeTiming();
+    kolvera::bench::repaint(chartViewport());
 }
 
 void braking(int steps) {
@@ -191,45 +185,19 @@ BENCHMARK(BM_SliderSweep)
 BENCHMARK(BM_HoverStep)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Report)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// The console report, keeping the medians for the closing ratio.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    MedianReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Color : OO_None) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.aggregate_name == "median")
-                medians[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians; // in the benchmarks' unit (ms)
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    kolvera::bench::preferOffscreen();
     kolvera::ui::KolveraApplication app(argc, argv);
-    kolvera::ui::setMessageInterceptor([](const kolvera::ui::MessageRecord& r) {
-        std::fprintf(stderr, "error box: %s\n", qPrintable(r.text));
-        std::exit(1);
-    });
-    auto form = std::make_unique<TForm6>();
-    g_form = form.get();
-    kolvera::ui::windows().form6 = g_form;
-    kolvera::TravelTopicParams = kolvera::convertTravelTopic(1);
-    kolvera::InputMode = 0;
     // KOLVERA_BENCH_NO_HOVER=1: the same window without the values under the mouse, to
     // see what they cost a run.
-    if (qEnvironmentVariableIntValue("KOLVERA_BENCH_NO_HOVER") == 1)
-        form->resultsChart().setHoverEnabled(false);
-    form->showModeless();
-    form->setWindowState(Qt::WindowNoState);
-    form->resize(1280, 1000);
-    QCoreApplication::processEvents();
+    auto form = kolvera::bench::openResultsWindow(
+        qEnvironmentVariableIntValue("KOLVERA_BENCH_NO_HOVER") != 1);
+    g_form = form.get();
 
     benchmark::Initialize(&argc, argv);
-    MedianReporter reporter;
+    kolvera::bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const auto repaint = reporter.medians.find("BM_Repaint/");
@@ -246,7 +214,6 @@ int main(int argc, char** argv) {
     if (run != end && report != end && run->second > 0)
         std::printf("Report median %.3f ms / Run/2500 median %.3f ms = %.1f\n", report->second,
                     run->second, report->second / run->second);
-    form->hide();
-    kolvera::ui::windows() = kolvera::ui::Windows{};
+    kolvera::bench::closeResultsWindow(*form);
     return 0;
 }

@@ -17,6 +17,8 @@
 // Medians over repetitions are reported, and at the end the ratio of the StudyUpdate and
 // Repaint medians (wall time) of this same invocation; the goal is at most 3. The study's
 // chart is given the size of the results chart.
+#include "results_bench.h"
+
 #include "input/params.h"
 #include "input/topics.h"
 #include "results/Unit6.h"
@@ -47,20 +49,11 @@ namespace {
 TForm6* g_form = nullptr;
 kolvera::ui::WhatIfWindow* g_study = nullptr;
 
+using kolvera::bench::repaint;
+using kolvera::bench::settle;
+
 QWidget* viewport(QWidget* window, const char* name) {
-    return window->findChild<QChartView*>(QString::fromLatin1(name))->viewport();
-}
-
-// What the user sees: the chart's pending lay-out is done, then the chart is painted.
-void repaint(QWidget* view) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    view->repaint();
-}
-
-void settle(benchmark::State& state) {
-    state.PauseTiming();
-    QCoreApplication::processEvents();
-    state.ResumeTiming();
+    return kolvera::bench::chartViewport(window, name);
 }
 
 QSlider* studySlider() {
@@ -181,36 +174,13 @@ BENCHMARK(BM_StudyDrag)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    MedianReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Color : OO_None) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.aggregate_name == "median")
-                medians[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians; // ms
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    kolvera::bench::preferOffscreen();
     kolvera::ui::KolveraApplication app(argc, argv);
-    kolvera::ui::setMessageInterceptor([](const kolvera::ui::MessageRecord& r) {
-        std::fprintf(stderr, "error box: %s\n", qPrintable(r.text));
-        std::exit(1);
-    });
-    auto form = std::make_unique<TForm6>();
+    auto form = kolvera::bench::openResultsWindow();
     g_form = form.get();
-    kolvera::ui::windows().form6 = g_form;
-    kolvera::TravelTopicParams = kolvera::convertTravelTopic(1);
-    kolvera::InputMode = 0;
-    form->showModeless();
-    form->setWindowState(Qt::WindowNoState);
-    form->resize(1280, 1000);
     kolvera::StepCount = 2500;
     form->RadioButton2Click();
 
@@ -238,7 +208,7 @@ int main(int argc, char** argv) {
                 results.height(), study.width(), study.height(), g_study->steps());
 
     benchmark::Initialize(&argc, argv);
-    MedianReporter reporter;
+    kolvera::bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const auto repaintMedian = reporter.medians.find("BM_Repaint/");
@@ -252,7 +222,6 @@ int main(int argc, char** argv) {
                 std::strcmp(name, "BM_StudyRefit/") == 0 ? " (once per pause)" : " (goal <= 3)");
     }
     g_study->hide();
-    form->hide();
-    kolvera::ui::windows() = kolvera::ui::Windows{};
+    kolvera::bench::closeResultsWindow(*form);
     return 0;
 }
