@@ -2,16 +2,7 @@
 # kolvera-sim --chart: the three file types written without any display, their sizes,
 # and the refusals (exit 2 before anything is computed or written; 1 for a file that
 # cannot be written).
-sim="$1"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fail=0
-run() { # expected-status description args...
-  want=$1; what=$2; shift 2
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$sim" "$@" >"$dir/out" 2>"$dir/err"
-  got=$?
-  if [ "$got" -ne "$want" ]; then echo "FAIL $what: exit $got, expected $want"; cat "$dir/err"; fail=1; fi
-}
+. "$(dirname "$0")/sim_drawing_lib.sh"
 bytes() { od -An -tx1 -N "$2" -j "${3:-0}" "$1" | tr -d ' \n'; }
 # PNG width and height from the IHDR chunk, as "WxH".
 png_size() { printf '%dx%d' "0x$(bytes "$1" 4 16)" "0x$(bytes "$1" 4 20)"; }

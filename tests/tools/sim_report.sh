@@ -2,16 +2,7 @@
 # kolvera-sim --report: the report of one record, of one record with its scenario's
 # numbers, and of every topic (the answer key), without any display; the refusals
 # (exit 2, nothing written) and a file that cannot be written (exit 1).
-sim="$1"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fail=0
-run() { # expected-status description args...
-  want=$1; what=$2; shift 2
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$sim" "$@" >"$dir/out" 2>"$dir/err"
-  got=$?
-  if [ "$got" -ne "$want" ]; then echo "FAIL $what: exit $got, expected $want"; cat "$dir/err"; fail=1; fi
-}
+. "$(dirname "$0")/sim_drawing_lib.sh"
 pages() { grep -a -o '/Type */Page\b' "$1" | grep -c -v Pages; }
 is_pdf() { head -c 5 "$1" | grep -q '^%PDF-' && tail -c 8 "$1" | grep -q '%%EOF'; }
 
