@@ -97,6 +97,15 @@ void clickRadio(QWidget* form, const char* name) {
         b->click();
 }
 
+// Topic `topic` typed into a topic dialog and confirmed with "OK", as the user does.
+void chooseTopic(FormBase* dialog, const char* topic) {
+    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"))) {
+        dialog->showModeless();
+        edit->setText(QString::fromLatin1(topic));
+        clickRadio(dialog, "Button2"); // "OK"
+    }
+}
+
 // The results window opens maximised; without a window manager (Xvfb) nothing
 // maximises it, so it is given the work area here.
 void showResults(FormBase* form) {
@@ -209,22 +218,14 @@ int main(int argc, char** argv) {
         {"results-travel",
          [&] {
              // Topic 1 of the travel table, as the topic dialog would store it.
-             if (auto* edit = w.form4->findChild<QLineEdit*>(QStringLiteral("Edit1"))) {
-                 w.form4->showModeless();
-                 edit->setText(QStringLiteral("1"));
-                 clickRadio(w.form4, "Button2"); // "OK"
-             }
+             chooseTopic(w.form4, "1");
              showResults(w.form6);
              return w.form6;
          }},
         {"results-own-size",
          [&] {
              // The results window at its own size, 1010 x 628 under the menu bar.
-             if (auto* edit = w.form4->findChild<QLineEdit*>(QStringLiteral("Edit1"))) {
-                 w.form4->showModeless();
-                 edit->setText(QStringLiteral("1"));
-                 clickRadio(w.form4, "Button2"); // "OK"
-             }
+             chooseTopic(w.form4, "1");
              w.form6->showModeless();
              w.form6->setWindowState(Qt::WindowNoState);
              const auto* menu = w.form6->findChild<QWidget*>(QStringLiteral("MainMenu1"));
@@ -233,11 +234,7 @@ int main(int argc, char** argv) {
          }},
         {"results-hoist",
          [&] {
-             if (auto* edit = w.form5->findChild<QLineEdit*>(QStringLiteral("Edit1"))) {
-                 w.form5->showModeless();
-                 edit->setText(QStringLiteral("1"));
-                 clickRadio(w.form5, "Button2"); // "OK"
-             }
+             chooseTopic(w.form5, "1");
              showResults(w.form6);
              return w.form6;
          }},
@@ -245,11 +242,7 @@ int main(int argc, char** argv) {
          [&] {
              // Hoisting topic 1, braking while lowering over 1000 steps, the pointer over
              // the chart: the values under the mouse.
-             if (auto* edit = w.form5->findChild<QLineEdit*>(QStringLiteral("Edit1"))) {
-                 w.form5->showModeless();
-                 edit->setText(QStringLiteral("1"));
-                 clickRadio(w.form5, "Button2"); // "OK"
-             }
+             chooseTopic(w.form5, "1");
              showResults(w.form6);
              settle();
              if (auto* slider = w.form6->findChild<QSlider*>(QStringLiteral("TrackBar1")))
@@ -266,11 +259,7 @@ int main(int argc, char** argv) {
         {"whatif",
          [&] {
              // The shaft diameter of travel topic 1 raised by the study's slider, braking.
-             if (auto* edit = w.form4->findChild<QLineEdit*>(QStringLiteral("Edit1"))) {
-                 w.form4->showModeless();
-                 edit->setText(QStringLiteral("1"));
-                 clickRadio(w.form4, "Button2"); // "OK"
-             }
+             chooseTopic(w.form4, "1");
              showResults(w.form6);
              clickRadio(w.form6, "RadioButton2");
              QWidget* study = nullptr;
