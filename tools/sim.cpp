@@ -145,16 +145,20 @@ ScenarioInput topicInput(Mechanism m, int topic) {
     return convertTopic(m, topic);
 }
 
-ScenarioInput valuesInput(Mechanism m, std::string_view values) {
+std::vector<std::string_view> splitAt(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     std::size_t start = 0;
     while (true) {
-        const std::size_t sep = values.find(';', start);
-        parts.push_back(values.substr(start, sep == std::string_view::npos ? sep : sep - start));
+        const std::size_t sep = text.find(separator, start);
+        parts.push_back(text.substr(start, sep == std::string_view::npos ? sep : sep - start));
         if (sep == std::string_view::npos)
-            break;
+            return parts;
         start = sep + 1;
     }
+}
+
+ScenarioInput valuesInput(Mechanism m, std::string_view values) {
+    std::vector<std::string_view> parts = splitAt(values, ';');
     // One trailing ";" is tolerated (lists copied from a spreadsheet often end so).
     if (parts.size() > 1 && parts.back().empty())
         parts.pop_back();

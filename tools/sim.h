@@ -38,6 +38,10 @@ std::string_view mechanismName(Mechanism m);
 std::string_view scenarioName(Scenario s);
 bool parseScenario(Mechanism m, std::string_view name, Scenario& out);
 
+// The pieces of `text` between the separators (n separators give n + 1 pieces, empty
+// ones included).
+std::vector<std::string_view> splitAt(std::string_view text, char separator);
+
 // The data of one run: the record of the mechanism (the other one is ignored).
 using ScenarioInput = MechanismRecord;
 

@@ -12,22 +12,6 @@
 
 namespace kolvera::sim {
 
-namespace {
-
-std::vector<std::string_view> splitColons(std::string_view text) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t sep = text.find(':', start);
-        parts.push_back(text.substr(start, sep == std::string_view::npos ? sep : sep - start));
-        if (sep == std::string_view::npos)
-            return parts;
-        start = sep + 1;
-    }
-}
-
-} // namespace
-
 std::string parseVaryStudy(Mechanism m, std::string_view text, VaryStudy& out) {
     const std::size_t eq = text.rfind('=');
     if (eq == std::string_view::npos)
@@ -39,7 +23,7 @@ std::string parseVaryStudy(Mechanism m, std::string_view text, VaryStudy& out) {
         return "--vary: '" + study.label + "' names no parameter of the " +
                std::string(mechanismName(m)) + " mechanism";
     study.field = *field;
-    const std::vector<std::string_view> range = splitColons(text.substr(eq + 1));
+    const std::vector<std::string_view> range = splitAt(text.substr(eq + 1), ':');
     if (range.size() != 3)
         return "--vary: the range must be FROM:TO:COUNT";
     try {
