@@ -15,6 +15,7 @@
 #include "ui/controls.h"
 #include "ui/guard.h"
 #include "ui/registry.h"
+#include "ui/text.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -51,16 +52,13 @@ using kolvera::ui::formFont;
 using kolvera::ui::guarded;
 using kolvera::ui::runGuarded;
 using kolvera::ui::setCaption;
+using kolvera::ui::utf8;
 
 namespace {
 
 constexpr int kClientWidth = kolvera::ui::kResultsChartWidth;
 constexpr int kPanelHeight = 168;
 constexpr int kClientHeight = kPanelHeight + kolvera::ui::kResultsChartHeight;
-
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 template <std::size_t N>
 void addItems(QComboBox* box, const std::array<kolvera::ReadoutItem, N>& items) {

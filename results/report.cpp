@@ -37,10 +37,6 @@ constexpr int kResolution = 600; // dots per inch of the PDF's drawing coordinat
 // width: its 11-pixel texts come out about 7 points high.
 const QSize kChartLayout(760, 400);
 
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 QFont reportFont(double points, bool bold = false) {
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);

@@ -3,6 +3,7 @@
 #include "results/chartactions.h"
 #include "results/runtable.h"
 #include "ui/savefile.h"
+#include "ui/text.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -14,10 +15,6 @@
 namespace kolvera::ui {
 
 namespace {
-
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // The folder of the last file chosen while the program runs (empty: none yet).
 QString& lastFolder() {

@@ -43,10 +43,6 @@ namespace kolvera::ui {
 
 namespace {
 
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 // Significant digits of a value set by the slider: steps of the slider are 0.14 % of
 // the value apart, five digits tell them apart and stay readable in the edit.
 constexpr int kSliderDigits = 5;

@@ -1,5 +1,6 @@
 #pragma once
-// UTF-8 texts of the pure core as Qt strings.
+// UTF-8 texts as Qt strings: the pure core's, and the program's own literals (the
+// sources are UTF-8, so Polish texts stand in them as they are shown).
 #include <QString>
 
 #include <string_view>
@@ -8,6 +9,10 @@ namespace kolvera::ui {
 
 inline QString toQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+inline QString utf8(const char* text) {
+    return QString::fromUtf8(text);
 }
 
 } // namespace kolvera::ui
