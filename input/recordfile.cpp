@@ -117,10 +117,6 @@ std::string columnCount(std::size_t n) {
     return counted(n, "kolumnę", "kolumny", "kolumn");
 }
 
-std::string_view mechanismWords(Mechanism m) {
-    return m == Mechanism::Travel ? "mechanizmu jazdy" : "mechanizmu podnoszenia";
-}
-
 struct Cell {
     std::string text;
     bool quoted = false;
@@ -546,6 +542,10 @@ std::string recordChoiceLabel(const RecordFile& file, std::size_t r) {
         label += file.name(r);
     }
     return label;
+}
+
+std::string_view mechanismWords(Mechanism m) {
+    return m == Mechanism::Travel ? "mechanizmu jazdy" : "mechanizmu podnoszenia";
 }
 
 } // namespace kolvera

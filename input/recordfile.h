@@ -108,4 +108,8 @@ void writeRecordFile(const std::string& path, const RecordFile& file);
 // How a record is offered for choice: "Wiersz 3: Wariant B" ("Wiersz 3" without a name).
 std::string recordChoiceLabel(const RecordFile& file, std::size_t r);
 
+// "mechanizmu jazdy" or "mechanizmu podnoszenia", as the messages about a file name the
+// mechanism its columns belong to.
+std::string_view mechanismWords(Mechanism m);
+
 } // namespace kolvera

@@ -35,11 +35,6 @@ QString quoted(const QString& text) {
     return QString::fromUtf8("„") + text + QString::fromUtf8("”");
 }
 
-QString mechanismWords(Mechanism m) {
-    return QString::fromUtf8(m == Mechanism::Travel ? "mechanizmu jazdy"
-                                                    : "mechanizmu podnoszenia");
-}
-
 // Asks which record of a file with several to take; nothing when cancelled.
 std::optional<std::size_t> chooseRecord(QWidget* parent, const RecordFile& file,
                                         const QString& path) {
@@ -106,10 +101,10 @@ std::optional<ChosenRecord> readRecordForForm(QWidget* parent, const QString& pa
         return std::nullopt;
     }
     if (expected && chosen.file.mechanism() != *expected) {
-        messageBox(
-            QMessageBox::Warning, QString::fromUtf8(kWarningCaption),
-            QString::fromUtf8("Plik %1 zawiera dane %2, a ten formularz jest dla %3")
-                .arg(name, mechanismWords(chosen.file.mechanism()), mechanismWords(*expected)));
+        messageBox(QMessageBox::Warning, QString::fromUtf8(kWarningCaption),
+                   QString::fromUtf8("Plik %1 zawiera dane %2, a ten formularz jest dla %3")
+                       .arg(name, toQString(mechanismWords(chosen.file.mechanism())),
+                            toQString(mechanismWords(*expected))));
         return std::nullopt;
     }
     if (chosen.file.size() > 1) {

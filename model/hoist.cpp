@@ -17,10 +17,6 @@ constexpr long double kPi = std::numbers::pi_v<long double>;
 constexpr long double kGravity = 10.0L; // m/s^2
 constexpr long double kTwentyPi = 62.83185307179586L;
 
-int lastIndex(int steps) {
-    return std::min(steps, kResultCapacity - 1);
-}
-
 // See travel.cpp: inside the loops the first possible fault is an overflow.
 void requireFinite(const HoistState& s) {
     if (!(std::isfinite(s.x1) && std::isfinite(s.v1) && std::isfinite(s.x2) && std::isfinite(s.v2)))

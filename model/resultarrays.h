@@ -6,6 +6,11 @@ namespace kolvera {
 
 inline constexpr int kResultCapacity = 100001; // indices 0..100000
 
+// The last index a run of `steps` steps writes.
+inline int lastIndex(int steps) {
+    return steps < kResultCapacity - 1 ? steps : kResultCapacity - 1;
+}
+
 struct ResultArrays {
     std::array<double, kResultCapacity> a1{}; // shaft moment [N*m] / rope force [N]
     std::array<double, kResultCapacity> a2{}; // om1 [rad/s] / v1 [m/s]

@@ -36,10 +36,6 @@ TravelRatios ratiosOf(const TravelCoefficients& c) {
     return r;
 }
 
-int lastIndex(int steps) {
-    return std::min(steps, kResultCapacity - 1);
-}
-
 // A step that overflowed leaves inf or NaN in the state: the first fault inside the
 // loop can only be an overflow (the loop has no division and no square root, and every
 // value entering it is finite).

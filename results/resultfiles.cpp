@@ -46,11 +46,6 @@ std::vector<FileType> typesOf(ResultFileKind kind) {
     return {};
 }
 
-// The file written whole; a failure names the file and the reason.
-template <typename Write> void save(const QString& path, Write write) {
-    saveWhole(path, write);
-}
-
 } // namespace
 
 QString saveDialogFolder() {
@@ -106,18 +101,19 @@ std::optional<SaveTarget> askSaveTarget(QWidget* parent, ResultFileKind kind) {
 
 void saveRunData(const QString& path, Scenario s, const ResultArrays& r, int steps) {
     const std::string table = runTableCsv(s, r, steps);
-    save(path,
-         [&](QIODevice& device) { device.write(table.data(), static_cast<qint64>(table.size())); });
+    saveWhole(path, [&](QIODevice& device) {
+        device.write(table.data(), static_cast<qint64>(table.size()));
+    });
 }
 
 void saveChartFile(const QString& path, ChartFileFormat format, ResultsChart& chart, QSize size,
                    int dpi) {
-    save(path, [&](QIODevice& device) { writeChart(chart, format, device, size, dpi); });
+    saveWhole(path, [&](QIODevice& device) { writeChart(chart, format, device, size, dpi); });
 }
 
 void saveReportFile(const QString& path, const std::vector<ReportRecord>& records,
                     const ReportOptions& options) {
-    save(path, [&](QIODevice& device) { writeReport(device, records, options); });
+    saveWhole(path, [&](QIODevice& device) { writeReport(device, records, options); });
 }
 
 } // namespace kolvera::ui
