@@ -74,8 +74,7 @@ void TForm2::Button2Click() {
         return;
     TravelKeyboardOrigin = m_records->origin();
     // The values just stored are the ones to chart, whichever window set the mode last.
-    InputMode = 1;
-    openResultsModal(this);
+    openResultsModal(this, 1);
 }
 
 void TForm2::Button1Click() {

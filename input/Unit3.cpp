@@ -68,8 +68,7 @@ void TForm3::Button2Click() {
         return;
     HoistKeyboardOrigin = m_records->origin();
     // The values just stored are the ones to chart, whichever window set the mode last.
-    InputMode = 3;
-    openResultsModal(this);
+    openResultsModal(this, 3);
 }
 
 void TForm3::Button1Click() {

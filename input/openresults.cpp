@@ -1,12 +1,17 @@
 #include "input/openresults.h"
 
+#include "input/params.h"
 #include "ui/formbase.h"
 #include "ui/registry.h"
 
 namespace kolvera::ui {
 
-void openResultsModal(FormBase* form) {
+void openResultsModal(FormBase* form, int inputMode) {
     FormBase* results = windows().form6;
+    // A results window left open refuses to become modal; it goes on charting the
+    // mechanism it shows, so the mode must not switch under it.
+    if (!results || !results->isVisible())
+        InputMode = inputMode;
     if (!results)
         return;
     results->showModal();

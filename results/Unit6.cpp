@@ -311,6 +311,8 @@ void TForm6::resizeEvent(QResizeEvent* event) {
 void TForm6::FormShow() {
     setCaption(RadioButton2, utf8("Wykres hamowania"));
     kolvera::copyWorkingRecord(InputMode);
+    if (kolvera::isTravelMode(InputMode) || kolvera::isHoistMode(InputMode))
+        m_shownMode = InputMode;
     if (kolvera::isTravelMode(InputMode)) {
         ComboBox1->show();
         ComboBox2->show();
@@ -336,6 +338,14 @@ void TForm6::FormShow() {
 }
 
 void TForm6::FormActivate() {
+    // Only the show steps switch the window to another mechanism. A mode the other
+    // mechanism's entry form set meanwhile (the hoisting form on every activation, or an
+    // "OK" whose modal show this visible window refused) would run that mechanism under
+    // these captions: the window keeps the mode it was shown with.
+    const bool shownTravel = kolvera::isTravelMode(m_shownMode);
+    if ((shownTravel && kolvera::isHoistMode(InputMode)) ||
+        (kolvera::isHoistMode(m_shownMode) && kolvera::isTravelMode(InputMode)))
+        InputMode = m_shownMode;
     StepCount = 100;
     // The slider, the boxes and (in the run) RadioButton1 are reset without raising
     // their handlers: the start-up run below redraws everything they would have drawn.

@@ -1,10 +1,53 @@
 // Which mechanism and source InputMode names as the user moves between the input
 // windows, and that an entry form's "OK" always charts that form's own values.
 #include "forms_fixture.h"
+#include "input/topics.h"
 #include "qtest_main.h"
+#include "results/Unit6.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
 
 using namespace fixture;
 using kolvera::InputMode;
+using kolvera::Scenario;
+
+namespace {
+
+// The mechanism each caption of the real results window belongs to: "travel", "hoisting",
+// or a list of both when the window mixes them.
+QString captionMechanisms(TForm6& results) {
+    QStringList seen;
+    const auto note = [&seen](bool travel) {
+        const QString m = travel ? QStringLiteral("travel") : QStringLiteral("hoisting");
+        if (!seen.contains(m))
+            seen << m;
+    };
+    note(child<QCheckBox>(&results, QStringLiteral("CheckBox1"))->text() ==
+         QString::fromUtf8("Moment na wale pędnianym"));
+    note(!child<QRadioButton>(&results, QStringLiteral("RadioButton3"))->isVisibleTo(&results));
+    note(child<QComboBox>(&results, QStringLiteral("ComboBox1"))->isVisibleTo(&results));
+    note(!child<QComboBox>(&results, QStringLiteral("ComboBox4"))->isVisibleTo(&results));
+    const kolvera::ui::ResultsChart& chart = results.resultsChart();
+    note(chart.seriesTitle(1) == QStringLiteral("M [Nm]"));
+    note(chart.seriesTitle(2) == QStringLiteral("om1 [rad/s]"));
+    note(chart.titleText().contains(QString::fromUtf8("momentów")));
+    seen.sort();
+    return seen.join(QStringLiteral(","));
+}
+
+// Fills an entry form with the texts of a topic's column, so that its run completes.
+void fillWithTopic(FormBase* form, bool travel, int topic) {
+    const int count = travel ? TForm2::kEditCount : TForm3::kEditCount;
+    for (int k = 1; k <= count; ++k) {
+        const std::string_view text =
+            travel ? kolvera::travelTopicCells()[k][topic] : kolvera::hoistTopicCells()[k][topic];
+        edit(form, k)->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    }
+}
+
+} // namespace
 
 class TestInputModes : public QObject {
     Q_OBJECT
@@ -133,6 +176,70 @@ private slots:
         for (int i = 0; i < count; ++i)
             QCOMPARE(form == 2 ? shown.travelWork.field(i) : shown.hoistWork.field(i),
                      double(i + 1));
+    }
+
+    // An entry form open, the other mechanism's topic charted in the modeless results
+    // window, then the form's "OK": the visible window refuses to become modal. The
+    // form's values are stored, but the window goes on with its own mechanism: the mode
+    // stays, and the next activation runs that mechanism's start-up under its captions.
+    void refusedOkKeepsTheResultsWindowsMechanism_data() {
+        QTest::addColumn<bool>("travelForm");
+        QTest::addColumn<int>("modeAfterOk");
+        QTest::addColumn<int>("modeAfterActivation");
+        QTest::newRow("travel form, hoisting topic 7") << true << 2 << 2;
+        // The hoisting form takes mode 3 when clicked into; the results window takes its
+        // own mode back when it is clicked into.
+        QTest::newRow("hoisting form, travel topic 7") << false << 3 << 0;
+    }
+    void refusedOkKeepsTheResultsWindowsMechanism() {
+        QFETCH(bool, travelForm);
+        QFETCH(int, modeAfterOk);
+        QFETCH(int, modeAfterActivation);
+        TForm6 results;
+        kolvera::ui::windows().form6 = &results;
+        const auto restore = qScopeGuard([this, &results] {
+            results.hide();
+            kolvera::ui::windows().form6 = &w->results;
+        });
+        std::vector<Scenario> runs;
+        connect(&results, &TForm6::scenarioRan, this, [&runs](Scenario s) { runs.push_back(s); });
+
+        FormBase* form = travelForm ? static_cast<FormBase*>(&w->form2) : &w->form3;
+        FormBase* topics = travelForm ? static_cast<FormBase*>(&w->form5) : &w->form4;
+        form->showModeless();
+        fillWithTopic(form, travelForm, 3);
+        settle();
+        w->main.showModeless();
+        runModal(topics, [topics] {
+            edit(topics, 1)->setText(QStringLiteral("7"));
+            button(topics, 2)->click();
+        });
+        settle();
+        QVERIFY(results.isVisible());
+        const Scenario shown = travelForm ? Scenario::HoistStartUp : Scenario::TravelStartUp;
+        QCOMPARE(runs.back(), shown);
+        const QString mechanism = travelForm ? "hoisting" : "travel";
+        QCOMPARE(captionMechanisms(results), mechanism);
+        const kolvera::HoistParams hoistWork = kolvera::HoistWorkParams;
+        const kolvera::TravelParams travelWork = kolvera::TravelWorkParams;
+
+        BoxLog log;
+        form->activateFromProgram(); // the click on "OK" activates the form first
+        button(form, 2)->click();
+        QCOMPARE(log.boxes.size(), std::size_t(1));
+        QCOMPARE(log.boxes[0].text, QStringLiteral("Cannot make a visible window modal"));
+        QCOMPARE(InputMode, modeAfterOk);
+        QVERIFY(travelForm ? kolvera::TravelKeyboardParams.field(0) != 0.0
+                           : kolvera::HoistKeyboardParams.field(0) != 0.0);
+        QVERIFY(sameRecord(kolvera::HoistWorkParams, hoistWork));
+        QVERIFY(sameRecord(kolvera::TravelWorkParams, travelWork));
+
+        runs.clear();
+        results.activateFromProgram(); // back into the results window
+        QCOMPARE(InputMode, modeAfterActivation);
+        QCOMPARE(runs, std::vector<Scenario>{shown});
+        QCOMPARE(captionMechanisms(results), mechanism);
+        QCOMPARE(log.boxes.size(), std::size_t(1));
     }
 
     // Back from the modal results window the form it was opened over is active again,
