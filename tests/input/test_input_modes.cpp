@@ -242,6 +242,41 @@ private slots:
         QCOMPARE(log.boxes.size(), std::size_t(1));
     }
 
+    // The same for a topic dialog of the other mechanism opened and cancelled while the
+    // results window shows a topic: its mode must not run under the window's captions.
+    void cancelledTopicDialogKeepsTheResultsWindowsMechanism_data() {
+        QTest::addColumn<bool>("travelShown");
+        QTest::newRow("travel shown, hoisting topics cancelled") << true;
+        QTest::newRow("hoisting shown, travel topics cancelled") << false;
+    }
+    void cancelledTopicDialogKeepsTheResultsWindowsMechanism() {
+        QFETCH(bool, travelShown);
+        TForm6 results;
+        kolvera::ui::windows().form6 = &results;
+        const auto restore = qScopeGuard([this, &results] {
+            results.hide();
+            kolvera::ui::windows().form6 = &w->results;
+        });
+        std::vector<Scenario> runs;
+        connect(&results, &TForm6::scenarioRan, this, [&runs](Scenario s) { runs.push_back(s); });
+        FormBase* shownTopics = travelShown ? static_cast<FormBase*>(&w->form4) : &w->form5;
+        FormBase* otherTopics = travelShown ? static_cast<FormBase*>(&w->form5) : &w->form4;
+        w->main.showModeless();
+        runModal(shownTopics, [shownTopics] {
+            edit(shownTopics, 1)->setText(QStringLiteral("4"));
+            button(shownTopics, 2)->click();
+        });
+        settle();
+        openAndCancel(otherTopics);
+        QCOMPARE(InputMode, travelShown ? 2 : 0); // as the dialog's show set it
+        runs.clear();
+        results.activateFromProgram();
+        QCOMPARE(InputMode, travelShown ? 0 : 2);
+        QCOMPARE(runs, std::vector<Scenario>{travelShown ? Scenario::TravelStartUp
+                                                         : Scenario::HoistStartUp});
+        QCOMPARE(captionMechanisms(results), travelShown ? "travel" : "hoisting");
+    }
+
     // Back from the modal results window the form it was opened over is active again,
     // unless the results window hid it (its close command ends with mode 10).
     void afterResultsWindowCloses() {
