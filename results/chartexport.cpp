@@ -24,7 +24,7 @@ std::string utf8(const QString& text) {
 
 void checkSize(QSize size) {
     if (size.width() <= 0 || size.height() <= 0)
-        throw KolveraError("Chart size must be positive");
+        throw KolveraError("Rozmiar wykresu musi być dodatni");
 }
 
 } // namespace
@@ -63,7 +63,7 @@ QByteArray chartSvg(ResultsChart& chart, QSize size, int dpi) {
     generator.setTitle(chart.titleText());
     QPainter painter;
     if (!painter.begin(&generator))
-        throw KolveraError("Cannot draw the chart as SVG");
+        throw KolveraError("Nie można narysować wykresu jako SVG");
     chart.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
     return svg;
@@ -95,12 +95,12 @@ void writeChart(ResultsChart& chart, ChartFileFormat format, QIODevice& device, 
     switch (format) {
     case ChartFileFormat::Png:
         if (!chartImage(chart, size).save(&device, "PNG"))
-            throw KolveraError("Cannot write the chart as PNG");
+            throw KolveraError("Nie można zapisać wykresu jako PNG");
         return;
     case ChartFileFormat::Svg: {
         const QByteArray svg = chartSvg(chart, size, dpi);
         if (device.write(svg) != svg.size())
-            throw KolveraError("Cannot write the chart as SVG");
+            throw KolveraError("Nie można zapisać wykresu jako SVG");
         return;
     }
     case ChartFileFormat::Pdf: {
@@ -113,10 +113,10 @@ void writeChart(ResultsChart& chart, ChartFileFormat format, QIODevice& device, 
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter;
         if (!painter.begin(&writer))
-            throw KolveraError("Cannot write the chart as PDF");
+            throw KolveraError("Nie można zapisać wykresu jako PDF");
         paintChartPage(chart, painter, writer, size);
         if (!painter.end())
-            throw KolveraError("Cannot write the chart as PDF");
+            throw KolveraError("Nie można zapisać wykresu jako PDF");
         return;
     }
     }
@@ -132,7 +132,8 @@ void exportChart(ResultsChart& chart, const QString& path, QSize size, int dpi) 
     checkSize(size);
     const std::optional<ChartFileFormat> format = chartFileFormat(path);
     if (!format)
-        throw KolveraError("Unknown chart file type '" + utf8(path) + "' (use .png, .svg or .pdf)");
+        throw KolveraError("Nieznany typ pliku wykresu „" + utf8(path) +
+                           "” (dozwolone: .png, .svg, .pdf)");
     exportChart(chart, path, *format, size, dpi);
 }
 

@@ -1,6 +1,7 @@
 #include "results/report.h"
 
 #include "core/errors.h"
+#include "core/polish.h"
 #include "input/labels.h"
 #include "model/scenario.h"
 #include "results/chartexport.h"
@@ -107,11 +108,11 @@ class ReportPainter {
 public:
     ReportPainter(QPdfWriter& writer, int pages) : m_writer(writer), m_pages(pages) {
         if (!m_painter.begin(&writer))
-            throw KolveraError("Cannot write the report as PDF");
+            throw KolveraError("Nie można zapisać raportu jako PDF");
     }
     void finish() {
         if (!m_painter.end())
-            throw KolveraError("Cannot write the report as PDF");
+            throw KolveraError("Nie można zapisać raportu jako PDF");
     }
 
     // A new page with its number at the foot; the writing position at the top margin.
@@ -243,9 +244,9 @@ void scenarioPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
     try {
         result = runScenario(rec.record, s, options.steps, arrays);
     } catch (const FloatingPointError& e) {
-        out.notice(
-            utf8("Obliczenia tego wykresu przerwał błąd: %1").arg(QString::fromUtf8(e.what())),
-            QColor(0xC0, 0, 0));
+        out.notice(utf8("Obliczenia tego wykresu przerwał błąd: %1")
+                       .arg(QString::fromStdString(inPolish(e.what()))),
+                   QColor(0xC0, 0, 0));
         return;
     }
     drawFinishedRun(chart, s, arrays, result.steps);

@@ -1,6 +1,7 @@
 #include "results/whatif.h"
 
 #include "core/errors.h"
+#include "core/polish.h"
 #include "input/labels.h"
 #include "input/numconv.h"
 #include "input/recordfile.h"
@@ -589,11 +590,11 @@ void WhatIfWindow::fillExtremesTable() {
 void WhatIfWindow::showStatus() {
     QString text;
     if (!m_inputError.empty())
-        text = utf8("Nie przyjęto wartości: ") + toQString(m_inputError);
+        text = utf8("Nie przyjęto wartości: ") + toQString(inPolish(m_inputError));
     else if (!m_variantError.empty())
-        text = utf8("Wariant nie dał wyniku: ") + toQString(m_variantError);
+        text = utf8("Wariant nie dał wyniku: ") + toQString(inPolish(m_variantError));
     else if (!m_originalError.empty())
-        text = utf8("Oryginał nie dał wyniku: ") + toQString(m_originalError);
+        text = utf8("Oryginał nie dał wyniku: ") + toQString(inPolish(m_originalError));
     else if (!m_scenario)
         text = utf8("Okno wyników nie pokazało jeszcze żadnego przebiegu.");
     StatusLabel->setText(text);

@@ -11,11 +11,12 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Charts and Svg with their development files (Qt Charts' CMake package asks for Qt
 # OpenGL's, which qt6-base-dev only recommends; the OpenGL headers come with
 # qt6-base-dev), libjpeg for the schematic pictures, and the Liberation fonts (metric
-# twins of Arial, the chart title's font).
+# twins of Arial, the chart title's font), Qt's own Polish texts (file, print and colour
+# dialogs, standard buttons, context menus).
 packages=(
   cmake g++ make
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev
-  libjpeg62-turbo-dev fonts-liberation
+  libjpeg62-turbo-dev fonts-liberation qt6-translations-l10n
 )
 
 build=1

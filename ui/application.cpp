@@ -4,6 +4,10 @@
 #include "ui/messages.h"
 
 #include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
 
 namespace kolvera::ui {
 
@@ -12,6 +16,23 @@ KolveraApplication::KolveraApplication(int& argc, char** argv) : QApplication(ar
     setApplicationVersion(QStringLiteral("1.0"));
     // Closing the main window ends the program; the other windows only hide.
     setQuitOnLastWindowClosed(false);
+    installQtPolish();
+}
+
+bool KolveraApplication::installQtPolish() {
+    // Qt's own texts (file, colour, print and page set-up dialogs, the overwrite
+    // question, the edits' context menu, standard buttons) in Polish, before any window
+    // is made. The catalogue comes with Debian's qt6-translations-l10n; without it the
+    // program works the same, with those texts in Qt's English.
+    if (m_qtPolish)
+        return true;
+    auto translator = std::make_unique<QTranslator>(this);
+    if (!translator->load(QStringLiteral("qtbase_pl"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    installTranslator(translator.get());
+    m_qtPolish = translator.release();
+    return true;
 }
 
 bool KolveraApplication::notify(QObject* receiver, QEvent* event) {

@@ -6,6 +6,8 @@
 // an error in the same error box, and the program goes on with the state reached.
 #include <QApplication>
 
+class QTranslator;
+
 namespace kolvera::ui {
 
 class KolveraApplication : public QApplication {
@@ -13,6 +15,14 @@ class KolveraApplication : public QApplication {
 public:
     KolveraApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // Qt's Polish catalogue (qtbase_pl), loaded by the constructor; false when it is
+    // not installed.
+    bool hasQtPolish() const { return m_qtPolish != nullptr; }
+
+private:
+    bool installQtPolish();
+    QTranslator* m_qtPolish = nullptr;
 };
 
 // Fonts of the designer-style windows: "MS Sans Serif" at a pixel size (falls back to

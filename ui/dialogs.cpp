@@ -25,13 +25,6 @@ QString askRecordPath(QWidget* parent, const QString& caption, QFileDialog::Acce
     QFileDialog dialog(parent, caption, recordFolder(), QString::fromUtf8(kRecordFileFilter));
     dialog.setObjectName(QStringLiteral("RecordFileDialog"));
     dialog.setAcceptMode(mode);
-    // The toolkit's own dialog speaks the program's language (a native one has its own).
-    dialog.setLabelText(QFileDialog::LookIn, QString::fromUtf8("Szukaj w:"));
-    dialog.setLabelText(QFileDialog::FileName, QString::fromUtf8("Nazwa pliku:"));
-    dialog.setLabelText(QFileDialog::FileType, QString::fromUtf8("Pliki typu:"));
-    dialog.setLabelText(QFileDialog::Accept,
-                        QString::fromUtf8(mode == QFileDialog::AcceptOpen ? "Otwórz" : "Zapisz"));
-    dialog.setLabelText(QFileDialog::Reject, QString::fromUtf8("Anuluj"));
     if (mode == QFileDialog::AcceptOpen) {
         dialog.setFileMode(QFileDialog::ExistingFile);
     } else {

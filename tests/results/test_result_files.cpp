@@ -374,7 +374,7 @@ private slots:
         QCOMPARE(pages.size(), 4);
         QVERIFY(pages[0].contains(QStringLiteral("02.01.2026, godz. 03:04")));
         for (int k = 1; k < 4; ++k)
-            QVERIFY2(pages[k].contains(QStringLiteral("Floating point division by zero")),
+            QVERIFY2(pages[k].contains(QString::fromUtf8("przerwał błąd: dzielenie przez zero")),
                      qPrintable(pages[k]));
     }
 

@@ -449,8 +449,7 @@ private slots:
         QVERIFY(!original.isEmpty());
 
         type(w, "0"); // no shaft: the stiffness divides by zero
-        QCOMPARE(status(w),
-                 QString::fromUtf8("Wariant nie dał wyniku: Floating point division by zero"));
+        QCOMPARE(status(w), QString::fromUtf8("Wariant nie dał wyniku: dzielenie przez zero"));
         QVERIFY(boxes.empty());
         QCOMPARE(w->chart().comparisonPoints(2), original);
         QCOMPARE(w->chart().pointCount(2), 0);
@@ -460,8 +459,7 @@ private slots:
         }
 
         type(w, "5,,0"); // not a number: said on the same line, the chart stays
-        QCOMPARE(status(w), QString::fromUtf8("Nie przyjęto wartości: '5,,0' is not a valid "
-                                              "floating point value"));
+        QCOMPARE(status(w), QString::fromUtf8("Nie przyjęto wartości: „5,,0” nie jest liczbą"));
         QCOMPARE(w->chart().comparisonPoints(2), original);
 
         type(w, "45"); // the next good value replaces the message
