@@ -169,6 +169,22 @@ int main(int argc, char** argv) {
              setDialogRunner({});
              return shot;
          }},
+        // The record-file dialog of an entry form, in Qt's own Polish.
+        {"open-dialog",
+         [&] {
+             QWidget* shot = nullptr;
+             setDialogRunner([&](QDialog& d) {
+                 d.resize(720, 420);
+                 d.show();
+                 save(outDir, QStringLiteral("open-dialog"), &d);
+                 return int(QDialog::Rejected);
+             });
+             w.form2->showModeless();
+             if (auto* a = w.form2->findChild<QAction*>(QStringLiteral("WczytajDane1")))
+                 a->trigger();
+             setDialogRunner({});
+             return shot;
+         }},
         {"record-choice",
          [&] {
              QWidget* shot = nullptr;
