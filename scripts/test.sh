@@ -12,7 +12,8 @@ jobs="$(nproc)"
 # What the tests add to the run set of scripts/setup.sh: clang and its fuzzing runtime,
 # GoogleTest, Google Benchmark, Xvfb (screenshots, start-up benchmark), the locale
 # sources (the number rule is tried under comma locales compiled at test time), the PDF
-# tools, and the validators of the desktop metadata.
+# tools, the validators of the desktop metadata, and Python (the include-layer check and
+# the readout figures).
 test_packages=(
   clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
@@ -20,6 +21,7 @@ test_packages=(
   locales
   poppler-utils
   appstream desktop-file-utils
+  python3
 )
 bash "$here/scripts/setup.sh" --no-build --packages "${test_packages[@]}"
 export QT_QPA_PLATFORM=offscreen
