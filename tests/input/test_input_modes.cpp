@@ -47,6 +47,24 @@ void fillWithTopic(FormBase* form, bool travel, int topic) {
     }
 }
 
+// The program's results window in place of the stand-in for one test, registered where
+// the input windows look for it; it records the scenario of every run.
+struct RealResults {
+    TForm6 window;
+    std::vector<Scenario> runs;
+    FormBase& standIn;
+
+    explicit RealResults(FormBase& standIn) : standIn(standIn) {
+        kolvera::ui::windows().form6 = &window;
+        QObject::connect(&window, &TForm6::scenarioRan, &window,
+                         [this](Scenario s) { runs.push_back(s); });
+    }
+    ~RealResults() {
+        window.hide();
+        kolvera::ui::windows().form6 = &standIn;
+    }
+};
+
 } // namespace
 
 class TestInputModes : public QObject {
@@ -195,14 +213,9 @@ private slots:
         QFETCH(bool, travelForm);
         QFETCH(int, modeAfterOk);
         QFETCH(int, modeAfterActivation);
-        TForm6 results;
-        kolvera::ui::windows().form6 = &results;
-        const auto restore = qScopeGuard([this, &results] {
-            results.hide();
-            kolvera::ui::windows().form6 = &w->results;
-        });
-        std::vector<Scenario> runs;
-        connect(&results, &TForm6::scenarioRan, this, [&runs](Scenario s) { runs.push_back(s); });
+        RealResults real(w->results);
+        TForm6& results = real.window;
+        std::vector<Scenario>& runs = real.runs;
 
         FormBase* form = travelForm ? static_cast<FormBase*>(&w->form2) : &w->form3;
         FormBase* topics = travelForm ? static_cast<FormBase*>(&w->form5) : &w->form4;
@@ -251,14 +264,9 @@ private slots:
     }
     void cancelledTopicDialogKeepsTheResultsWindowsMechanism() {
         QFETCH(bool, travelShown);
-        TForm6 results;
-        kolvera::ui::windows().form6 = &results;
-        const auto restore = qScopeGuard([this, &results] {
-            results.hide();
-            kolvera::ui::windows().form6 = &w->results;
-        });
-        std::vector<Scenario> runs;
-        connect(&results, &TForm6::scenarioRan, this, [&runs](Scenario s) { runs.push_back(s); });
+        RealResults real(w->results);
+        TForm6& results = real.window;
+        std::vector<Scenario>& runs = real.runs;
         FormBase* shownTopics = travelShown ? static_cast<FormBase*>(&w->form4) : &w->form5;
         FormBase* otherTopics = travelShown ? static_cast<FormBase*>(&w->form5) : &w->form4;
         w->main.showModeless();

@@ -116,6 +116,24 @@ void showResults(FormBase* form) {
 
 } // namespace
 
+// Triggers the menu action `action` of an entry form and grabs the dialog it opens, as
+// `prepare` leaves it, into `scene`; the dialog is then cancelled. The grab is the file
+// itself, so the scene hands no window back.
+QWidget* shootMenuDialog(FormBase* form, const char* action, const QString& outDir,
+                         const char* scene, const std::function<void(QDialog&)>& prepare) {
+    setDialogRunner([&](QDialog& d) {
+        prepare(d);
+        d.show();
+        save(outDir, QString::fromLatin1(scene), &d);
+        return int(QDialog::Rejected);
+    });
+    form->showModeless();
+    if (auto* a = form->findChild<QAction*>(QString::fromLatin1(action)))
+        a->trigger();
+    setDialogRunner({});
+    return nullptr;
+}
+
 int main(int argc, char** argv) {
     KolveraApplication app(argc, argv);
     if (argc < 2) {
@@ -155,35 +173,17 @@ int main(int argc, char** argv) {
         // The dialogs of the entry forms' menu, each grabbed while it is shown.
         {"topic-prompt",
          [&] {
-             QWidget* shot = nullptr;
-             setDialogRunner([&](QDialog& d) {
-                 d.show();
-                 if (auto* edit = d.findChild<QLineEdit*>(QStringLiteral("Edit1")))
-                     edit->setText(QStringLiteral("7"));
-                 save(outDir, QStringLiteral("topic-prompt"), &d);
-                 return int(QDialog::Rejected);
-             });
-             w.form2->showModeless();
-             if (auto* a = w.form2->findChild<QAction*>(QStringLiteral("WypelnijZTematu1")))
-                 a->trigger();
-             setDialogRunner({});
-             return shot;
+             return shootMenuDialog(
+                 w.form2, "WypelnijZTematu1", outDir, "topic-prompt", [](QDialog& d) {
+                     if (auto* edit = d.findChild<QLineEdit*>(QStringLiteral("Edit1")))
+                         edit->setText(QStringLiteral("7"));
+                 });
          }},
         // The record-file dialog of an entry form, in Qt's own Polish.
         {"open-dialog",
          [&] {
-             QWidget* shot = nullptr;
-             setDialogRunner([&](QDialog& d) {
-                 d.resize(720, 420);
-                 d.show();
-                 save(outDir, QStringLiteral("open-dialog"), &d);
-                 return int(QDialog::Rejected);
-             });
-             w.form2->showModeless();
-             if (auto* a = w.form2->findChild<QAction*>(QStringLiteral("WczytajDane1")))
-                 a->trigger();
-             setDialogRunner({});
-             return shot;
+             return shootMenuDialog(w.form2, "WczytajDane1", outDir, "open-dialog",
+                                    [](QDialog& d) { d.resize(720, 420); });
          }},
         {"record-choice",
          [&] {
