@@ -571,7 +571,17 @@ private slots:
         checkCurves(w, variant);
     }
 
+    // The saved record reproduces the run exactly: every text reads back to the value the
+    // window ran, also for values of more digits than any readout shows (a typed value and
+    // a working value of 17 significant digits).
+    void savesTheVariantAsARecordFile_data() {
+        QTest::addColumn<QString>("typed"); // empty: the slider is moved instead
+        QTest::newRow("slider, five digits") << QString();
+        QTest::newRow("typed, seventeen digits") << QStringLiteral("62,123456789012345");
+        QTest::newRow("typed with an exponent") << QStringLiteral("6,2000000000000011e1");
+    }
     void savesTheVariantAsARecordFile() {
+        QFETCH(QString, typed);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("wariant.csv"));
         ui::setDialogRunner([&](QDialog& d) {
@@ -581,10 +591,24 @@ private slots:
             f->selectFile(path);
             return int(QDialog::Accepted);
         });
+        // A working value no short text gives.
+        const double ratio = 14.7 + 3e-14;
+        QVERIFY(textToDouble(formatGeneral(ratio, 16)) != ratio);
+        form->hide();
+        TravelTopicParams.gearRatio = ratio;
+        form->showModeless();
         child<QRadioButton>(form.get(), "RadioButton2")->setChecked(true);
         WhatIfWindow* w = openStudy();
         pickParameter(w, kShaftDiameter);
-        moveSlider(w, 1300); // a value of five digits
+        if (typed.isEmpty())
+            moveSlider(w, 1300); // a value of five digits
+        else
+            type(w, typed.toUtf8().constData());
+        const double value = w->variantValue();
+        if (!typed.isEmpty()) {
+            QCOMPARE(value, textToDouble(typed.toStdString()));
+            QVERIFY(textToDouble(formatGeneral(value, 15)) != value);
+        }
         child<QPushButton>(w, "SaveVariantButton")->click();
         ui::setDialogRunner({});
         // Read back: one record, the variant exactly; its run is the window's variant.
@@ -593,10 +617,15 @@ private slots:
         QCOMPARE(file.mechanism(), Mechanism::Travel);
         const MechanismRecord read = file.values(0);
         const MechanismRecord variant = w->variantRecord();
+        QCOMPARE(variant.travel.gearRatio, ratio);
+        QCOMPARE(variant.travel.shaftDiameter, value);
         for (int i = 0; i < variant.fieldCount(); ++i)
             QCOMPARE(read.field(i), variant.field(i));
-        QVERIFY(QString::fromUtf8(file.name(0).data(), qsizetype(file.name(0).size()))
-                    .startsWith(QStringLiteral("Wariant: Srednica walu [mm] = ")));
+        // The name gives the value as exactly.
+        const QString name = QString::fromUtf8(file.name(0).data(), qsizetype(file.name(0).size()));
+        const QString head = QStringLiteral("Wariant: Srednica walu [mm] = ");
+        QVERIFY2(name.startsWith(head), qPrintable(name));
+        QCOMPARE(textToDouble(name.mid(head.size()).toStdString()), value);
         checkCurves(w, read);
         QVERIFY(boxes.empty());
     }
