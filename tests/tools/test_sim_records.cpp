@@ -315,7 +315,8 @@ TEST_F(SimRecords, LargeOutputsCarryEveryRecord) {
     bytes += "\r\n";
     int line = 2;
     std::vector<int> lines;
-    for (int k = 0; k < 150; ++k) {
+    std::vector<std::string> csvNames; // as the runner's CSV writes them
+    for (int k = 0; k < 400; ++k) {
         if (k % 7 == 3) {
             bytes += "\r\n";
             ++line;
@@ -328,6 +329,7 @@ TEST_F(SimRecords, LargeOutputsCarryEveryRecord) {
             ++line;
         }
         bytes += name;
+        csvNames.push_back(name);
         for (int row = 1; row <= fields; ++row)
             bytes +=
                 ";" +
@@ -343,10 +345,11 @@ TEST_F(SimRecords, LargeOutputsCarryEveryRecord) {
         SCOPED_TRACE(format);
         const Outcome whole = run({"--records", path, "--scenario", "all", "--format", format});
         ASSERT_EQ(whole.status, 0) << whole.err;
-        EXPECT_GT(whole.out.size(), std::size_t(1) << 16); // more than one output chunk
+        EXPECT_GT(whole.out.size(), std::size_t(2) << 16); // several output chunks
         // The same rows one record at a time.
         std::string expected;
-        for (const int l : lines) {
+        for (std::size_t r = 0; r < lines.size(); ++r) {
+            const int l = lines[r];
             const Outcome one = run({"--records", path, "--scenario", "all", "--format", format,
                                      "--line", std::to_string(l)});
             ASSERT_EQ(one.status, 0) << one.err;
@@ -355,11 +358,21 @@ TEST_F(SimRecords, LargeOutputsCarryEveryRecord) {
                 if (expected.empty())
                     expected = one.out.substr(0, header);
                 expected += one.out.substr(header);
-                // The line column holds the record's own line, in every scenario's row.
-                const std::vector<std::string> rows = split(one.out.substr(header), '\n');
-                ASSERT_EQ(rows.size(), 4u);
-                for (std::size_t r = 0; r < 3; ++r)
-                    EXPECT_EQ(rows[r].substr(0, rows[r].find(',')), std::to_string(l));
+                // The line column holds the record's own line, in every scenario's row
+                // (a row without a fault ends in ",\n"; a name across lines is quoted).
+                std::vector<std::string> rows;
+                const std::string body = one.out.substr(header);
+                for (std::size_t p = 0, e; (e = body.find(",\n", p)) != std::string::npos;
+                     p = e + 2)
+                    rows.push_back(body.substr(p, e - p));
+                ASSERT_EQ(rows.size(), 3u);
+                const char* const scenarios[] = {"startup", "braking-lifting", "braking-lowering"};
+                for (std::size_t k = 0; k < 3; ++k)
+                    EXPECT_EQ(rows[k].rfind(std::to_string(l) + "," + csvNames[r] + "," +
+                                                scenarios[k] + ",",
+                                            0),
+                              0u)
+                        << rows[k];
             } else {
                 // "[...]\n": the objects joined by commas into one array.
                 ASSERT_EQ(one.out.substr(one.out.size() - 2), "]\n");
