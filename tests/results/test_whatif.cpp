@@ -42,6 +42,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -592,8 +593,8 @@ private slots:
             return int(QDialog::Accepted);
         });
         // A working value no short text gives.
-        const double ratio = 14.7 + 3e-14;
-        QVERIFY(textToDouble(formatGeneral(ratio, 16)) != ratio);
+        const double ratio = std::nextafter(14.7, 100.0);
+        QVERIFY(textToDouble(formatGeneral(ratio, 16)) != ratio); // seventeen digits
         form->hide();
         TravelTopicParams.gearRatio = ratio;
         form->showModeless();
