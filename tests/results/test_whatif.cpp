@@ -53,6 +53,13 @@ using kolvera::ui::WhatIfWindow;
 
 namespace {
 
+// QCOMPARE takes two doubles within about 1e-12 of each other as equal; where the same
+// double is meant (a value that must reproduce a run), this compares them exactly.
+#define COMPARE_EXACTLY(actual, expected)                                                          \
+    QVERIFY2((actual) == (expected),                                                               \
+             qPrintable(QString::number(actual, 'g', 17) + QStringLiteral(" instead of ") +        \
+                        QString::number(expected, 'g', 17)))
+
 constexpr int kShaftDiameter = 14; // travel field "Srednica walu [mm]"
 constexpr int kBacklash = 17;      // travel field "Luz zredukowany [rad]"
 
@@ -302,7 +309,7 @@ private slots:
             QCOMPARE(formatGeneral(expected, 5),
                      formatGeneral(w->scale().valueAt(1700), 5)); // the edit shows the value
         }
-        QCOMPARE(w->variantValue(), expected);
+        COMPARE_EXACTLY(w->variantValue(), expected);
         MechanismRecord variant = workingRecord(m);
         variant.field(field) = expected;
         checkCurves(w, variant);
@@ -313,7 +320,7 @@ private slots:
         // "Przywróć": the working value again, the variant equals the original.
         child<QPushButton>(w, "RestoreButton")->click();
         w->runPendingUpdate();
-        QCOMPARE(w->variantValue(), workingRecord(m).field(field));
+        COMPARE_EXACTLY(w->variantValue(), workingRecord(m).field(field));
         QCOMPARE(child<QSlider>(w, "ParamSlider")->value(), ParameterScaleMiddle());
         QCOMPARE(w->chart().points(2), w->chart().comparisonPoints(2));
         QCOMPARE(cell(w, 0, 2), QStringLiteral("1"));
@@ -500,7 +507,7 @@ private slots:
         w->runPendingUpdate();
         QCOMPARE(*w->scenario(), Scenario::TravelStartUp);
         QCOMPARE(w->field(), kShaftDiameter);
-        QCOMPARE(w->variantValue(), TravelTopicParams.shaftDiameter);
+        COMPARE_EXACTLY(w->variantValue(), TravelTopicParams.shaftDiameter);
         checkCurves(w, workingRecord(Mechanism::Travel));
 
         // The other mechanism: its parameters.
@@ -607,7 +614,7 @@ private slots:
             type(w, typed.toUtf8().constData());
         const double value = w->variantValue();
         if (!typed.isEmpty()) {
-            QCOMPARE(value, textToDouble(typed.toStdString()));
+            COMPARE_EXACTLY(value, textToDouble(typed.toStdString()));
             QVERIFY(textToDouble(formatGeneral(value, 15)) != value);
         }
         child<QPushButton>(w, "SaveVariantButton")->click();
@@ -618,15 +625,15 @@ private slots:
         QCOMPARE(file.mechanism(), Mechanism::Travel);
         const MechanismRecord read = file.values(0);
         const MechanismRecord variant = w->variantRecord();
-        QCOMPARE(variant.travel.gearRatio, ratio);
-        QCOMPARE(variant.travel.shaftDiameter, value);
+        COMPARE_EXACTLY(variant.travel.gearRatio, ratio);
+        COMPARE_EXACTLY(variant.travel.shaftDiameter, value);
         for (int i = 0; i < variant.fieldCount(); ++i)
-            QCOMPARE(read.field(i), variant.field(i));
+            COMPARE_EXACTLY(read.field(i), variant.field(i));
         // The name gives the value as exactly.
         const QString name = QString::fromUtf8(file.name(0).data(), qsizetype(file.name(0).size()));
         const QString head = QStringLiteral("Wariant: Srednica walu [mm] = ");
         QVERIFY2(name.startsWith(head), qPrintable(name));
-        QCOMPARE(textToDouble(name.mid(head.size()).toStdString()), value);
+        COMPARE_EXACTLY(textToDouble(name.mid(head.size()).toStdString()), value);
         checkCurves(w, read);
         QVERIFY(boxes.empty());
     }
@@ -648,7 +655,7 @@ private slots:
         QCOMPARE(scale.valueAt(ui::ParameterScale::kPositions), highest);
         QCOMPARE(scale.positionOf(lowest), 0);
         QCOMPARE(scale.positionOf(highest), ui::ParameterScale::kPositions);
-        QCOMPARE(scale.valueAt(scale.workingPosition()), working); // exactly
+        COMPARE_EXACTLY(scale.valueAt(scale.workingPosition()), working);
         QCOMPARE(scale.positionOf(highest * 10), ui::ParameterScale::kPositions);
         QCOMPARE(scale.positionOf(-highest), 0);
         for (int p = 0; p <= ui::ParameterScale::kPositions; p += 125)
