@@ -2,6 +2,7 @@
 // against kolvera-sim's csv-pl output, the report against the window's own readouts
 // (read back with pdftotext), the window untouched by a report, failing saves, and the
 // hover readout against the result arrays. Save dialogs are answered by a stand-in user.
+#include "exact_compare.h"
 #include "qtest_main.h"
 #include "results_window_fixture.h"
 
@@ -270,10 +271,12 @@ private slots:
             const QList<QByteArray> cells = lines[i].split(';');
             QCOMPARE(cells.size(), 5);
             QCOMPARE(cells[0].toInt(), i);
-            QCOMPARE(textToDouble(cells[1].toStdString()), series2[i - 1].x());
-            QCOMPARE(textToDouble(cells[2].toStdString()), series1Value(Results, i, s));
-            QCOMPARE(textToDouble(cells[3].toStdString()), Results.a2[static_cast<std::size_t>(i)]);
-            QCOMPARE(textToDouble(cells[4].toStdString()), Results.a3[static_cast<std::size_t>(i)]);
+            COMPARE_EXACTLY(textToDouble(cells[1].toStdString()), series2[i - 1].x());
+            COMPARE_EXACTLY(textToDouble(cells[2].toStdString()), series1Value(Results, i, s));
+            COMPARE_EXACTLY(textToDouble(cells[3].toStdString()),
+                            Results.a2[static_cast<std::size_t>(i)]);
+            COMPARE_EXACTLY(textToDouble(cells[4].toStdString()),
+                            Results.a3[static_cast<std::size_t>(i)]);
         }
     }
 

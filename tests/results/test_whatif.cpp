@@ -1,6 +1,7 @@
 // The parameter study window "Zmiana parametru", driven by its controls offscreen: its
 // curves against plain runs of the same records, what it leaves untouched, coalescing of
 // changes, faults, following the results window, and input while that window is modal.
+#include "exact_compare.h"
 #include "qtest_main.h"
 #include "results_window_fixture.h"
 
@@ -52,13 +53,6 @@ using kolvera::ui::FormBase;
 using kolvera::ui::WhatIfWindow;
 
 namespace {
-
-// QCOMPARE takes two doubles within about 1e-12 of each other as equal; where the same
-// double is meant (a value that must reproduce a run), this compares them exactly.
-#define COMPARE_EXACTLY(actual, expected)                                                          \
-    QVERIFY2((actual) == (expected),                                                               \
-             qPrintable(QString::number(actual, 'g', 17) + QStringLiteral(" instead of ") +        \
-                        QString::number(expected, 'g', 17)))
 
 constexpr int kShaftDiameter = 14; // travel field "Srednica walu [mm]"
 constexpr int kBacklash = 17;      // travel field "Luz zredukowany [rad]"
