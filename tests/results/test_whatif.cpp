@@ -203,7 +203,26 @@ class TestWhatIf : public QObject, kolvera::test_support::ResultsWindowFixture {
                      QString::fromStdString(extremeText(original.extremes, row, isTravel(s))));
             QCOMPARE(cell(w, row, 1),
                      QString::fromStdString(extremeText(plain.extremes, row, isTravel(s))));
+            // The ratio variant / original, of the unrounded extremes (none to a 0).
+            const double o = extremeOf(original.extremes, row);
+            const double v = extremeOf(plain.extremes, row);
+            QCOMPARE(cell(w, row, 2), o == 0 ? QString::fromUtf8("—")
+                                             : QString::fromStdString(formatGeneral(v / o, 4)));
         }
+    }
+    static double extremeOf(const SeriesExtremes& e, int row) {
+        const double values[] = {e.max1, e.min1, e.max2, e.min2, e.max3, e.min3};
+        return values[row];
+    }
+    // Whether some extreme of the variant differs from the original's by more than the
+    // ratio's four digits show, so that the ratio column is checked where it tells.
+    bool ratiosTell(WhatIfWindow* w) {
+        for (int row = 0; row < 6; ++row) {
+            const QString r = cell(w, row, 2);
+            if (r != QStringLiteral("1") && r != QString::fromUtf8("—"))
+                return true;
+        }
+        return false;
     }
 
 private slots:
@@ -307,6 +326,7 @@ private slots:
         MechanismRecord variant = workingRecord(m);
         variant.field(field) = expected;
         checkCurves(w, variant);
+        QVERIFY(ratiosTell(w));
         QVERIFY(status(w).isEmpty());
         // Each change of the edit moves the slider to the value's place.
         QCOMPARE(child<QSlider>(w, "ParamSlider")->value(), w->scale().positionOf(expected));
