@@ -304,6 +304,11 @@ private slots:
         const QByteArray old = "stara zawartość";
         writeFile(QStringLiteral("stary.csv"), old.toStdString());
         user.file = path(target);
+        const auto entries = [this] {
+            return QDir(dir->path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        const QStringList entriesBefore = entries();
         BoxLog log;
         rlimit saved{};
         if (sizeLimit) {
@@ -326,11 +331,8 @@ private slots:
         QCOMPARE(contents(path(QStringLiteral("stary.csv"))), old);
         QCOMPARE(contents(path(QStringLiteral("plik"))), QByteArray("nie folder"));
         QVERIFY(!QFile::exists(path(QStringLiteral("brak"))));
-        // No temporary file left behind.
-        QCOMPARE(QDir(dir->path())
-                     .entryList(QDir::Files | QDir::Hidden)
-                     .filter(QStringLiteral(".stary")),
-                 QStringList());
+        // No temporary file left behind, whatever its name.
+        QCOMPARE(entries(), entriesBefore);
     }
 
     // The topic prompt follows the topic dialogs: the warnings keep it open and fill
