@@ -46,6 +46,7 @@
 #include <QTemporaryDir>
 #include <QValueAxis>
 
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -313,6 +314,9 @@ private slots:
         REQUIRE_PDFTOTEXT();
         QFETCH(int, mode);
         QFETCH(int, slider);
+        // One input of seventeen significant digits: the table gives it in full.
+        TravelTopicParams.gearRatio = std::nextafter(TravelTopicParams.gearRatio, 1e9);
+        HoistWorkParams.hoistedMass = std::nextafter(HoistWorkParams.hoistedMass, 1e9);
         showWith(mode);
         child<QSlider>("TrackBar1")->setValue(slider);
         saveAs("SaveDialog3", path("report.pdf"));
