@@ -111,6 +111,10 @@ FolderEvents watchWrite(const fs::path& folder, const std::string& target,
 // The new bytes are written to a file made beside the target and only then renamed to the
 // target's name: the target itself is never created, opened for writing or written.
 TEST_F(FileWrite, TemporaryFileBesideTheTargetIsRenamedOverIt) {
+    if (const int probe = ::inotify_init1(IN_CLOEXEC); probe >= 0)
+        ::close(probe);
+    else
+        GTEST_SKIP() << "no inotify here: " << std::strerror(errno);
     const std::string bytes = manyLines(20000); // several hundred kilobytes
     for (const bool existed : {false, true}) {
         SCOPED_TRACE(existed ? "replacing a file" : "a new file");
