@@ -164,13 +164,15 @@ private slots:
     // Ctrl+O typed into an edit (whose key filter drops Ctrl+letter) opens the file
     // dialog; the second of two records is picked; the edits show its texts as written
     // and nothing is stored before "OK", which then stores them with the file as origin.
+    // The records are offered by the lines they begin on: the first one's name spans two
+    // lines and an empty line follows it, so the second begins on line 5.
     void loadingFillsTheEditsThenOkStoresThem() {
         TForm2& f = w->form2;
         const std::string second = topicLine(Mechanism::Travel, 4);
         user.file = writeFile(QStringLiteral("warianty.csv"),
                               "\xEF\xBB\xBF" + labels(Mechanism::Travel) + ";Nazwa\r\n" +
-                                  topicLine(Mechanism::Travel, 1) + ";Pierwszy\r\n" + second +
-                                  ";\"Drugi; \"\"nowy\"\"\"\r\n");
+                                  topicLine(Mechanism::Travel, 1) + ";\"Pierwszy\r\nwariant\"\r\n" +
+                                  "\r\n" + second + ";\"Drugi; \"\"nowy\"\"\"\r\n");
         user.record = 1;
         const QString documents =
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -182,7 +184,8 @@ private slots:
 
         QCOMPARE(user.seen, QStringList({"RecordFileDialog", "RecordChoiceDialog"}));
         QCOMPARE(user.filters, QStringList{"Dane Kolvera (*.csv)"});
-        QCOMPARE(user.choices, QStringList({"Wiersz 2: Pierwszy", "Wiersz 3: Drugi; \"nowy\""}));
+        QCOMPARE(user.choices,
+                 QStringList({"Wiersz 2: Pierwszy wariant", "Wiersz 5: Drugi; \"nowy\""}));
         QCOMPARE(editTexts(&f, TForm2::kEditCount), topicTexts(Mechanism::Travel, 4));
         QVERIFY(sameRecord(kolvera::TravelKeyboardParams, kolvera::TravelParams{}));
 
@@ -209,6 +212,13 @@ private slots:
             << 0
             << QString::fromUtf8("Plik „zly.csv” nie został wczytany.\nWiersz 2, kolumna 20: za "
                                  "dużo komórek (nagłówek ma 19 kolumn)");
+        QTest::newRow("damaged after a name across lines")
+            << QByteArray::fromStdString(travel + ";Nazwa\n" + topicLine(Mechanism::Travel, 2) +
+                                         ";\"Pierwszy\nwariant\"\n" +
+                                         topicLine(Mechanism::Travel, 3) + ";Drugi;7\n")
+            << 0
+            << QString::fromUtf8("Plik „zly.csv” nie został wczytany.\nWiersz 4, kolumna 21: za "
+                                 "dużo komórek (nagłówek ma 20 kolumn)");
         QTest::newRow("the other mechanism")
             << QByteArray::fromStdString(hoist + "\n" + topicLine(Mechanism::Hoisting, 2) + "\n")
             << 0
@@ -294,6 +304,11 @@ private slots:
         const QByteArray old = "stara zawartość";
         writeFile(QStringLiteral("stary.csv"), old.toStdString());
         user.file = path(target);
+        const auto entries = [this] {
+            return QDir(dir->path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        const QStringList entriesBefore = entries();
         BoxLog log;
         rlimit saved{};
         if (sizeLimit) {
@@ -316,11 +331,8 @@ private slots:
         QCOMPARE(contents(path(QStringLiteral("stary.csv"))), old);
         QCOMPARE(contents(path(QStringLiteral("plik"))), QByteArray("nie folder"));
         QVERIFY(!QFile::exists(path(QStringLiteral("brak"))));
-        // No temporary file left behind.
-        QCOMPARE(QDir(dir->path())
-                     .entryList(QDir::Files | QDir::Hidden)
-                     .filter(QStringLiteral(".stary")),
-                 QStringList());
+        // No temporary file left behind, whatever its name.
+        QCOMPARE(entries(), entriesBefore);
     }
 
     // The topic prompt follows the topic dialogs: the warnings keep it open and fill

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -131,6 +132,17 @@ std::vector<FileCase> fileCases() {
          "",
          0,
          0},
+        {"names across lines (LF, CRLF, two breaks), an empty line between records",
+         kTravelHeader.substr(0, kTravelHeader.size() - 1) + ";Nazwa\n" +
+             withoutLineEnd(kTravelTopic1) + ";\"Wariant\nA\"\n" + withoutLineEnd(kTravelTopic1) +
+             ";\"B\r\n\r\nz dwoma\"\r\n\n" + withoutLineEnd(kTravelTopic1) + ";C\n",
+         R,
+         T,
+         {2, 4, 8},
+         {"Wariant\nA", "B\r\n\r\nz dwoma", "C"},
+         "",
+         0,
+         0},
         {"empty cell where the form may still be filled in",
          kTravelHeader + travelLineWith(4, ""),
          EmptyCells::Allow,
@@ -248,6 +260,41 @@ std::vector<FileCase> fileCases() {
          "jako „CSV UTF-8”)",
          1,
          1},
+        {"a fault after a name across lines: its own line",
+         kTravelHeader.substr(0, kTravelHeader.size() - 1) + ";Nazwa\n" +
+             withoutLineEnd(kTravelTopic1) + ";\"Wariant\r\nA\"\r\n\r\n" +
+             withoutLineEnd(travelLineWith(5, "7 50")) + ";B\n",
+         R,
+         T,
+         {},
+         {},
+         "Wiersz 5, kolumna 6 („Predkosc obrotowa silnika [obr/min]”): „7 50” nie jest liczbą "
+         "(liczbę pisze "
+         "się z przecinkiem dziesiętnym, np. 3,3)",
+         5,
+         6},
+        {"characters after a closing quote",
+         kTravelHeader + travelLineWith(6, "\"14\"7"),
+         R,
+         T,
+         {},
+         {},
+         "Wiersz 2, kolumna 7: po zamykającym cudzysłowie są jeszcze znaki (cudzysłów w środku "
+         "komórki zapisuje się podwójnie: \"\")",
+         2,
+         7},
+        {"characters after a closing quote, the cell across lines, past an empty line",
+         kTravelHeader.substr(0, kTravelHeader.size() - 1) + ";Nazwa\n\n" +
+             withoutLineEnd(kTravelTopic1) + ";\"Wariant\nA\"\n" + withoutLineEnd(kTravelTopic1) +
+             ";\"B\nx\" \n",
+         R,
+         T,
+         {},
+         {},
+         "Wiersz 6, kolumna 20: po zamykającym cudzysłowie są jeszcze znaki (cudzysłów w środku "
+         "komórki zapisuje się podwójnie: \"\")",
+         6,
+         20},
         {"quote not closed",
          kTravelHeader + travelLineWith(18, "\"350\n"),
          R,
@@ -415,6 +462,47 @@ TEST(RecordFile, RoundTripOfRandomRecords) {
     }
 }
 
+// A spreadsheet with Polish settings reads a file without the byte-order mark as
+// Windows-1250: the mark comes first, once, before the header, and the file still reads
+// back with it; lines end in CRLF.
+TEST(RecordFile, WrittenForASpreadsheet) {
+    for (const Mechanism m : {Mechanism::Travel, Mechanism::Hoisting}) {
+        for (const char* name : {"", "Wariant ąę"}) {
+            RecordFile f(m);
+            f.add(name, topicTexts(m, 3));
+            const std::string bytes = formatRecordFile(f);
+            SCOPED_TRACE(bytes);
+            std::vector<std::string> labels;
+            if (*name)
+                labels.emplace_back("Nazwa");
+            for (int i = 0; i < fieldCount(m); ++i)
+                labels.emplace_back(trimBlanks(entryFormLabel(m, i)));
+            const std::string header = join(labels, "\r\n");
+            ASSERT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+            EXPECT_EQ(bytes.substr(3, header.size()), header);
+            EXPECT_EQ(bytes.find("\xEF\xBB\xBF", 1), std::string::npos);
+            EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);
+            const RecordFile back = parseRecordFile(bytes);
+            EXPECT_EQ(back.mechanism(), m);
+            EXPECT_EQ(back.name(0), name);
+            EXPECT_EQ(back.line(0), 2);
+        }
+    }
+}
+
+// The record choice names a record by the line it begins on, whatever stands between
+// records (empty lines, a name across lines), and by its name when it has one.
+TEST(RecordFile, ChoiceLabelsNameTheRecordsLine) {
+    const std::string header = kTravelHeader.substr(0, kTravelHeader.size() - 1) + ";Nazwa\n";
+    const std::string record = withoutLineEnd(kTravelTopic1);
+    const RecordFile f = parseRecordFile(header + "\n" + record + ";\"Pierwszy\nwariant\"\n" +
+                                         record + ";\n\n;;\n" + record + ";Trzeci\n");
+    ASSERT_EQ(f.size(), 3u);
+    EXPECT_EQ(recordChoiceLabel(f, 0), "Wiersz 3: Pierwszy\nwariant");
+    EXPECT_EQ(recordChoiceLabel(f, 1), "Wiersz 5");
+    EXPECT_EQ(recordChoiceLabel(f, 2), "Wiersz 8: Trzeci");
+}
+
 TEST(RecordFile, DiskFilesWholeOrNotAtAll) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("kolvera-records-" + std::to_string(::getpid()));
@@ -425,7 +513,19 @@ TEST(RecordFile, DiskFilesWholeOrNotAtAll) {
     writeRecordFile(path, f);
     EXPECT_EQ(readRecordFile(path).text(0, 5), "750");
     EXPECT_EQ(readRecordFile(path).name(0), "Temat 1");
-    EXPECT_EQ(std::filesystem::directory_iterator(dir)->path().filename(), "dane.csv");
+    // Exactly one entry: no temporary file beside it.
+    std::vector<std::string> entries;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        entries.push_back(e.path().filename().string());
+    EXPECT_EQ(entries, std::vector<std::string>{"dane.csv"});
+    // On disk as formatted: the byte-order mark first, once.
+    {
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>()};
+        EXPECT_EQ(bytes, formatRecordFile(f));
+        EXPECT_EQ(bytes.substr(0, 4), "\xEF\xBB\xBFN");
+    }
 
     // A folder that is not there: the message names the path and the reason.
     const std::string nowhere = (dir / "brak" / "dane.csv").string();

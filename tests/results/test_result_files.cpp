@@ -2,6 +2,7 @@
 // against kolvera-sim's csv-pl output, the report against the window's own readouts
 // (read back with pdftotext), the window untouched by a report, failing saves, and the
 // hover readout against the result arrays. Save dialogs are answered by a stand-in user.
+#include "exact_compare.h"
 #include "qtest_main.h"
 #include "results_window_fixture.h"
 
@@ -45,6 +46,8 @@
 #include <QTemporaryDir>
 #include <QValueAxis>
 
+#include <cmath>
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -52,6 +55,8 @@
 #include <sstream>
 #include <tuple>
 #include <vector>
+
+#include <sys/resource.h>
 
 using namespace kolvera;
 using kolvera::ui::FormBase;
@@ -267,10 +272,12 @@ private slots:
             const QList<QByteArray> cells = lines[i].split(';');
             QCOMPARE(cells.size(), 5);
             QCOMPARE(cells[0].toInt(), i);
-            QCOMPARE(textToDouble(cells[1].toStdString()), series2[i - 1].x());
-            QCOMPARE(textToDouble(cells[2].toStdString()), series1Value(Results, i, s));
-            QCOMPARE(textToDouble(cells[3].toStdString()), Results.a2[static_cast<std::size_t>(i)]);
-            QCOMPARE(textToDouble(cells[4].toStdString()), Results.a3[static_cast<std::size_t>(i)]);
+            COMPARE_EXACTLY(textToDouble(cells[1].toStdString()), series2[i - 1].x());
+            COMPARE_EXACTLY(textToDouble(cells[2].toStdString()), series1Value(Results, i, s));
+            COMPARE_EXACTLY(textToDouble(cells[3].toStdString()),
+                            Results.a2[static_cast<std::size_t>(i)]);
+            COMPARE_EXACTLY(textToDouble(cells[4].toStdString()),
+                            Results.a3[static_cast<std::size_t>(i)]);
         }
     }
 
@@ -307,6 +314,9 @@ private slots:
         REQUIRE_PDFTOTEXT();
         QFETCH(int, mode);
         QFETCH(int, slider);
+        // One input of seventeen significant digits: the table gives it in full.
+        TravelTopicParams.gearRatio = std::nextafter(TravelTopicParams.gearRatio, 1e9);
+        HoistWorkParams.hoistedMass = std::nextafter(HoistWorkParams.hoistedMass, 1e9);
         showWith(mode);
         child<QSlider>("TrackBar1")->setValue(slider);
         saveAs("SaveDialog3", path("report.pdf"));
@@ -484,8 +494,19 @@ private slots:
         QCOMPARE(form->resultsChart().points(1), points);
     }
 
-    // A write that fails half-way keeps the old file and leaves no temporary file.
+    // A write that fails half-way keeps the old file and leaves no temporary file: the
+    // drawing fails with part of the file made, or the disk refuses the bytes part of the
+    // way (the file size limit, which binds root too).
+    void halfWrittenFileIsNeverInPlace_data() {
+        QTest::addColumn<bool>("drawingFails");
+        QTest::addColumn<int>("sizeLimit"); // bytes the disk takes; -1: no limit
+        QTest::newRow("the drawing fails") << true << -1;
+        QTest::newRow("the disk takes nothing") << false << 0;
+        QTest::newRow("the disk takes part") << false << 5000;
+    }
     void halfWrittenFileIsNeverInPlace() {
+        QFETCH(bool, drawingFails);
+        QFETCH(int, sizeLimit);
         QTemporaryDir folder;
         const QString target = folder.filePath(QStringLiteral("kept.csv"));
         {
@@ -493,13 +514,43 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("old contents\n");
         }
-        QVERIFY_THROWS_EXCEPTION(KolveraError, ui::saveWhole(target, [](QIODevice& d) {
-                                     d.write("half of the new");
-                                     throw KolveraError("the drawing failed");
-                                 }));
+        const QByteArray lines = QByteArray("a new line of the file\n").repeated(1000);
+        const auto write = [&](QIODevice& d) {
+            d.write(drawingFails ? QByteArray("half of the new") : lines);
+            if (drawingFails)
+                throw KolveraError("the drawing failed");
+        };
+        rlimit saved{};
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        if (sizeLimit >= 0) {
+            rlimit small = saved;
+            small.rlim_cur = rlim_t(sizeLimit);
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        QString error;
+        try {
+            ui::saveWhole(target, write);
+        } catch (const KolveraError& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        QCOMPARE(error, drawingFails ? QStringLiteral("the drawing failed")
+                                     : QString::fromUtf8("Nie można zapisać pliku „") + target +
+                                           QString::fromUtf8("”: plik przekroczył dopuszczalny "
+                                                             "rozmiar"));
         QCOMPARE(readAll(target), QByteArray("old contents\n"));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("kept.csv")});
+        QCOMPARE(
+            QDir(folder.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("kept.csv")});
+
+        // Without a limit the same write replaces the file whole.
+        if (!drawingFails) {
+            ui::saveWhole(target, write);
+            QCOMPARE(readAll(target), lines);
+        }
     }
 
     // The readout under the mouse: the time and the visible series' values of the point

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <memory>
 #include <string>
@@ -43,4 +44,48 @@ TEST(RunTable, HeaderAndOneLinePerDrawnPoint) {
                                                                ";-2001;0,5;-1\n");
     EXPECT_EQ(runTableCsv(Scenario::TravelStartUp, *r, 0),
               "i;Czas [s];M [Nm];om1 [rad/s];om2 [rad/s]\n");
+}
+
+// Every drawn point has its line up to the largest step count the runner takes; beyond
+// the arrays' capacity the table stops at their last point. Each index has its own
+// values, so a line lost, repeated or shifted at either end shows.
+TEST(RunTable, LastLineAtEveryStepCount) {
+    const auto r = std::make_unique<ResultArrays>();
+    for (int i = 0; i < kResultCapacity; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        r->a1[k] = 1000.0 + i;
+        r->a2[k] = -0.25 * i;
+        r->a3[k] = 1e-3 * i + 0.5;
+    }
+    const auto lineOf = [&](Scenario s, int i) {
+        const auto k = static_cast<std::size_t>(i);
+        return std::to_string(i) + ";" + shortestNumberText(pointX(i, s), ',') + ";" +
+               shortestNumberText(series1Value(*r, i, s), ',') + ";" +
+               shortestNumberText(r->a2[k], ',') + ";" + shortestNumberText(r->a3[k], ',');
+    };
+    struct Case {
+        Scenario scenario;
+        int steps;
+        int last; // the last line's index
+    };
+    const Case cases[] = {
+        {Scenario::TravelBraking, 1, 1},
+        {Scenario::TravelStartUp, 2500, 2500},
+        {Scenario::HoistLowering, 99999, 99999},
+        {Scenario::HoistLowering, 100000, 100000},
+        {Scenario::TravelBraking, 100000, 100000},
+        {Scenario::HoistStartUp, 100001, 100000},
+        {Scenario::TravelStartUp, 1000000, 100000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        const std::string table = runTableCsv(c.scenario, *r, c.steps);
+        ASSERT_EQ(table.back(), '\n');
+        EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), c.last + 1);
+        const std::size_t lastStart = table.rfind('\n', table.size() - 2) + 1;
+        EXPECT_EQ(table.substr(lastStart), lineOf(c.scenario, c.last) + "\n");
+        const std::size_t firstStart = table.find('\n') + 1;
+        EXPECT_EQ(table.substr(firstStart, table.find('\n', firstStart) + 1 - firstStart),
+                  lineOf(c.scenario, 1) + "\n");
+    }
 }

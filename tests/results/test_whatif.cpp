@@ -1,6 +1,7 @@
 // The parameter study window "Zmiana parametru", driven by its controls offscreen: its
 // curves against plain runs of the same records, what it leaves untouched, coalescing of
 // changes, faults, following the results window, and input while that window is modal.
+#include "exact_compare.h"
 #include "qtest_main.h"
 #include "results_window_fixture.h"
 
@@ -42,6 +43,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -201,7 +203,26 @@ class TestWhatIf : public QObject, kolvera::test_support::ResultsWindowFixture {
                      QString::fromStdString(extremeText(original.extremes, row, isTravel(s))));
             QCOMPARE(cell(w, row, 1),
                      QString::fromStdString(extremeText(plain.extremes, row, isTravel(s))));
+            // The ratio variant / original, of the unrounded extremes (none to a 0).
+            const double o = extremeOf(original.extremes, row);
+            const double v = extremeOf(plain.extremes, row);
+            QCOMPARE(cell(w, row, 2), o == 0 ? QString::fromUtf8("—")
+                                             : QString::fromStdString(formatGeneral(v / o, 4)));
         }
+    }
+    static double extremeOf(const SeriesExtremes& e, int row) {
+        const double values[] = {e.max1, e.min1, e.max2, e.min2, e.max3, e.min3};
+        return values[row];
+    }
+    // Whether some extreme of the variant differs from the original's by more than the
+    // ratio's four digits show, so that the ratio column is checked where it tells.
+    bool ratiosTell(WhatIfWindow* w) {
+        for (int row = 0; row < 6; ++row) {
+            const QString r = cell(w, row, 2);
+            if (r != QStringLiteral("1") && r != QString::fromUtf8("—"))
+                return true;
+        }
+        return false;
     }
 
 private slots:
@@ -301,10 +322,11 @@ private slots:
             QCOMPARE(formatGeneral(expected, 5),
                      formatGeneral(w->scale().valueAt(1700), 5)); // the edit shows the value
         }
-        QCOMPARE(w->variantValue(), expected);
+        COMPARE_EXACTLY(w->variantValue(), expected);
         MechanismRecord variant = workingRecord(m);
         variant.field(field) = expected;
         checkCurves(w, variant);
+        QVERIFY(ratiosTell(w));
         QVERIFY(status(w).isEmpty());
         // Each change of the edit moves the slider to the value's place.
         QCOMPARE(child<QSlider>(w, "ParamSlider")->value(), w->scale().positionOf(expected));
@@ -312,7 +334,7 @@ private slots:
         // "Przywróć": the working value again, the variant equals the original.
         child<QPushButton>(w, "RestoreButton")->click();
         w->runPendingUpdate();
-        QCOMPARE(w->variantValue(), workingRecord(m).field(field));
+        COMPARE_EXACTLY(w->variantValue(), workingRecord(m).field(field));
         QCOMPARE(child<QSlider>(w, "ParamSlider")->value(), ParameterScaleMiddle());
         QCOMPARE(w->chart().points(2), w->chart().comparisonPoints(2));
         QCOMPARE(cell(w, 0, 2), QStringLiteral("1"));
@@ -497,7 +519,7 @@ private slots:
         w->runPendingUpdate();
         QCOMPARE(*w->scenario(), Scenario::TravelStartUp);
         QCOMPARE(w->field(), kShaftDiameter);
-        QCOMPARE(w->variantValue(), TravelTopicParams.shaftDiameter);
+        COMPARE_EXACTLY(w->variantValue(), TravelTopicParams.shaftDiameter);
         checkCurves(w, workingRecord(Mechanism::Travel));
 
         // The other mechanism: its parameters.
@@ -569,7 +591,17 @@ private slots:
         checkCurves(w, variant);
     }
 
+    // The saved record reproduces the run exactly: every text reads back to the value the
+    // window ran, also for values of more digits than any readout shows (a typed value and
+    // a working value of 17 significant digits).
+    void savesTheVariantAsARecordFile_data() {
+        QTest::addColumn<QString>("typed"); // empty: the slider is moved instead
+        QTest::newRow("slider, five digits") << QString();
+        QTest::newRow("typed, seventeen digits") << QStringLiteral("62,123456789012345");
+        QTest::newRow("typed with an exponent") << QStringLiteral("6,2000000000000011e1");
+    }
     void savesTheVariantAsARecordFile() {
+        QFETCH(QString, typed);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("wariant.csv"));
         ui::setDialogRunner([&](QDialog& d) {
@@ -579,10 +611,24 @@ private slots:
             f->selectFile(path);
             return int(QDialog::Accepted);
         });
+        // A working value no short text gives.
+        const double ratio = std::nextafter(14.7, 100.0);
+        QVERIFY(textToDouble(formatGeneral(ratio, 16)) != ratio); // seventeen digits
+        form->hide();
+        TravelTopicParams.gearRatio = ratio;
+        form->showModeless();
         child<QRadioButton>(form.get(), "RadioButton2")->setChecked(true);
         WhatIfWindow* w = openStudy();
         pickParameter(w, kShaftDiameter);
-        moveSlider(w, 1300); // a value of five digits
+        if (typed.isEmpty())
+            moveSlider(w, 1300); // a value of five digits
+        else
+            type(w, typed.toUtf8().constData());
+        const double value = w->variantValue();
+        if (!typed.isEmpty()) {
+            COMPARE_EXACTLY(value, textToDouble(typed.toStdString()));
+            QVERIFY(textToDouble(formatGeneral(value, 15)) != value);
+        }
         child<QPushButton>(w, "SaveVariantButton")->click();
         ui::setDialogRunner({});
         // Read back: one record, the variant exactly; its run is the window's variant.
@@ -591,10 +637,15 @@ private slots:
         QCOMPARE(file.mechanism(), Mechanism::Travel);
         const MechanismRecord read = file.values(0);
         const MechanismRecord variant = w->variantRecord();
+        COMPARE_EXACTLY(variant.travel.gearRatio, ratio);
+        COMPARE_EXACTLY(variant.travel.shaftDiameter, value);
         for (int i = 0; i < variant.fieldCount(); ++i)
-            QCOMPARE(read.field(i), variant.field(i));
-        QVERIFY(QString::fromUtf8(file.name(0).data(), qsizetype(file.name(0).size()))
-                    .startsWith(QStringLiteral("Wariant: Srednica walu [mm] = ")));
+            COMPARE_EXACTLY(read.field(i), variant.field(i));
+        // The name gives the value as exactly.
+        const QString name = QString::fromUtf8(file.name(0).data(), qsizetype(file.name(0).size()));
+        const QString head = QStringLiteral("Wariant: Srednica walu [mm] = ");
+        QVERIFY2(name.startsWith(head), qPrintable(name));
+        COMPARE_EXACTLY(textToDouble(name.mid(head.size()).toStdString()), value);
         checkCurves(w, read);
         QVERIFY(boxes.empty());
     }
@@ -616,7 +667,7 @@ private slots:
         QCOMPARE(scale.valueAt(ui::ParameterScale::kPositions), highest);
         QCOMPARE(scale.positionOf(lowest), 0);
         QCOMPARE(scale.positionOf(highest), ui::ParameterScale::kPositions);
-        QCOMPARE(scale.valueAt(scale.workingPosition()), working); // exactly
+        COMPARE_EXACTLY(scale.valueAt(scale.workingPosition()), working);
         QCOMPARE(scale.positionOf(highest * 10), ui::ParameterScale::kPositions);
         QCOMPARE(scale.positionOf(-highest), 0);
         for (int p = 0; p <= ui::ParameterScale::kPositions; p += 125)

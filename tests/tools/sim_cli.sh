@@ -33,5 +33,17 @@ check 2 "study without a record" "$sim" --mechanism travel --topic all --vary "S
 check 0 "save record" "$sim" --mechanism travel --topic 1 --save-record /tmp/kolvera-sim-rec.$$.csv
 check 0 "study of a file" "$sim" --records /tmp/kolvera-sim-rec.$$.csv --scenario braking --vary "Srednica walu [mm]=40:60:5"
 [ "$(wc -l </tmp/kolvera-sim-out.$$)" -eq 6 ] || { echo "FAIL file study row count"; fail=1; }
+# A record file whose table is several of the runner's 64 KiB output chunks, through a
+# pipe: every row arrives, the last one from the last record.
+check 0 "save hoisting record" "$sim" --mechanism hoisting --topic 1 --save-record /tmp/kolvera-sim-rec.$$.csv
+{ head -n 1 /tmp/kolvera-sim-rec.$$.csv
+  row=$(sed -n 2p /tmp/kolvera-sim-rec.$$.csv | sed 's/^Temat 1;//')
+  k=0; while [ $k -lt 500 ]; do printf 'Wariant %s;%s\n' "$k" "$row"; k=$((k + 1)); done
+} >/tmp/kolvera-sim-big.$$.csv
+"$sim" --records /tmp/kolvera-sim-big.$$.csv --scenario all | cat >/tmp/kolvera-sim-out.$$
+[ "$(wc -l </tmp/kolvera-sim-out.$$)" -eq 1501 ] || { echo "FAIL large output rows $(wc -l </tmp/kolvera-sim-out.$$)"; fail=1; }
+[ "$(wc -c </tmp/kolvera-sim-out.$$)" -gt 131072 ] || { echo "FAIL large output size"; fail=1; }
+tail -n 1 /tmp/kolvera-sim-out.$$ | grep -q '^501,Wariant 499,braking-lowering,' || { echo "FAIL large output last row"; fail=1; }
+rm -f /tmp/kolvera-sim-big.$$.csv
 rm -f /tmp/kolvera-sim-out.$$ /tmp/kolvera-sim-err.$$ /tmp/kolvera-sim-rec.$$.csv
 exit $fail

@@ -45,6 +45,27 @@ if command -v pdftotext >/dev/null 2>&1; then
   pdftotext "$dir/rec.pdf" - | grep -q 'plik „rec.csv”, wiersz 2' || { echo "FAIL record source"; fail=1; }
 fi
 
+# --line: only the record that begins on that line, named by it. The first record's name
+# spans two lines and an empty line follows, so the records begin on lines 2, 5 and 6.
+head -n 1 "$dir/rec.csv" >"$dir/multi.csv"
+row=$(sed -n 2p "$dir/rec.csv" | tr -d '\r' | sed 's/^Temat 3;//')
+printf '"Pierwszy\r\nwariant";%s\r\n\r\nDrugi;%s\r\nTrzeci;%s\r\n' "$row" "$row" "$row" >>"$dir/multi.csv"
+run 0 "one record of a file" --records "$dir/multi.csv" --line 5 --scenario braking --report "$dir/line.pdf"
+[ "$(pages "$dir/line.pdf")" -eq 3 ] || { echo "FAIL --line report pages $(pages "$dir/line.pdf")"; fail=1; }
+[ "$(grep -c '^5,' "$dir/out")" -eq 1 ] && [ "$(wc -l <"$dir/out")" -eq 2 ] \
+  || { echo "FAIL --line numbers beside the report"; cat "$dir/out"; fail=1; }
+run 0 "every record of a file" --records "$dir/multi.csv" --scenario braking --report "$dir/all.pdf"
+[ "$(pages "$dir/all.pdf")" -eq 9 ] || { echo "FAIL file report pages $(pages "$dir/all.pdf")"; fail=1; }
+if command -v pdftotext >/dev/null 2>&1; then
+  pdftotext "$dir/line.pdf" "$dir/line.txt"
+  grep -q 'plik „multi.csv”, wiersz 5: Drugi' "$dir/line.txt" || { echo "FAIL --line record source"; fail=1; }
+  grep -q 'wiersz [26]' "$dir/line.txt" && { echo "FAIL --line report holds other records"; fail=1; }
+  pdftotext "$dir/all.pdf" "$dir/all.txt"
+  for want in 'wiersz 2: Pierwszy' 'wiersz 5: Drugi' 'wiersz 6: Trzeci'; do
+    grep -q "plik „multi.csv”, $want" "$dir/all.txt" || { echo "FAIL file report misses $want"; fail=1; }
+  done
+fi
+
 run 2 "not a pdf" --mechanism travel --topic 1 --report "$dir/r.txt"
 [ -e "$dir/r.txt" ] && { echo "FAIL file written despite refusal"; fail=1; }
 run 2 "chart needs a scenario" --mechanism travel --topic 1 --report "$dir/r.pdf" --chart "$dir/c.png"

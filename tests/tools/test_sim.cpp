@@ -3,6 +3,8 @@
 #include "core/errors.h"
 #include "input/topics.h"
 #include "model/hoist.h"
+#include "results/runtable.h"
+#include "results/series.h"
 #include "sim_outcome.h"
 #include "tools/sim.h"
 
@@ -133,6 +135,51 @@ TEST(SimCsv, ValuesEqualTheTopic) {
     EXPECT_EQ(a.out, b.out);
     EXPECT_EQ(lines(a.out)[0], "i,Czas [s],M [Nm],om1 [rad/s],om2 [rad/s]");
     EXPECT_EQ(split(lines(a.out)[443], ',')[3], "0"); // held from index 443 on
+}
+
+// At the largest step count every format still ends with the last point, index 100000,
+// carrying the core's numbers for it.
+TEST(SimCsv, LastPointAtTheLargestStepCount) {
+    auto arrays = std::make_unique<ResultArrays>();
+    const ScenarioResult r = runScenario(topicInput(Mechanism::Hoisting, 6),
+                                         Scenario::HoistLowering, kMaxSteps, *arrays);
+    const std::size_t last = static_cast<std::size_t>(kMaxSteps);
+    struct Case {
+        const char* format;
+        char separator;
+        std::string lastRow;
+    };
+    const Case cases[] = {
+        {"csv", ',',
+         "100000," + numberText(pointX(kMaxSteps, Scenario::HoistLowering)) + "," +
+             numberText(-arrays->a1[last]) + "," + numberText(arrays->a2[last]) + "," +
+             numberText(arrays->a3[last])},
+        {"csv-pl", ';',
+         "100000;" + shortestNumberText(pointX(kMaxSteps, Scenario::HoistLowering), ',') + ";" +
+             shortestNumberText(-arrays->a1[last], ',') + ";" +
+             shortestNumberText(arrays->a2[last], ',') + ";" +
+             shortestNumberText(arrays->a3[last], ',')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        const Outcome o = run({"--mechanism", "hoisting", "--topic", "6", "--scenario",
+                               "braking-lowering", "--steps", "100000", "--format", c.format});
+        ASSERT_EQ(o.status, 0) << o.err;
+        const auto rows = lines(o.out);
+        ASSERT_EQ(rows.size(), last + 1);
+        EXPECT_EQ(rows.back(), c.lastRow);
+        EXPECT_EQ(split(rows[1], c.separator)[0], "1");
+    }
+    // JSON: every series holds 100000 points, the last one the core's.
+    const Outcome json = run({"--mechanism", "hoisting", "--topic", "6", "--scenario",
+                              "braking-lowering", "--steps", "100000", "--format", "json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const std::size_t s2 = json.out.find("\"s2\":[");
+    const std::size_t end = json.out.find(']', s2);
+    ASSERT_NE(end, std::string::npos);
+    const std::vector<std::string> points = split(json.out.substr(s2 + 6, end - (s2 + 6)), ',');
+    ASSERT_EQ(points.size(), last);
+    EXPECT_EQ(points.back(), numberText(arrays->a2[last]));
 }
 
 TEST(SimJson, MembersAndReadouts) {

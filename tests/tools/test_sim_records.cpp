@@ -302,6 +302,183 @@ TEST_F(SimRecords, StudyOfOneRecordIsTheStudyOfItsTopic) {
     }
 }
 
+// A file of many records whose output is several times the runner's output chunk: every
+// row arrives, in file order, each the row that running its record alone gives. Names
+// across lines and empty lines between records make the line numbers differ from any
+// count of records.
+TEST_F(SimRecords, LargeOutputsCarryEveryRecord) {
+    const Mechanism m = Mechanism::Hoisting;
+    const int fields = fieldCount(m);
+    std::string bytes = "Nazwa";
+    for (int i = 0; i < fields; ++i)
+        bytes += ";" + std::string(entryFormLabel(m, i));
+    bytes += "\r\n";
+    int line = 2;
+    std::vector<int> lines;
+    std::vector<std::string> csvNames; // as the runner's CSV writes them
+    for (int k = 0; k < 400; ++k) {
+        if (k % 7 == 3) {
+            bytes += "\r\n";
+            ++line;
+        }
+        lines.push_back(line);
+        // Every record its own load, so a lost, repeated or swapped row shows.
+        std::string name = "Wariant " + std::to_string(k);
+        if (k % 5 == 1) {
+            name = "\"Wariant\r\n" + std::to_string(k) + "\"";
+            ++line;
+        }
+        bytes += name;
+        csvNames.push_back(name);
+        for (int row = 1; row <= fields; ++row)
+            bytes +=
+                ";" +
+                (row == 1
+                     ? std::to_string(5000 + 37 * k)
+                     : std::string(hoistTopicCells()[static_cast<std::size_t>(row)][1 + k % 20]));
+        bytes += "\r\n";
+        ++line;
+    }
+    const std::string path = file("duzy.csv", bytes);
+
+    for (const char* format : {"csv", "json"}) {
+        SCOPED_TRACE(format);
+        const Outcome whole = run({"--records", path, "--scenario", "all", "--format", format});
+        ASSERT_EQ(whole.status, 0) << whole.err;
+        EXPECT_GT(whole.out.size(), std::size_t(2) << 16); // several output chunks
+        // The same rows one record at a time.
+        std::string expected;
+        for (std::size_t r = 0; r < lines.size(); ++r) {
+            const int l = lines[r];
+            const Outcome one = run({"--records", path, "--scenario", "all", "--format", format,
+                                     "--line", std::to_string(l)});
+            ASSERT_EQ(one.status, 0) << one.err;
+            if (std::string(format) == "csv") {
+                const std::size_t header = one.out.find('\n') + 1;
+                if (expected.empty())
+                    expected = one.out.substr(0, header);
+                expected += one.out.substr(header);
+                // The line column holds the record's own line, in every scenario's row
+                // (a row without a fault ends in ",\n"; a name across lines is quoted).
+                std::vector<std::string> rows;
+                const std::string body = one.out.substr(header);
+                for (std::size_t p = 0, e; (e = body.find(",\n", p)) != std::string::npos;
+                     p = e + 2)
+                    rows.push_back(body.substr(p, e - p));
+                ASSERT_EQ(rows.size(), 3u);
+                const char* const scenarios[] = {"startup", "braking-lifting", "braking-lowering"};
+                for (std::size_t k = 0; k < 3; ++k)
+                    EXPECT_EQ(rows[k].rfind(std::to_string(l) + "," + csvNames[r] + "," +
+                                                scenarios[k] + ",",
+                                            0),
+                              0u)
+                        << rows[k];
+            } else {
+                // "[...]\n": the objects joined by commas into one array.
+                ASSERT_EQ(one.out.substr(one.out.size() - 2), "]\n");
+                expected += (expected.empty() ? "[" : ",") + one.out.substr(1, one.out.size() - 3);
+            }
+        }
+        if (std::string(format) == "json")
+            expected += "]\n";
+        EXPECT_EQ(whole.out.size(), expected.size());
+        EXPECT_TRUE(whole.out == expected);
+    }
+
+    // The table for people: one row per record and scenario, the records' lines in order.
+    const Outcome text = run({"--records", path, "--scenario", "all", "--format", "text"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    const std::vector<std::string> rows = split(text.out, '\n');
+    ASSERT_EQ(rows.size(), 1 + 3 * lines.size() + 1);
+    for (std::size_t r = 0; r < 3 * lines.size(); ++r) {
+        const std::string& row = rows[r + 1];
+        const std::size_t first = row.find_first_not_of(' ');
+        EXPECT_EQ(row.substr(first, row.find(' ', first) - first), std::to_string(lines[r / 3]))
+            << row;
+    }
+}
+
+// The record of --line, and only it, goes to the hook that writes a report; without
+// --line every record does, each with its own line and name.
+TEST_F(SimRecords, LineChoosesTheRecordOfTheReport) {
+    const Mechanism m = Mechanism::Travel;
+    std::string bytes;
+    for (int i = 0; i < fieldCount(m); ++i)
+        bytes += std::string(entryFormLabel(m, i)) + ";";
+    bytes += "Nazwa\n";
+    const auto record = [&](int topic, const std::string& name) {
+        std::string r;
+        for (int row = 1; row <= fieldCount(m); ++row)
+            r += std::string(travelTopicCells()[static_cast<std::size_t>(row)]
+                                               [static_cast<std::size_t>(topic)]) +
+                 ";";
+        return r + name + "\n";
+    };
+    // Lines 2-3, 5 (after an empty line) and 6.
+    bytes += record(2, "\"Pierwszy\nwariant\"") + "\n" + record(9, "Drugi") + record(14, "");
+    const std::string path = file("raport.csv", bytes);
+
+    std::vector<SimRecord> seen;
+    SimExtension report;
+    report.valueOptions = {"--report"};
+    report.allScenarioOptions = {"--report"};
+    report.onRecords = [&](const CommandLine&, const std::vector<SimRecord>& records,
+                           std::ostream&) {
+        seen = records;
+        return 0;
+    };
+    struct Case {
+        const char* line; // nullptr: no --line
+        std::vector<int> lines;
+        std::vector<int> topics;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"5", {5}, {9}, {"Drugi"}},
+        {"6", {6}, {14}, {""}},
+        {"2", {2}, {2}, {"Pierwszy\nwariant"}},
+        {nullptr, {2, 5, 6}, {2, 9, 14}, {"Pierwszy\nwariant", "Drugi", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line ? c.line : "every record");
+        seen.clear();
+        std::vector<std::string> args{"--records", path,    "--scenario", "braking",
+                                      "--report",  "r.pdf", "--format",   "json"};
+        if (c.line) {
+            args.emplace_back("--line");
+            args.emplace_back(c.line);
+        }
+        const Outcome o = run(args, report);
+        ASSERT_EQ(o.status, 0) << o.err;
+        ASSERT_EQ(seen.size(), c.lines.size());
+        for (std::size_t r = 0; r < seen.size(); ++r) {
+            EXPECT_EQ(seen[r].line, c.lines[r]);
+            EXPECT_EQ(seen[r].name, c.names[r]);
+            EXPECT_EQ(seen[r].origin.file, "raport.csv");
+            const MechanismRecord topic = topicInput(m, c.topics[r]);
+            for (int i = 0; i < fieldCount(m); ++i)
+                EXPECT_EQ(seen[r].record.field(i), topic.field(i)) << i;
+        }
+        // The numbers written beside the report are of the same records.
+        std::size_t objects = 0;
+        for (std::size_t p = 0; (p = o.out.find("{\"line\":", p)) != std::string::npos; ++p)
+            ++objects;
+        EXPECT_EQ(objects, c.lines.size());
+        EXPECT_NE(o.out.find("{\"line\":" + std::to_string(c.lines.back()) + ","),
+                  std::string::npos);
+    }
+    // A line inside a name, or the empty line, begins no record.
+    for (const char* line : {"3", "4", "7"}) {
+        seen.clear();
+        const Outcome o =
+            run({"--records", path, "--scenario", "braking", "--report", "r.pdf", "--line", line},
+                report);
+        EXPECT_EQ(o.status, 2) << line;
+        EXPECT_TRUE(seen.empty()) << line;
+        EXPECT_EQ(o.err, "kolvera-sim: " + path + ": no record begins on line " + line + "\n");
+    }
+}
+
 TEST_F(SimRecords, WrongArguments) {
     const std::string path = (dir / "t.csv").string();
     ASSERT_EQ(run({"--mechanism", "hoisting", "--topic", "1", "--save-record", path}).status, 0);

@@ -11,10 +11,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace kolvera::sim {
 namespace {
@@ -45,6 +49,9 @@ const Study kStudies[] = {
      "Masa podnoszona [kg]", "1e3", "2,5e4", 5, 250},
     {"hoisting start-up, slack", Mechanism::Hoisting, 2, "startup", Scenario::HoistStartUp,
      "  Luz [m] ", "0", "0,3", 3, 1000},
+    // 3 ((0,3 - 0,1)/3) + 0,1 is 0,30000000000000004: TO only when set so.
+    {"hoisting start-up, slack whose last step misses TO", Mechanism::Hoisting, 4, "startup",
+     Scenario::HoistStartUp, "Luz [m]", "0,1", "0,3", 4, 200},
 };
 
 std::vector<std::string> studyArgs(const Study& c, const char* format) {
@@ -79,14 +86,14 @@ TEST(SimVary, RowsEqualSingleRunsOfTheSameRecords) {
             const std::vector<std::string> f = split(rows[static_cast<std::size_t>(k) + 1], ',');
             ASSERT_EQ(f.size(), 9u);
             const double value = parse(f[0]);
-            // Evenly spaced, both ends exact.
-            EXPECT_NEAR(value, from + (to - from) * k / (c.count - 1),
-                        1e-12 * std::fabs(to - from));
-            if (k == 0) {
-                EXPECT_EQ(value, from);
-            }
+            // Value k is k ((TO - FROM)/(COUNT - 1)) + FROM, the last one TO exactly.
             if (k == c.count - 1) {
                 EXPECT_EQ(value, to);
+            } else {
+                EXPECT_EQ(value, k * ((to - from) / (c.count - 1)) + from);
+            }
+            if (k == 0) {
+                EXPECT_EQ(value, from);
             }
 
             MechanismRecord record = topicInput(c.mechanism, c.topic);
@@ -124,11 +131,48 @@ TEST(SimVary, RowsEqualSingleRunsOfTheSameRecords) {
                       std::string::npos,
                   faulted);
         const Outcome text = run(studyArgs(c, "text"));
-        EXPECT_EQ(text.out.rfind(std::string(trimBlanks(entryFormLabel(c.mechanism, field))), 0),
+        // The header begins with the label (right-aligned over the values).
+        EXPECT_EQ(text.out.substr(text.out.find_first_not_of(' '))
+                      .rfind(std::string(trimBlanks(entryFormLabel(c.mechanism, field))), 0),
                   0u)
             << text.out;
         EXPECT_EQ(split(text.out, '\n').size(), static_cast<std::size_t>(c.count) + 2);
     }
+}
+
+// The values of a study, exactly: evenly spaced by one step from FROM, the last one TO
+// itself even where the steps miss it by a rounding.
+TEST(SimVary, ValuesEndOnToExactly) {
+    struct Case {
+        double from, to;
+        int count;
+    };
+    const Case cases[] = {{0.1, 0.3, 4}, {0.1, 0.7, 7},  {1.1, 0.1, 6},
+                          {60, 0, 4},    {-0.3, 0.4, 3}, {1e-3, 2.2e-3, 13}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " " + std::to_string(c.to));
+        VaryStudy study;
+        study.from = c.from;
+        study.to = c.to;
+        study.count = c.count;
+        const std::vector<double> values = varyValues(study);
+        ASSERT_EQ(values.size(), static_cast<std::size_t>(c.count));
+        const double step = (c.to - c.from) / (c.count - 1);
+        for (int k = 0; k + 1 < c.count; ++k)
+            EXPECT_EQ(values[static_cast<std::size_t>(k)], k * step + c.from) << k;
+        EXPECT_EQ(values.back(), c.to);
+    }
+    // The first case is one where the step misses TO: the table above can fail.
+    EXPECT_NE(3 * ((0.3 - 0.1) / 3) + 0.1, 0.3);
+
+    // And what the runner writes: the last row's value is TO as typed.
+    const Outcome o = run({"--mechanism", "hoisting", "--topic", "1", "--scenario", "startup",
+                           "--vary", "Luz [m]=0,1:0,3:4"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::vector<std::string> rows = split(o.out, '\n');
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(split(rows[4], ',')[0], "0.3");
+    EXPECT_EQ(split(rows[1], ',')[0], "0.1");
 }
 
 TEST(SimVary, JsonOfOneValue) {
@@ -175,6 +219,37 @@ TEST(SimVary, BadStudiesExitTwoWithAShortMessage) {
         EXPECT_EQ(o.status, 2);
         EXPECT_TRUE(o.out.empty());
         EXPECT_EQ(split(o.err, '\n')[0], std::string("kolvera-sim: ") + c.message);
+    }
+    // A study is written as CSV, JSON or a text table; not as the spreadsheet table of one
+    // run's points, from a topic or from a record file.
+    {
+        const std::string path = (std::filesystem::temp_directory_path() /
+                                  ("kolvera-vary-" + std::to_string(::getpid()) + ".csv"))
+                                     .string();
+        ASSERT_EQ(run({"--mechanism", "travel", "--topic", "1", "--save-record", path}).status, 0);
+        struct Wrong {
+            std::vector<std::string> args;
+            const char* message;
+        };
+        const Wrong wrong[] = {
+            {{"--mechanism", "travel", "--topic", "1", "--scenario", "startup", "--vary",
+              "Masa wozka [kg]=1:2:3", "--format", "csv-pl"},
+             "--format must be text, csv or json"},
+            {{"--mechanism", "travel", "--topic", "1", "--scenario", "startup", "--format",
+              "csv-pl", "--vary", "Masa wozka [kg]=1:2:3"},
+             "--format must be text, csv or json"},
+            {{"--records", path, "--scenario", "startup", "--vary", "Masa wozka [kg]=1:2:3",
+              "--format", "csv-pl"},
+             "--format must be csv, json or text"},
+        };
+        for (const Wrong& w : wrong) {
+            SCOPED_TRACE(w.message);
+            const Outcome o = run(w.args);
+            EXPECT_EQ(o.status, 2);
+            EXPECT_TRUE(o.out.empty()) << o.out;
+            EXPECT_EQ(split(o.err, '\n')[0], std::string("kolvera-sim: ") + w.message);
+        }
+        std::remove(path.c_str());
     }
     // A study needs one record and one scenario.
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
