@@ -109,7 +109,20 @@ struct DynamicsRow {
     std::string fault;
 };
 
+// The rows in this order (indices below): omega0, frequency, period, dampingRatio, steady,
+// dynamicFactor, staticFactor, peakTime, omegaDt, the six step checks, stepCheckSeries1
+// and the verdict. The names of the steady value, the static factor, the peak and the
+// step checks follow the scenario's mechanism ("M", "om1"... or "S", "v1"...).
 std::vector<DynamicsRow> dynamicsRows(const RunDynamics& d, Scenario s);
+inline constexpr std::size_t kOmega0Row = 0;
+inline constexpr std::size_t kPeriodRow = 2;
+inline constexpr std::size_t kSteadyRow = 4;
+inline constexpr std::size_t kDynamicFactorRow = 5;
+inline constexpr std::size_t kStaticFactorRow = 6;
+inline constexpr std::size_t kPeakTimeRow = 7;
+inline constexpr std::size_t kStepCheckSeries1Row = 15;
+inline constexpr std::size_t kVerdictRow = 16;
+inline constexpr std::size_t kDynamicsRowCount = 17;
 // The rows as text for the clipboard: one line per row, name TAB value TAB unit.
 std::string dynamicsRowsText(const std::vector<DynamicsRow>& rows);
 // The verdict in one Polish sentence, e.g. "Krok całkowania wystarczający: wyniki
