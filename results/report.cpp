@@ -249,7 +249,7 @@ void scenarioPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
                    QColor(0xC0, 0, 0));
         return;
     }
-    drawFinishedRun(chart, s, arrays, result.steps);
+    drawFinishedRun(chart, s, arrays, result.steps, result.dt());
     out.chart(chart);
 
     const double top = out.y();

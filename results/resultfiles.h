@@ -38,7 +38,8 @@ void forgetSaveDialogFolder();
 
 // Writes one of the three files. KolveraError ("Nie można zapisać pliku „<path>”:
 // <reason>") when it cannot be written.
-void saveRunData(const QString& path, Scenario s, const ResultArrays& r, int steps);
+// The run's table (runTableCsv); `dt` is the run's time step [s].
+void saveRunData(const QString& path, Scenario s, const ResultArrays& r, int steps, double dt);
 void saveChartFile(const QString& path, ChartFileFormat format, ResultsChart& chart, QSize size,
                    int dpi);
 void saveReportFile(const QString& path, const std::vector<ReportRecord>& records,
