@@ -60,9 +60,10 @@ TEST(RunTable, LastLineAtEveryStepCount) {
         r->a2[k] = -0.25 * i;
         r->a3[k] = 1e-3 * i + 0.5;
     }
+    const double dt = 0.00125; // s; the time column depends on it
     const auto lineOf = [&](Scenario s, int i) {
         const auto k = static_cast<std::size_t>(i);
-        return std::to_string(i) + ";" + shortestNumberText(pointX(i, s), ',') + ";" +
+        return std::to_string(i) + ";" + shortestNumberText(pointX(i, s, dt), ',') + ";" +
                shortestNumberText(series1Value(*r, i, s), ',') + ";" +
                shortestNumberText(r->a2[k], ',') + ";" + shortestNumberText(r->a3[k], ',');
     };
@@ -82,7 +83,7 @@ TEST(RunTable, LastLineAtEveryStepCount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.steps);
-        const std::string table = runTableCsv(c.scenario, *r, c.steps);
+        const std::string table = runTableCsv(c.scenario, *r, c.steps, dt);
         ASSERT_EQ(table.back(), '\n');
         EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), c.last + 1);
         const std::size_t lastStart = table.rfind('\n', table.size() - 2) + 1;

@@ -151,11 +151,11 @@ TEST(SimCsv, LastPointAtTheLargestStepCount) {
     };
     const Case cases[] = {
         {"csv", ',',
-         "100000," + numberText(pointX(kMaxSteps, Scenario::HoistLowering)) + "," +
+         "100000," + numberText(r.x(kMaxSteps)) + "," +
              numberText(-arrays->a1[last]) + "," + numberText(arrays->a2[last]) + "," +
              numberText(arrays->a3[last])},
         {"csv-pl", ';',
-         "100000;" + shortestNumberText(pointX(kMaxSteps, Scenario::HoistLowering), ',') + ";" +
+         "100000;" + shortestNumberText(r.x(kMaxSteps), ',') + ";" +
              shortestNumberText(-arrays->a1[last], ',') + ";" +
              shortestNumberText(arrays->a2[last], ',') + ";" +
              shortestNumberText(arrays->a3[last], ',')},
