@@ -89,7 +89,9 @@ CompletedRun completedRun(const MechanismRecord& record, const ScenarioResult& r
 // The step check reruns the scenario with dt / 2 and twice the steps into `scratch`
 // (its own arrays: the run's arrays are only read), and reads the finer run at the
 // original run's times (index 2i; 2j - 1 in the hoisting start-up). A step count above
-// half the arrays' capacity leaves the step check none. Never throws for a fault.
+// half the arrays' capacity, or no record, leaves the step check none (and the verdict,
+// unless dt = 0 or the step is unstable); no arrays leave the peak time none. Never
+// throws for a fault. `run.record` and `run.arrays` must outlive the call.
 RunDynamics computeRunDynamics(const CompletedRun& run, ResultArrays& scratch);
 // The same with arrays allocated for the call.
 RunDynamics computeRunDynamics(const CompletedRun& run);
