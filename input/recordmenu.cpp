@@ -215,8 +215,9 @@ std::optional<int> askTopicNumber(QWidget* parent) {
     dialog.setWindowTitle(QString::fromUtf8("Wybór tematu zadania"));
     dialog.setFont(formFont(11));
     dialog.setFixedSize(280, 80);
-    makeLabel(&dialog, "Label1", QStringLiteral("Podaj numer tematu"), QPoint(16, 20));
-    QLineEdit* edit = makeEdit(&dialog, "Edit1", QRect(136, 16, 121, 21));
+    QLabel* label =
+        makeLabel(&dialog, "Label1", QStringLiteral("Podaj numer tematu"), QPoint(16, 20));
+    QLineEdit* edit = makeEdit(&dialog, "Edit1", QRect(136, 16, 121, 21), label);
     installCharFilter(edit, CharSet::Digits);
     QPushButton* ok = makeButton(&dialog, "Button2", QStringLiteral("OK"), QRect(96, 48, 75, 25));
     QPushButton* cancel =

@@ -9,8 +9,10 @@
 #include "results/chart.h"
 #include "results/chartview.h"
 #include "results/readouts.h"
+#include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/formbase.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
 #include "ui/text.h"
@@ -159,7 +161,7 @@ void WhatIfWindow::createControls() {
     ParamList->setObjectName(QStringLiteral("ParamList"));
     ParamList->setEditable(false);
     ParamList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    parameterLabel->setBuddy(ParamList);
+    nameAfterLabel(parameterLabel, ParamList);
     parameterRow->addWidget(parameterLabel);
     parameterRow->addWidget(ParamList);
     parameterRow->addSpacing(24);
@@ -167,7 +169,7 @@ void WhatIfWindow::createControls() {
     ParamEdit = new QLineEdit(this);
     ParamEdit->setObjectName(QStringLiteral("ParamEdit"));
     ParamEdit->setFixedWidth(130);
-    valueLabel->setBuddy(ParamEdit);
+    nameAfterLabel(valueLabel, ParamEdit);
     RestoreButton = new QPushButton(utf8("Przywróć"), this);
     RestoreButton->setObjectName(QStringLiteral("RestoreButton"));
     RestoreButton->setToolTip(utf8("Wartość parametru z danych okna wyników"));
@@ -193,6 +195,8 @@ void WhatIfWindow::createControls() {
     ParamSlider->setPageStep(ParameterScale::kPositions / 20);
     ParamSlider->setTickPosition(QSlider::TicksBelow);
     ParamSlider->setTickInterval(ParameterScale::kPositions / 8);
+    // Named for a reader; its description gives the range of the end labels.
+    ParamSlider->setAccessibleName(utf8("Wartość parametru (suwak)"));
     sliderRow->addWidget(LowestLabel);
     sliderRow->addWidget(ParamSlider, 1);
     sliderRow->addWidget(HighestLabel);
@@ -219,6 +223,7 @@ void WhatIfWindow::createControls() {
     VariantChart->setDragMode(QGraphicsView::NoDrag);
     VariantChart->setBackgroundBrush(Qt::white);
     VariantChart->setMinimumHeight(320);
+    VariantChart->setAccessibleName(utf8("Wykres wariantu na tle oryginału"));
     layout->addWidget(VariantChart, 1);
 
     ExtremesGrid = new QTableWidget(6, 3, this);
@@ -226,8 +231,13 @@ void WhatIfWindow::createControls() {
     ExtremesGrid->setHorizontalHeaderLabels(
         {utf8("oryginał"), utf8("wariant"), utf8("wariant / oryginał")});
     ExtremesGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ExtremesGrid->setSelectionMode(QAbstractItemView::NoSelection);
-    ExtremesGrid->setFocusPolicy(Qt::NoFocus);
+    // Read by keys as well: the arrows move the current cell (shown selected, which
+    // changes nothing), Tab leaves the table.
+    ExtremesGrid->setAccessibleName(utf8("Ekstrema oryginału i wariantu"));
+    ExtremesGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    ExtremesGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    ExtremesGrid->setFocusPolicy(Qt::StrongFocus);
+    ExtremesGrid->setTabKeyNavigation(false);
     // Fixed column widths, shared out by resizeEvent: a stretching header lays the table
     // out again at every change of a cell, which costs more than the variant's run.
     ExtremesGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -596,7 +606,11 @@ void WhatIfWindow::showStatus() {
         text = utf8("Oryginał nie dał wyniku: ") + toQString(m_originalError);
     else if (!m_scenario)
         text = utf8("Okno wyników nie pokazało jeszcze żadnego przebiegu.");
+    if (StatusLabel->text() == text)
+        return;
     StatusLabel->setText(text);
+    // A reader hears the line when it changes, wherever the focus is.
+    announceNameChange(StatusLabel);
 }
 
 // ---------------------------------------------------------------- window events

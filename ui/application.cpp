@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include "core/errors.h"
+#include "ui/accessibility.h"
 #include "ui/messages.h"
 
 #include <QFont>
@@ -12,6 +13,7 @@ KolveraApplication::KolveraApplication(int& argc, char** argv) : QApplication(ar
     setApplicationVersion(QStringLiteral("1.0"));
     // Closing the main window ends the program; the other windows only hide.
     setQuitOnLastWindowClosed(false);
+    installAccessibility();
 }
 
 bool KolveraApplication::notify(QObject* receiver, QEvent* event) {
