@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
@@ -61,6 +62,21 @@ std::optional<std::size_t> chooseRecord(QWidget* parent, const RecordFile& file,
         return std::nullopt;
     return static_cast<std::size_t>(index);
 }
+
+// The topic dialogs have no cancel button, so Escape closes nothing there; the prompt
+// that stands for them keeps that rule (a QDialog would take Escape as "Anuluj").
+class IgnoreEscape : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -215,6 +231,7 @@ std::optional<int> askTopicNumber(QWidget* parent) {
     dialog.setWindowTitle(QString::fromUtf8("Wybór tematu zadania"));
     dialog.setFont(formFont(11));
     dialog.setFixedSize(280, 80);
+    dialog.installEventFilter(new IgnoreEscape(&dialog));
     QLabel* label =
         makeLabel(&dialog, "Label1", QStringLiteral("Podaj numer tematu"), QPoint(16, 20));
     QLineEdit* edit = makeEdit(&dialog, "Edit1", QRect(136, 16, 121, 21), label);

@@ -25,12 +25,14 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLegend>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTableWidget>
@@ -628,7 +630,27 @@ bool WhatIfWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void WhatIfWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the window, as the title-bar button does (it is only hidden).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void WhatIfWindow::showEvent(QShowEvent* event) {
+    // The first showing places the window over the middle of the results window; later
+    // it comes back where the user left it.
+    if (!m_placed && parentWidget()) {
+        // Not larger than nine tenths of the screen, so that it can lie over the middle.
+        if (const QScreen* screen = parentWidget()->screen()) {
+            const QSize room = screen->availableGeometry().size() * 9 / 10;
+            resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
+        }
+        centerOnWindow(this, parentWidget());
+        m_placed = true;
+    }
     QWidget::showEvent(event);
     requestUpdate();
 }

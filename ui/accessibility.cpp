@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGraphicsView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 
 namespace kolvera::ui {
 
@@ -73,6 +75,30 @@ QAccessibleInterface* programWidgetFactory(const QString& className, QObject* ob
     return nullptr;
 }
 
+// Enter (either key) on a focused push button presses it, as Space does. Qt presses
+// only default or auto-default buttons on Enter; the program has neither, so that Enter
+// typed in an edit never presses a button.
+class EnterPressesButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || key->isAutoRepeat())
+            return false;
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (!button || !button->hasFocus() || !button->isEnabled() || button->menu())
+            return false;
+        button->click();
+        return true;
+    }
+};
+
 } // namespace
 
 void installAccessibility() {
@@ -81,6 +107,7 @@ void installAccessibility() {
         return;
     installed = true;
     QAccessible::installFactory(programWidgetFactory);
+    qApp->installEventFilter(new EnterPressesButton(qApp));
 }
 
 void setDialogRole(QWidget* window) {

@@ -6,6 +6,8 @@
 //   reports the program's top-level windows as windows (or dialogs, for windows that are
 //   shown modally), its chart views as charts, and names its pick-only lists by what they
 //   list rather than by the item picked.
+// - Enter on a focused push button presses it as Space does, in every window. No button
+//   becomes a default button: Enter typed in an edit still presses nothing.
 // - Names: an input takes the text of its caption label as its accessible name.
 #include <QAccessible>
 #include <QString>
@@ -17,8 +19,8 @@ class QWidget;
 
 namespace kolvera::ui {
 
-// Installs the role factory on the running application. Called once by the application
-// object.
+// Installs the role factory and the Enter convention on the running application. Called
+// once by the application object.
 void installAccessibility();
 
 // Windows that are shown modally (topic dialogs, schematics) are dialogs to a reader.
