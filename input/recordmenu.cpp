@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -155,8 +156,14 @@ EntryFormRecords::EntryFormRecords(FormBase* form, QMenuBar* menuBar, Mechanism 
     item("WypelnijZTematu1", "Wypełnij z &tematu...", QKeySequence(),
          &EntryFormRecords::WypelnijZTematu1Click);
     // Whatever the user changes in an edit makes the texts the keyboard's own.
+    // Every edit emptied by the user starts a record from scratch, which has no name.
     for (QLineEdit* edit : m_edits)
-        connect(edit, &QLineEdit::textEdited, this, [this] { m_unedited = false; });
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            m_unedited = false;
+            if (std::all_of(m_edits.begin(), m_edits.end(),
+                            [](const QLineEdit* e) { return e->text().isEmpty(); }))
+                m_recordName.clear();
+        });
 }
 
 void EntryFormRecords::WczytajDane1Click() {
@@ -176,7 +183,9 @@ void EntryFormRecords::ZapiszDane1Click() {
     std::vector<std::string> texts;
     for (const QLineEdit* edit : m_edits)
         texts.push_back(edit->text().toUtf8().toStdString());
-    file.add({}, texts);
+    // The record keeps the name it came with (a file's "Nazwa", "Temat N"), also after
+    // its values were edited; texts typed from scratch have none.
+    file.add(m_recordName, texts);
     // Whole or not at all: a temporary file in the same folder, renamed over the old one
     // only when every byte is on disk. (The core's writer, not QSaveFile: Qt 6.4's
     // QSaveFile commits a file cut short when a write stops early, at a full disk or a
@@ -205,6 +214,7 @@ void EntryFormRecords::fill(const RecordFile& file, std::size_t r, const QString
         texts.push_back(toQString(file.text(r, i)));
     setTexts(texts);
     m_filledFrom = RecordOrigin{0, fileNameOf(path).toUtf8().toStdString()};
+    m_recordName = std::string(file.name(r));
 }
 
 void EntryFormRecords::fillTopic(int topic) {
@@ -217,6 +227,7 @@ void EntryFormRecords::fillTopic(int topic) {
     }
     setTexts(texts);
     m_filledFrom = RecordOrigin{topic, {}};
+    m_recordName = "Temat " + std::to_string(topic);
 }
 
 RecordOrigin EntryFormRecords::origin() const {

@@ -325,8 +325,11 @@ void WhatIfWindow::setParameter(int field) {
     m_field = field;
     const double working = m_working.field(field);
     m_scale = ParameterScale(working, working == 0 ? zeroValueSpan(m_working.mechanism, field) : 1);
-    LowestLabel->setText(toQString(formatGeneral(m_scale.lowest(), kSliderDigits)));
-    HighestLabel->setText(toQString(formatGeneral(m_scale.highest(), kSliderDigits)));
+    // The ends as one would type them into "Wartość:" (no exponent for ordinary sizes).
+    LowestLabel->setText(toQString(formatPlain(m_scale.lowest(), kSliderDigits)));
+    HighestLabel->setText(toQString(formatPlain(m_scale.highest(), kSliderDigits)));
+    ParamSlider->setAccessibleDescription(
+        utf8("od %1 do %2").arg(LowestLabel->text(), HighestLabel->text()));
     {
         const QSignalBlocker block(ParamList);
         ParamList->setCurrentIndex(field);
