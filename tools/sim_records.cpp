@@ -248,8 +248,8 @@ int executeRecords(const CommandLine& cl, std::ostream& out, std::ostream& err) 
                 result = runScenario(input, s, cl.steps, *arrays);
             } catch (const FloatingPointError& e) {
                 error = e.what();
-                faults += "line " + std::to_string(line) + ' ' + std::string(scenarioName(s)) +
-                          ": " + error + '\n';
+                faults += "kolvera-sim: line " + std::to_string(line) + ' ' +
+                          std::string(scenarioName(s)) + ": " + error + '\n';
             }
             SummaryRow row{
                 {error, isTravel(s) ? result.travel.dt : result.hoist.dt, result.extremes},
