@@ -107,6 +107,20 @@ TForm1::TForm1(QWidget* parent) : kolvera::ui::FormBase(parent) {
                                           {40, 192, 201, 17}, windowFont);
     Button12 = makeNextButton(m_client, "Button12", {280, 192, 75, 25});
 
+    // The two frames offer the same captions; a reader hears which mechanism a choice
+    // or a "Dalej >" belongs to (the frames are not their parents, so it would not).
+    const auto belongsTo = [](QAbstractButton* button, const QGroupBox* frame) {
+        button->setAccessibleDescription(frame->title());
+    };
+    for (QRadioButton* b : {RadioButton1, RadioButton2, RadioButton3})
+        belongsTo(b, RadioGroup1);
+    for (QRadioButton* b : {RadioButton4, RadioButton5, RadioButton6})
+        belongsTo(b, RadioGroup2);
+    Button11->setAccessibleName(QString::fromUtf8("Dalej > – obliczenia mechanizmu jazdy"));
+    Button12->setAccessibleName(QString::fromUtf8("Dalej > – obliczenia mechanizmu podnoszenia"));
+    belongsTo(Button11, RadioGroup1);
+    belongsTo(Button12, RadioGroup2);
+
     setTabOrder(Button11, Button12);
     setTabOrder(Button12, RadioButton1);
     setTabOrder(RadioButton1, RadioButton2);

@@ -36,7 +36,8 @@ TForm2::TForm2(QWidget* parent) : FormBase(parent) {
         const QByteArray edit = "Edit" + QByteArray::number(i + 1);
         m_labels[i] = makeLabel(client, label.constData(), toQString(entryFormLabel(kMechanism, i)),
                                 QPoint(x, 16 + 48 * row));
-        m_edits[i] = makeEdit(client, edit.constData(), QRect(x, 32 + 48 * row, width, 21));
+        m_edits[i] =
+            makeEdit(client, edit.constData(), QRect(x, 32 + 48 * row, width, 21), m_labels[i]);
         installCharFilter(m_edits[i], CharSet::Number);
     }
     Button2 = makeButton(client, "Button2", QStringLiteral("OK"), QRect(416, 464, 75, 25));

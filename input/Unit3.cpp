@@ -36,7 +36,8 @@ TForm3::TForm3(QWidget* parent) : FormBase(parent) {
         const QByteArray edit = "Edit" + QByteArray::number(i + 1);
         m_labels[i] = makeLabel(client, label.constData(), toQString(entryFormLabel(kMechanism, i)),
                                 QPoint(x, 8 + 40 * row));
-        m_edits[i] = makeEdit(client, edit.constData(), QRect(x, 24 + 40 * row, width, 21));
+        m_edits[i] =
+            makeEdit(client, edit.constData(), QRect(x, 24 + 40 * row, width, 21), m_labels[i]);
         installCharFilter(m_edits[i], CharSet::Number);
     }
     Button2 = makeButton(client, "Button2", QStringLiteral("OK"), QRect(248, 504, 75, 25));

@@ -25,6 +25,7 @@ TForm4::TForm4(QWidget* parent) : FormBase(parent) {
     setObjectName(QStringLiteral("TForm4"));
     setWindowTitle(QString::fromUtf8("Wybór tematu zadania"));
     setFixedDialogFrame(this, kClientWidth, kClientHeight);
+    setDialogRole(this); // shown modally
 
     // Background in the menu colour.
     QPalette pal = palette();
@@ -35,7 +36,7 @@ TForm4::TForm4(QWidget* parent) : FormBase(parent) {
     Bevel1 = makeBevel(this, "Bevel1", QRect(0, 0, kClientWidth, kBevelHeight));
     FormCreate();
     Label1 = makeLabel(this, "Label1", QStringLiteral("Podaj numer tematu"), QPoint(512, 448));
-    Edit1 = makeEdit(this, "Edit1", QRect(632, 448, 121, 21));
+    Edit1 = makeEdit(this, "Edit1", QRect(632, 448, 121, 21), Label1);
     installCharFilter(Edit1, CharSet::Digits);
     Button2 = makeButton(this, "Button2", QStringLiteral("OK"), QRect(824, 448, 75, 25));
     Button1 = makeButton(this, "Button1", QStringLiteral("Anuluj"), QRect(920, 448, 67, 25));

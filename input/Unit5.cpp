@@ -22,11 +22,12 @@ TForm5::TForm5(QWidget* parent) : FormBase(parent) {
     setObjectName(QStringLiteral("TForm5"));
     setWindowTitle(QString::fromUtf8("Wybór tematu zadania"));
     setFixedDialogFrame(this, kClientWidth, kClientHeight);
+    setDialogRole(this); // shown modally
 
     Bevel1 = makeBevel(this, "Bevel1", QRect(8, 0, 1009, 545));
     FormCreate();
     Label1 = makeLabel(this, "Label1", QStringLiteral("Podaj numer tematu"), QPoint(608, 560));
-    Edit1 = makeEdit(this, "Edit1", QRect(720, 560, 65, 21));
+    Edit1 = makeEdit(this, "Edit1", QRect(720, 560, 65, 21), Label1);
     installCharFilter(Edit1, CharSet::Digits);
     Button2 = makeButton(this, "Button2", QStringLiteral("OK"), QRect(832, 560, 75, 25));
     Button1 = makeButton(this, "Button1", QStringLiteral("Anuluj"), QRect(928, 560, 75, 25));

@@ -10,6 +10,7 @@
 #include "input/openresults.h"
 #include "input/placement.h"
 #include "input/topicgrid.h"
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/guard.h"
 #include "ui/messages.h"

@@ -64,4 +64,55 @@ std::optional<int> fieldByLabel(Mechanism m, std::string_view text) {
     return std::nullopt;
 }
 
+std::string foldedLabel(std::string_view text) {
+    // The Polish letters with diacritics: the second UTF-8 byte after 0xC3, 0xC4 or 0xC5
+    // and the plain letter each stands for.
+    struct Letter {
+        unsigned char lead, trail;
+        char plain;
+    };
+    static constexpr Letter kLetters[] = {
+        {0xC4, 0x84, 'a'}, {0xC4, 0x85, 'a'}, {0xC4, 0x86, 'c'}, {0xC4, 0x87, 'c'},
+        {0xC4, 0x98, 'e'}, {0xC4, 0x99, 'e'}, {0xC5, 0x81, 'l'}, {0xC5, 0x82, 'l'},
+        {0xC5, 0x83, 'n'}, {0xC5, 0x84, 'n'}, {0xC3, 0x93, 'o'}, {0xC3, 0xB3, 'o'},
+        {0xC5, 0x9A, 's'}, {0xC5, 0x9B, 's'}, {0xC5, 0xB9, 'z'}, {0xC5, 0xBA, 'z'},
+        {0xC5, 0xBB, 'z'}, {0xC5, 0xBC, 'z'},
+    };
+    const std::string_view trimmed = trimBlanks(text);
+    std::string out;
+    out.reserve(trimmed.size());
+    for (std::size_t k = 0; k < trimmed.size(); ++k) {
+        const auto c = static_cast<unsigned char>(trimmed[k]);
+        if (c >= 'A' && c <= 'Z') {
+            out.push_back(static_cast<char>(c - 'A' + 'a'));
+            continue;
+        }
+        bool folded = false;
+        if (k + 1 < trimmed.size()) {
+            const auto next = static_cast<unsigned char>(trimmed[k + 1]);
+            for (const Letter& l : kLetters)
+                if (l.lead == c && l.trail == next) {
+                    out.push_back(l.plain);
+                    ++k;
+                    folded = true;
+                    break;
+                }
+        }
+        if (!folded)
+            out.push_back(static_cast<char>(c));
+    }
+    return out;
+}
+
+std::optional<int> fieldByLooseLabel(Mechanism m, std::string_view text) {
+    if (const std::optional<int> exact = fieldByLabel(m, text))
+        return exact;
+    const std::string wanted = foldedLabel(text);
+    for (int i = 0; i < fieldCount(m); ++i)
+        if (foldedLabel(entryFormLabel(m, i)) == wanted ||
+            foldedLabel(topicTableLabel(m, i)) == wanted)
+            return i;
+    return std::nullopt;
+}
+
 } // namespace kolvera

@@ -14,12 +14,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -61,6 +63,21 @@ std::optional<std::size_t> chooseRecord(QWidget* parent, const RecordFile& file,
         return std::nullopt;
     return static_cast<std::size_t>(index);
 }
+
+// The topic dialogs have no cancel button, so Escape closes nothing there; the prompt
+// that stands for them keeps that rule (a QDialog would take Escape as "Anuluj").
+class IgnoreEscape : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -139,8 +156,14 @@ EntryFormRecords::EntryFormRecords(FormBase* form, QMenuBar* menuBar, Mechanism 
     item("WypelnijZTematu1", "Wypełnij z &tematu...", QKeySequence(),
          &EntryFormRecords::WypelnijZTematu1Click);
     // Whatever the user changes in an edit makes the texts the keyboard's own.
+    // Every edit emptied by the user starts a record from scratch, which has no name.
     for (QLineEdit* edit : m_edits)
-        connect(edit, &QLineEdit::textEdited, this, [this] { m_unedited = false; });
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            m_unedited = false;
+            if (std::all_of(m_edits.begin(), m_edits.end(),
+                            [](const QLineEdit* e) { return e->text().isEmpty(); }))
+                m_recordName.clear();
+        });
 }
 
 void EntryFormRecords::WczytajDane1Click() {
@@ -160,7 +183,9 @@ void EntryFormRecords::ZapiszDane1Click() {
     std::vector<std::string> texts;
     for (const QLineEdit* edit : m_edits)
         texts.push_back(edit->text().toUtf8().toStdString());
-    file.add({}, texts);
+    // The record keeps the name it came with (a file's "Nazwa", "Temat N"), also after
+    // its values were edited; texts typed from scratch have none.
+    file.add(m_recordName, texts);
     // Whole or not at all: a temporary file in the same folder, renamed over the old one
     // only when every byte is on disk. (The core's writer, not QSaveFile: Qt 6.4's
     // QSaveFile commits a file cut short when a write stops early, at a full disk or a
@@ -189,6 +214,7 @@ void EntryFormRecords::fill(const RecordFile& file, std::size_t r, const QString
         texts.push_back(toQString(file.text(r, i)));
     setTexts(texts);
     m_filledFrom = RecordOrigin{0, fileNameOf(path).toUtf8().toStdString()};
+    m_recordName = std::string(file.name(r));
 }
 
 void EntryFormRecords::fillTopic(int topic) {
@@ -201,6 +227,7 @@ void EntryFormRecords::fillTopic(int topic) {
     }
     setTexts(texts);
     m_filledFrom = RecordOrigin{topic, {}};
+    m_recordName = "Temat " + std::to_string(topic);
 }
 
 RecordOrigin EntryFormRecords::origin() const {
@@ -215,8 +242,10 @@ std::optional<int> askTopicNumber(QWidget* parent) {
     dialog.setWindowTitle(QString::fromUtf8("Wybór tematu zadania"));
     dialog.setFont(formFont(11));
     dialog.setFixedSize(280, 80);
-    makeLabel(&dialog, "Label1", QStringLiteral("Podaj numer tematu"), QPoint(16, 20));
-    QLineEdit* edit = makeEdit(&dialog, "Edit1", QRect(136, 16, 121, 21));
+    dialog.installEventFilter(new IgnoreEscape(&dialog));
+    QLabel* label =
+        makeLabel(&dialog, "Label1", QStringLiteral("Podaj numer tematu"), QPoint(16, 20));
+    QLineEdit* edit = makeEdit(&dialog, "Edit1", QRect(136, 16, 121, 21), label);
     installCharFilter(edit, CharSet::Digits);
     QPushButton* ok = makeButton(&dialog, "Button2", QStringLiteral("OK"), QRect(96, 48, 75, 25));
     QPushButton* cancel =

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -75,6 +76,9 @@ private:
     std::vector<QLineEdit*> m_edits;
     RecordOrigin m_filledFrom;
     bool m_unedited = false;
+    // The name "Zapisz dane..." gives the record: the file's or the topic's, empty for
+    // texts typed from scratch.
+    std::string m_recordName;
 };
 
 // The topic-number prompt of "Wypełnij z &tematu...": the topic dialogs' number field

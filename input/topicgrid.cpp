@@ -7,6 +7,8 @@
 namespace kolvera::ui {
 
 void setupTopicGrid(QTableWidget* grid, int rows, int columns) {
+    // Its accessible name says what the table holds; it has no caption of its own.
+    grid->setAccessibleName(QString::fromUtf8("Tabela tematów zadań"));
     grid->setRowCount(rows);
     grid->setColumnCount(columns);
     grid->horizontalHeader()->hide();

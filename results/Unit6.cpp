@@ -12,6 +12,7 @@
 #include "results/report.h"
 #include "results/resultfiles.h"
 #include "results/whatif.h"
+#include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/guard.h"
@@ -214,6 +215,14 @@ void TForm6::createReadouts() {
     connect(ComboBox2, &QComboBox::activated, this, guarded(this, &TForm6::ComboBox2Click));
     connect(ComboBox3, &QComboBox::activated, this, guarded(this, &TForm6::ComboBox3Click));
     connect(ComboBox4, &QComboBox::activated, this, guarded(this, &TForm6::ComboBox4Click));
+    // A reader names each list and its readout after their frame; the lists' items
+    // would otherwise lend them the name of whatever is picked.
+    for (QWidget* w : {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(ComboBox4),
+                       static_cast<QWidget*>(Edit8)})
+        w->setAccessibleName(GroupBox2->title());
+    for (QWidget* w : {static_cast<QWidget*>(ComboBox2), static_cast<QWidget*>(ComboBox3),
+                       static_cast<QWidget*>(Edit1)})
+        w->setAccessibleName(GroupBox3->title());
     // The frames sit under the controls that lie over them.
     GroupBox2->lower();
     RadioGroup1->lower();
@@ -237,6 +246,8 @@ void TForm6::createSlider() {
     TrackBar1->setPageStep(2);
     TrackBar1->setTickPosition(QSlider::TicksBothSides);
     TrackBar1->setTickInterval(100);
+    TrackBar1->setAccessibleName(GroupBox4->title());
+    TrackBar1->setAccessibleDescription(Label1->text() + QStringLiteral(" – ") + Label2->text());
     connect(TrackBar1, &QSlider::valueChanged, this, guarded(this, &TForm6::TrackBar1Change));
 }
 
@@ -253,6 +264,7 @@ void TForm6::createChart() {
     Chart1->viewport()->setMouseTracking(true);
     m_chart->setHoverEnabled(true);
     createChartMenu();
+    describeChart();
 }
 
 void TForm6::createChartMenu() {
@@ -389,7 +401,11 @@ void TForm6::runScenario(Scenario s, RunKind kind) {
     const bool travel = isTravel(s);
     // A parameter study window follows every run, also one a fault ends early.
     m_lastRun = s;
-    const auto announce = qScopeGuard([this, s] { emit scenarioRan(s); });
+    m_extremesShown = false;
+    const auto announce = qScopeGuard([this, s] {
+        describeChart();
+        emit scenarioRan(s);
+    });
     // The chart takes the series of this run in one go when the run ends, also when a
     // fault ends it early (then with what the run had drawn so far).
     const ui::ResultsChart::UpdateGroup chartUpdate(*m_chart);
@@ -421,7 +437,10 @@ void TForm6::runScenario(Scenario s, RunKind kind) {
     const ui::SeriesBoxes boxes{CheckBox1->isChecked(), CheckBox2->isChecked(),
                                 CheckBox3->isChecked(), CheckBox4->isChecked()};
     ui::drawRunSeries(*m_chart, s, Results, StepCount, lastTimeStep(s), boxes, LastSeriesExtremes,
-                      LastSeriesScaling, [&] { refreshExtremeReadout(travel, kind); });
+                      LastSeriesScaling, [&] {
+                          refreshExtremeReadout(travel, kind);
+                          m_extremesShown = true;
+                      });
 }
 
 double TForm6::lastTimeStep(Scenario s) {
@@ -544,18 +563,50 @@ void TForm6::arraySeriesBoxClick(int n, const QCheckBox* box) {
 
 void TForm6::CheckBox1Click() {
     series1BoxClick();
+    describeChart();
 }
 
 void TForm6::CheckBox2Click() {
     arraySeriesBoxClick(2, CheckBox2);
+    describeChart();
 }
 
 void TForm6::CheckBox3Click() {
     arraySeriesBoxClick(3, CheckBox3);
+    describeChart();
 }
 
 void TForm6::CheckBox4Click() {
     series1BoxClick();
+    describeChart();
+}
+
+// A reader hears the chart by its title and, in its description, the series drawn and
+// the six extremes of the last run as the extreme readout writes them.
+void TForm6::describeChart() {
+    QString description;
+    QStringList shown;
+    for (int n = 1; n <= kolvera::ui::ResultsChart::kSeriesCount; ++n)
+        if (m_chart->pointCount(n) > 0)
+            shown << m_chart->seriesTitle(n);
+    description = shown.isEmpty()
+                      ? utf8("Wykres bez serii.")
+                      : utf8("Serie: ") + shown.join(QStringLiteral(", ")) + QLatin1Char('.');
+    Scenario s;
+    if (m_extremesShown && currentScenario(s))
+        description += utf8(" Ekstrema: ") +
+                       QString::fromStdString(kolvera::extremesSummary(kolvera::LastSeriesExtremes,
+                                                                       kolvera::isTravel(s))) +
+                       QLatin1Char('.');
+    const QString name = m_chart->titleText();
+    if (Chart1->accessibleName() != name) {
+        Chart1->setAccessibleName(name);
+        kolvera::ui::announceNameChange(Chart1);
+    }
+    if (Chart1->accessibleDescription() != description) {
+        Chart1->setAccessibleDescription(description);
+        kolvera::ui::announceDescriptionChange(Chart1);
+    }
 }
 
 // ---------------------------------------------------------------- closing
@@ -569,8 +620,10 @@ void TForm6::Zamknij2Click() {
     RadioButton3->hide();
     Edit1->clear();
     Edit8->clear();
+    m_extremesShown = false;
     InputMode = kolvera::kInputModeNone;
     setFileActionsEnabled(false); // the chart is empty, no run is shown
+    describeChart();
     hide();
 }
 

@@ -119,6 +119,8 @@ private:
 
     void runScenario(kolvera::Scenario s, RunKind kind = RunKind::Ordinary);
     void setAllBoxesChecked();
+    // The chart's accessible name and description after a run or a box.
+    void describeChart();
     void refreshCoefficientReadout(bool travel, RunKind kind);
     void refreshExtremeReadout(bool travel, RunKind kind);
 
@@ -172,6 +174,8 @@ private:
     // The scenario of the last run, for a parameter study window opened after it.
     std::optional<kolvera::Scenario> m_lastRun;
     kolvera::ui::WhatIfWindow* m_whatIf = nullptr;
+    // The extreme readout shows the last run's extremes (false after a fault before them).
+    bool m_extremesShown = false;
     QMenu* Analiza1 = nullptr;
     QAction* Zmianaparametru1 = nullptr;
     QAction* Zmianaparametru2 = nullptr;

@@ -50,19 +50,31 @@ void setAxisRange(QValueAxis* axis, double lo, double hi, int targetTicks) {
     const QString format = QStringLiteral("%.%1%2")
                                .arg(a.precision)
                                .arg(a.exponent ? QLatin1Char('e') : QLatin1Char('f'));
-    if (axis->tickAnchor() != 0)
-        axis->setTickAnchor(0);
+    // The axis finds its ticks by adding the interval to the first one, and near zero
+    // that sum may end a few ulps below 0, which a label writes "-0,0". With zero in the
+    // range (fixed notation) the ticks are lifted by 64 ulps of the largest magnitude,
+    // more than that sum can lose and far below a label's last digit or a pixel, and the
+    // top of the range with them, so that the last tick still counts.
+    double anchor = 0;
+    double top = a.hi;
+    if (!a.exponent && a.lo < 0 && a.hi >= 0) {
+        const double largest = std::max(-a.lo, a.hi);
+        anchor = 64 * (std::nextafter(largest, std::numeric_limits<double>::infinity()) - largest);
+        top = a.hi + 2 * anchor;
+    }
+    if (axis->tickAnchor() != anchor)
+        axis->setTickAnchor(anchor);
     // Interval and range change together: a new narrow range under the old interval (or
     // the other way round) could ask for countless ticks in between, so the coarser of
     // the two settings goes first.
     if (a.interval >= axis->tickInterval()) {
         if (axis->tickInterval() != a.interval)
             axis->setTickInterval(a.interval);
-        if (axis->min() != a.lo || axis->max() != a.hi)
-            axis->setRange(a.lo, a.hi);
+        if (axis->min() != a.lo || axis->max() != top)
+            axis->setRange(a.lo, top);
     } else {
-        if (axis->min() != a.lo || axis->max() != a.hi)
-            axis->setRange(a.lo, a.hi);
+        if (axis->min() != a.lo || axis->max() != top)
+            axis->setRange(a.lo, top);
         if (axis->tickInterval() != a.interval)
             axis->setTickInterval(a.interval);
     }

@@ -7,6 +7,10 @@
 // printed (laid out at the area inside the border), cut by a pixel on every side. This
 // view lays the chart out at exactly the area it shows, so that a copy at that size is
 // what is on screen.
+//
+// For the keyboard: the view takes the focus (Tab, a click) and then shows a dotted
+// focus frame inside its border, drawn over the view only, so no copy, print or file of
+// the chart has it; Shift+F10 asks for the context menu as the Menu key does.
 #include <QChartView>
 
 namespace kolvera::ui {
@@ -17,6 +21,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 } // namespace kolvera::ui

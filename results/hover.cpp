@@ -143,6 +143,15 @@ void HoverItem::hideReadout() {
     update(before);
 }
 
+QRectF HoverItem::swatchRect(int line) const {
+    if (line < 1 || line >= m_lines.size())
+        return {};
+    const QRectF box = labelRect();
+    const QFontMetricsF metrics(labelFont());
+    const double mid = box.top() + kPadding + line * metrics.height() + metrics.height() / 2;
+    return QRectF(box.left() + kPadding, std::round(mid) - 4, kSwatch, 8);
+}
+
 void HoverItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (m_index < 0 || m_leftOut)
         return;
@@ -161,12 +170,12 @@ void HoverItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     for (qsizetype k = 0; k < m_lines.size(); ++k) {
         double x = box.left() + kPadding;
         if (k > 0) {
+            // The series' colour in a small box with a dark outline: a pale colour (the
+            // light yellow of Series2) stays visible on the pale label.
             const int n = m_lineSeries[k - 1];
-            QPen mark = m_owner.series(n)->pen();
-            mark.setWidth(2);
-            painter->setPen(mark);
-            const double mid = y + metrics.height() / 2;
-            painter->drawLine(QPointF(x, mid), QPointF(x + kSwatch, mid));
+            painter->setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
+            painter->setBrush(m_owner.series(n)->pen().color());
+            painter->drawRect(swatchRect(static_cast<int>(k)).adjusted(0.5, 0.5, -0.5, -0.5));
             x += kSwatch + 4;
         }
         painter->setPen(Qt::black);

@@ -38,6 +38,9 @@ public:
     int pointIndex() const { return m_index; }
     // The label's lines: "Czas [s]: <x>", then "<series title>: <value>" per visible series.
     QStringList lines() const { return m_lines; }
+    // The colour sample of value line `line` (1 = the first series shown), in item
+    // coordinates; empty for the time line or a line not shown.
+    QRectF swatchRect(int line) const;
     // Pixel x of the line within the plot area.
     double lineX() const { return m_lineX; }
 

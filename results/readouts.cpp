@@ -34,4 +34,20 @@ std::string extremeText(const SeriesExtremes& e, int index, bool travel) {
     return formatGeneral(values[index], items[static_cast<std::size_t>(index)].digits);
 }
 
+std::string extremesSummary(const SeriesExtremes& e, bool travel) {
+    const auto& items = travel ? kTravelExtremeItems : kHoistExtremeItems;
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        std::string_view item = items[i].text;
+        while (!item.empty() && item.back() == ' ')
+            item.remove_suffix(1);
+        if (!out.empty())
+            out += "; ";
+        out += item;
+        out += ' ';
+        out += extremeText(e, static_cast<int>(i), travel);
+    }
+    return out;
+}
+
 } // namespace kolvera

@@ -28,5 +28,8 @@ struct SeriesExtremes;
 bool travelCoefficientText(const TravelCoefficients& c, int index, std::string& out);
 bool hoistCoefficientText(const HoistCoefficients& c, int index, std::string& out);
 std::string extremeText(const SeriesExtremes& e, int index, bool travel);
+// The six extremes in one line, each as its item and the readout's text:
+// "M max 1234,567; M min -12,5; om1 max 3,1; ..." (item texts without trailing blanks).
+std::string extremesSummary(const SeriesExtremes& e, bool travel);
 
 } // namespace kolvera

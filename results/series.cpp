@@ -145,4 +145,35 @@ std::string formatGeneral(double value, int precision) {
     return out;
 }
 
+std::string formatPlain(double value, int precision) {
+    std::string general = formatGeneral(value, precision);
+    const std::size_t e = general.find('E');
+    if (e == std::string::npos)
+        return general;
+    int exponent = 0;
+    std::from_chars(general.data() + e + 1, general.data() + general.size(), exponent);
+    if (exponent > kPlainMaxExponent || exponent < kPlainMinExponent)
+        return general;
+    std::string digits;
+    for (std::size_t k = 0; k < e; ++k)
+        if (general[k] >= '0' && general[k] <= '9')
+            digits.push_back(general[k]);
+    const int n = static_cast<int>(digits.size());
+    const int E = exponent + 1; // digits before the comma
+    std::string out = general[0] == '-' ? "-" : "";
+    if (E <= 0) {
+        out += "0,";
+        out.append(static_cast<std::size_t>(-E), '0');
+        out += digits;
+    } else if (n <= E) {
+        out += digits;
+        out.append(static_cast<std::size_t>(E - n), '0');
+    } else {
+        out.append(digits, 0, static_cast<std::size_t>(E));
+        out.push_back(',');
+        out.append(digits, static_cast<std::size_t>(E), std::string::npos);
+    }
+    return out;
+}
+
 } // namespace kolvera

@@ -53,5 +53,12 @@ double checkedScaledValue(double s, const SeriesScaling& sc);
 
 // General notation with `precision` significant digits, comma as decimal separator.
 std::string formatGeneral(double value, int precision);
+// The same digits as formatGeneral, written as one types a number into an entry field:
+// without an exponent ("200000", "0,00005") while that needs at most
+// kPlainMaxExponent + 1 digits before the comma or kPlainMinExponent zeros after it;
+// beyond, as formatGeneral writes it.
+inline constexpr int kPlainMaxExponent = 15;
+inline constexpr int kPlainMinExponent = -9;
+std::string formatPlain(double value, int precision);
 
 } // namespace kolvera

@@ -10,8 +10,10 @@
 #include "results/chart.h"
 #include "results/chartview.h"
 #include "results/readouts.h"
+#include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/formbase.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
 #include "ui/text.h"
@@ -24,12 +26,14 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLegend>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTableWidget>
@@ -160,7 +164,7 @@ void WhatIfWindow::createControls() {
     ParamList->setObjectName(QStringLiteral("ParamList"));
     ParamList->setEditable(false);
     ParamList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    parameterLabel->setBuddy(ParamList);
+    nameAfterLabel(parameterLabel, ParamList);
     parameterRow->addWidget(parameterLabel);
     parameterRow->addWidget(ParamList);
     parameterRow->addSpacing(24);
@@ -168,7 +172,7 @@ void WhatIfWindow::createControls() {
     ParamEdit = new QLineEdit(this);
     ParamEdit->setObjectName(QStringLiteral("ParamEdit"));
     ParamEdit->setFixedWidth(130);
-    valueLabel->setBuddy(ParamEdit);
+    nameAfterLabel(valueLabel, ParamEdit);
     RestoreButton = new QPushButton(utf8("Przywróć"), this);
     RestoreButton->setObjectName(QStringLiteral("RestoreButton"));
     RestoreButton->setToolTip(utf8("Wartość parametru z danych okna wyników"));
@@ -194,6 +198,8 @@ void WhatIfWindow::createControls() {
     ParamSlider->setPageStep(ParameterScale::kPositions / 20);
     ParamSlider->setTickPosition(QSlider::TicksBelow);
     ParamSlider->setTickInterval(ParameterScale::kPositions / 8);
+    // Named for a reader; its description gives the range of the end labels.
+    ParamSlider->setAccessibleName(utf8("Wartość parametru (suwak)"));
     sliderRow->addWidget(LowestLabel);
     sliderRow->addWidget(ParamSlider, 1);
     sliderRow->addWidget(HighestLabel);
@@ -220,6 +226,7 @@ void WhatIfWindow::createControls() {
     VariantChart->setDragMode(QGraphicsView::NoDrag);
     VariantChart->setBackgroundBrush(Qt::white);
     VariantChart->setMinimumHeight(320);
+    VariantChart->setAccessibleName(utf8("Wykres wariantu na tle oryginału"));
     layout->addWidget(VariantChart, 1);
 
     ExtremesGrid = new QTableWidget(6, 3, this);
@@ -227,8 +234,13 @@ void WhatIfWindow::createControls() {
     ExtremesGrid->setHorizontalHeaderLabels(
         {utf8("oryginał"), utf8("wariant"), utf8("wariant / oryginał")});
     ExtremesGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ExtremesGrid->setSelectionMode(QAbstractItemView::NoSelection);
-    ExtremesGrid->setFocusPolicy(Qt::NoFocus);
+    // Read by keys as well: the arrows move the current cell (shown selected, which
+    // changes nothing), Tab leaves the table.
+    ExtremesGrid->setAccessibleName(utf8("Ekstrema oryginału i wariantu"));
+    ExtremesGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    ExtremesGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    ExtremesGrid->setFocusPolicy(Qt::StrongFocus);
+    ExtremesGrid->setTabKeyNavigation(false);
     // Fixed column widths, shared out by resizeEvent: a stretching header lays the table
     // out again at every change of a cell, which costs more than the variant's run.
     ExtremesGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -314,8 +326,11 @@ void WhatIfWindow::setParameter(int field) {
     m_field = field;
     const double working = m_working.field(field);
     m_scale = ParameterScale(working, working == 0 ? zeroValueSpan(m_working.mechanism, field) : 1);
-    LowestLabel->setText(toQString(formatGeneral(m_scale.lowest(), kSliderDigits)));
-    HighestLabel->setText(toQString(formatGeneral(m_scale.highest(), kSliderDigits)));
+    // The ends as one would type them into "Wartość:" (no exponent for ordinary sizes).
+    LowestLabel->setText(toQString(formatPlain(m_scale.lowest(), kSliderDigits)));
+    HighestLabel->setText(toQString(formatPlain(m_scale.highest(), kSliderDigits)));
+    ParamSlider->setAccessibleDescription(
+        utf8("od %1 do %2").arg(LowestLabel->text(), HighestLabel->text()));
     {
         const QSignalBlocker block(ParamList);
         ParamList->setCurrentIndex(field);
@@ -599,7 +614,11 @@ void WhatIfWindow::showStatus() {
         text = utf8("Oryginał nie dał wyniku: ") + toQString(inPolish(m_originalError));
     else if (!m_scenario)
         text = utf8("Okno wyników nie pokazało jeszcze żadnego przebiegu.");
+    if (StatusLabel->text() == text)
+        return;
     StatusLabel->setText(text);
+    // A reader hears the line when it changes, wherever the focus is.
+    announceNameChange(StatusLabel);
 }
 
 // ---------------------------------------------------------------- window events
@@ -617,7 +636,27 @@ bool WhatIfWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void WhatIfWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the window, as the title-bar button does (it is only hidden).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void WhatIfWindow::showEvent(QShowEvent* event) {
+    // The first showing places the window over the middle of the results window; later
+    // it comes back where the user left it.
+    if (!m_placed && parentWidget()) {
+        // Not larger than nine tenths of the screen, so that it can lie over the middle.
+        if (const QScreen* screen = parentWidget()->screen()) {
+            const QSize room = screen->availableGeometry().size() * 9 / 10;
+            resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
+        }
+        centerOnWindow(this, parentWidget());
+        m_placed = true;
+    }
     QWidget::showEvent(event);
     requestUpdate();
 }

@@ -119,6 +119,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createControls();
@@ -162,6 +163,7 @@ private:
     int m_variantRuns = 0;
     bool m_holdFrame = false;       // the last change came from the slider or the edit
     QTimer* m_refitTimer = nullptr; // fits the frame once that input pauses
+    bool m_placed = false;          // placed over the results window at its first showing
 
     QComboBox* ParamList = nullptr;
     QSlider* ParamSlider = nullptr;

@@ -1,6 +1,7 @@
 #include "schematics/schematicform.h"
 
 #include "schematics/jpegdecode.h"
+#include "ui/accessibility.h"
 #include "ui/application.h"
 
 #include <QAction>
@@ -66,6 +67,7 @@ SchematicForm::SchematicForm(const SchematicLook& look, std::span<const unsigned
                              QWidget* parent)
     : kolvera::ui::FormBase(parent), m_jpeg(jpeg) {
     setObjectName(QString::fromLatin1(look.className));
+    kolvera::ui::setDialogRole(this); // shown modally
     setWindowTitle(QString::fromUtf8(look.caption));
     // Resizable border with minimise and maximise buttons.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -440,22 +440,34 @@ void addExtension(SimExtension& to, SimExtension part) {
     }
 }
 
+namespace {
+
+// The synopsis: the first part of the usage, which an argument error repeats.
+constexpr const char* kSynopsis =
+    "Usage:\n"
+    "  kolvera-sim --mechanism travel|hoisting (--topic N | --values \"v1;v2;...\")\n"
+    "              --scenario S [--steps N] [--format csv|csv-pl|json]\n"
+    "  kolvera-sim --mechanism travel|hoisting (--topic N | --values \"v1;v2;...\")\n"
+    "              --scenario S --vary LABEL=FROM:TO:COUNT [--steps N]\n"
+    "              [--format csv|json|text]\n"
+    "  kolvera-sim --mechanism travel|hoisting --topic all [--steps N]\n"
+    "              [--format text|csv|json]\n"
+    "  kolvera-sim --records FILE --scenario S|all [--line N] [--steps N]\n"
+    "              [--format csv|json|text]\n"
+    "  kolvera-sim --records FILE --scenario S [--line N] --vary LABEL=FROM:TO:COUNT\n"
+    "              [--steps N] [--format csv|json|text]\n"
+    "  kolvera-sim --mechanism travel|hoisting --topic N --save-record FILE\n"
+    "  kolvera-sim --help\n";
+
+} // namespace
+
+std::string shortUsage() {
+    return std::string(kSynopsis) + "Run 'kolvera-sim --help' for the options.\n";
+}
+
 std::string usage(const SimExtension& ext) {
     std::string u =
-        "Usage:\n"
-        "  kolvera-sim --mechanism travel|hoisting (--topic N | --values \"v1;v2;...\")\n"
-        "              --scenario S [--steps N] [--format csv|csv-pl|json]\n"
-        "  kolvera-sim --mechanism travel|hoisting (--topic N | --values \"v1;v2;...\")\n"
-        "              --scenario S --vary LABEL=FROM:TO:COUNT [--steps N]\n"
-        "              [--format csv|json|text]\n"
-        "  kolvera-sim --mechanism travel|hoisting --topic all [--steps N]\n"
-        "              [--format text|csv|json]\n"
-        "  kolvera-sim --records FILE --scenario S|all [--line N] [--steps N]\n"
-        "              [--format csv|json|text]\n"
-        "  kolvera-sim --records FILE --scenario S [--line N] --vary LABEL=FROM:TO:COUNT\n"
-        "              [--steps N] [--format csv|json|text]\n"
-        "  kolvera-sim --mechanism travel|hoisting --topic N --save-record FILE\n"
-        "  kolvera-sim --help\n"
+        std::string(kSynopsis) +
         "\n"
         "  S: startup or braking (travel); startup, braking-lifting or\n"
         "     braking-lowering (hoisting)\n"
@@ -688,8 +700,8 @@ int execute(const CommandLine& cl, std::ostream& out, std::ostream& err, const S
             int status = 0;
             for (const TopicRow& row : rows)
                 if (!row.error.empty()) {
-                    err << "topic " << row.topic << ' ' << scenarioName(row.scenario) << ": "
-                        << row.error << '\n';
+                    err << "kolvera-sim: topic " << row.topic << ' ' << scenarioName(row.scenario)
+                        << ": " << row.error << '\n';
                     status = 1;
                 }
             return status;
@@ -717,10 +729,10 @@ int execute(const CommandLine& cl, std::ostream& out, std::ostream& err, const S
             writeCsv(r, out);
         return 0;
     } catch (const std::invalid_argument& e) {
-        err << "kolvera-sim: " << e.what() << '\n' << usage(ext);
+        err << "kolvera-sim: " << e.what() << '\n' << shortUsage();
         return 2;
     } catch (const KolveraError& e) {
-        err << e.what() << '\n';
+        err << "kolvera-sim: " << e.what() << '\n';
         return 1;
     }
 }
@@ -733,7 +745,8 @@ int executeVary(const MechanismRecord& record, Mechanism m, Scenario s, int step
     int status = 0;
     for (const VaryRow& row : rows)
         if (!row.error.empty()) {
-            err << "value " << formatGeneral(row.value, 15) << ": " << row.error << '\n';
+            err << "kolvera-sim: value " << formatGeneral(row.value, 15) << ": " << row.error
+                << '\n';
             status = 1;
         }
     return status;
@@ -744,7 +757,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     CommandLine cl;
     const std::string problem = parseCommandLine(args, cl, ext);
     if (!problem.empty()) {
-        err << "kolvera-sim: " << problem << '\n' << usage(ext);
+        err << "kolvera-sim: " << problem << '\n' << shortUsage();
         return 2;
     }
     return execute(cl, out, err, ext);

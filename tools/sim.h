@@ -147,6 +147,8 @@ struct SimExtension {
 void addExtension(SimExtension& to, SimExtension part);
 
 std::string usage(const SimExtension& ext = {});
+// What an argument error shows after its message: the synopsis and where the rest is.
+std::string shortUsage();
 
 // Returns an empty string on success, otherwise what is wrong with the arguments.
 std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& out,

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
             problem = ext.check(cl);
     }
     if (!problem.empty()) {
-        std::cerr << "kolvera-sim: " << problem << '\n' << usage(ext);
+        std::cerr << "kolvera-sim: " << problem << '\n' << shortUsage();
         return 2;
     }
     const int status = execute(cl, std::cout, std::cerr, ext);

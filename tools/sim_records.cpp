@@ -251,8 +251,8 @@ int executeRecords(const CommandLine& cl, std::ostream& out, std::ostream& err) 
                 dynamics = computeRunDynamics(completedRun(input, result), *scratch);
             } catch (const FloatingPointError& e) {
                 error = e.what();
-                faults += "line " + std::to_string(line) + ' ' + std::string(scenarioName(s)) +
-                          ": " + error + '\n';
+                faults += "kolvera-sim: line " + std::to_string(line) + ' ' +
+                          std::string(scenarioName(s)) + ": " + error + '\n';
             }
             SummaryRow row{{error, isTravel(s) ? result.travel.dt : result.hoist.dt,
                             result.extremes, dynamics},

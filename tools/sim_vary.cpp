@@ -19,10 +19,15 @@ std::string parseVaryStudy(Mechanism m, std::string_view text, VaryStudy& out) {
         return "--vary needs LABEL=FROM:TO:COUNT";
     VaryStudy study;
     study.label = std::string(trimBlanks(text.substr(0, eq)));
-    const std::optional<int> field = fieldByLabel(m, study.label);
-    if (!field)
-        return "--vary: '" + study.label + "' names no parameter of the " +
-               std::string(mechanismName(m)) + " mechanism";
+    // People type labels with or without the Polish letters and in any case.
+    const std::optional<int> field = fieldByLooseLabel(m, study.label);
+    if (!field) {
+        std::string problem = "--vary: '" + study.label + "' names no parameter of the " +
+                              std::string(mechanismName(m)) + " mechanism\nits parameters:";
+        for (int i = 0; i < fieldCount(m); ++i)
+            problem += "\n  " + std::string(trimBlanks(entryFormLabel(m, i)));
+        return problem;
+    }
     study.field = *field;
     const std::vector<std::string_view> range = splitAt(text.substr(eq + 1), ':');
     if (range.size() != 3)

@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include "core/errors.h"
+#include "ui/accessibility.h"
 #include "ui/messages.h"
 
 #include <QFont>
@@ -17,6 +18,7 @@ KolveraApplication::KolveraApplication(int& argc, char** argv) : QApplication(ar
     // Closing the main window ends the program; the other windows only hide.
     setQuitOnLastWindowClosed(false);
     installQtPolish();
+    installAccessibility();
 }
 
 bool KolveraApplication::installQtPolish() {

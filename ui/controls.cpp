@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include "ui/accessibility.h"
 #include "ui/application.h"
 
 #include <QCheckBox>
@@ -54,6 +55,12 @@ QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& geometry) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setGeometry(geometry);
+    return edit;
+}
+
+QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& geometry, QLabel* caption) {
+    QLineEdit* edit = makeEdit(parent, name, geometry);
+    nameAfterLabel(caption, edit);
     return edit;
 }
 

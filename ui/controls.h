@@ -27,6 +27,8 @@ void setFixedDialogFrame(QWidget* window, int clientWidth, int clientHeight);
 // A caption label at (left, top) sized to its text.
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint topLeft);
 QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& geometry);
+// An edit named by its caption label (its accessible name is the label's text).
+QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& geometry, QLabel* caption);
 // A read-only edit in the tool-tip colours, showing a value.
 QLineEdit* makeReadout(QWidget* parent, const char* name, const QRect& geometry, const QFont& font);
 // Push button; never a default button, so Enter on an edit clicks nothing.

@@ -22,14 +22,18 @@ QString& lastFolder() {
 }
 
 QString askRecordPath(QWidget* parent, const QString& caption, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, caption, recordFolder(), QString::fromUtf8(kRecordFileFilter));
+    QFileDialog dialog(parent, caption, QString(), QString::fromUtf8(kRecordFileFilter));
     dialog.setObjectName(QStringLiteral("RecordFileDialog"));
     dialog.setAcceptMode(mode);
+    // The folder is set apart from a file name: a folder given with the dialog's
+    // constructor that does not exist would be offered as the file's name instead.
+    dialog.setDirectory(recordFolder());
     if (mode == QFileDialog::AcceptOpen) {
         dialog.setFileMode(QFileDialog::ExistingFile);
     } else {
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(QStringLiteral("csv"));
+        dialog.selectFile(QString::fromLatin1(kRecordFileName));
     }
     if (runDialog(dialog) != QDialog::Accepted)
         return {};
@@ -59,7 +63,12 @@ QString recordFolder() {
     if (!lastFolder().isEmpty())
         return lastFolder();
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
+    // No documents folder (a fresh account, a system without the user folders): home.
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+void forgetRecordFolder() {
+    lastFolder().clear();
 }
 
 QString askOpenRecordPath(QWidget* parent, const QString& caption) {

@@ -28,7 +28,13 @@ inline constexpr const char* kRecordFileFilter = "Dane Kolvera (*.csv)";
 QString askOpenRecordPath(QWidget* parent, const QString& caption);
 QString askSaveRecordPath(QWidget* parent, const QString& caption);
 
-// Where the next record-file dialog starts.
+// The name a record-file save dialog offers first.
+inline constexpr const char* kRecordFileName = "dane.csv";
+
+// Where the next record-file dialog starts: the folder of the last file chosen, else the
+// documents folder, else (no such folder) the home folder.
 QString recordFolder();
+// Forgets the last folder (the next dialog starts as the first one did).
+void forgetRecordFolder();
 
 } // namespace kolvera::ui

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -21,7 +22,9 @@ FormBase* s_lastActive = nullptr;
 
 FormBase::FormBase(QWidget* parent) : QWidget(parent, Qt::Window) {}
 
-FormBase* FormBase::lastActiveForm() { return s_lastActive; }
+FormBase* FormBase::lastActiveForm() {
+    return s_lastActive;
+}
 
 namespace {
 // The offscreen platform (tests, headless runs) has no stacking order to change.
@@ -118,6 +121,17 @@ void centerOnScreen(QWidget* window) {
     const QRect area = screen->availableGeometry();
     QRect frame = window->frameGeometry();
     frame.moveCenter(area.center());
+    window->move(frame.topLeft());
+}
+
+void centerOnWindow(QWidget* window, const QWidget* over) {
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(over->frameGeometry().center());
+    if (const QScreen* screen = over->screen()) {
+        const QRect area = screen->availableGeometry();
+        frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() - frame.width())));
+        frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() - frame.height())));
+    }
     window->move(frame.topLeft());
 }
 

@@ -47,5 +47,8 @@ private:
 
 // Centres a top-level window on the screen it is on (or the primary screen).
 void centerOnScreen(QWidget* window);
+// Centres a top-level window over another window (its frame over the other's frame),
+// kept within the other window's screen.
+void centerOnWindow(QWidget* window, const QWidget* over);
 
 } // namespace kolvera::ui

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QStandardPaths>
@@ -38,6 +39,7 @@ struct StandIn {
     QString topic;             // typed into the topic prompt before "OK"
     QStringList seen;          // object names of the dialogs shown
     QStringList folders;       // where the file dialogs started
+    QStringList offered;       // the file name each offered first
     QStringList filters;       // their name filters
     QStringList choices;       // the records offered
 
@@ -45,6 +47,7 @@ struct StandIn {
         seen << d.objectName();
         if (auto* f = qobject_cast<QFileDialog*>(&d)) {
             folders << f->directory().absolutePath();
+            offered << QFileInfo(f->selectedFiles().value(0)).fileName();
             filters << f->nameFilters().join(QLatin1Char('|'));
             if (file.isEmpty())
                 return QDialog::Rejected;
@@ -176,7 +179,8 @@ private slots:
         user.record = 1;
         const QString documents =
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        QCOMPARE(kolvera::ui::recordFolder(), documents.isEmpty() ? QDir::homePath() : documents);
+        QCOMPARE(kolvera::ui::recordFolder(),
+                 !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath());
         f.showModeless();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         edit(&f, 5)->setFocus();
@@ -333,6 +337,71 @@ private slots:
         QVERIFY(!QFile::exists(path(QStringLiteral("brak"))));
         // No temporary file left behind, whatever its name.
         QCOMPARE(entries(), entriesBefore);
+    }
+
+    // Without a documents folder the file dialogs start in the home folder, and the save
+    // dialog offers "dane.csv" (not the missing folder's name as the file's).
+    void dialogsWithoutDocumentsStartAtHome() {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+        kolvera::ui::forgetRecordFolder();
+        TForm2& f = w->form2;
+        f.showModeless();
+        menuItem(&f, "ZapiszDane1")->trigger();
+        menuItem(&f, "WczytajDane1")->trigger();
+        qputenv("HOME", oldHome);
+        oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
+        const QString start = QDir(home.path()).absolutePath();
+        QCOMPARE(user.folders, QStringList({start, start}));
+        QCOMPARE(user.offered.value(0), QStringLiteral("dane.csv"));
+        QVERIFY(!QDir(home.filePath(QStringLiteral("Documents"))).exists());
+    }
+
+    // "Zapisz dane..." keeps the name of a record read from a file or filled from a topic,
+    // also after an edit; a record typed from scratch (every edit emptied first) has none.
+    void savingKeepsTheRecordsName_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("file") << QStringLiteral("file") << QStringLiteral("Wariant B");
+        QTest::newRow("topic") << QStringLiteral("topic") << QStringLiteral("Temat 4");
+        QTest::newRow("scratch") << QStringLiteral("scratch") << QString();
+    }
+    void savingKeepsTheRecordsName() {
+        QFETCH(QString, source);
+        QFETCH(QString, name);
+        TForm2& f = w->form2;
+        f.showModeless();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        if (source == QLatin1String("file")) {
+            user.file = writeFile(QStringLiteral("nazwany.csv"),
+                                  labels(Mechanism::Travel) + ";Nazwa\n" +
+                                      topicLine(Mechanism::Travel, 2) + ";Wariant B\n");
+            menuItem(&f, "WczytajDane1")->trigger();
+        } else if (source == QLatin1String("topic")) {
+            user.topic = QStringLiteral("4");
+            menuItem(&f, "WypelnijZTematu1")->trigger();
+        } else {
+            for (int k = 1; k <= TForm2::kEditCount; ++k) {
+                edit(&f, k)->setFocus();
+                edit(&f, k)->selectAll();
+                QTest::keyClick(edit(&f, k), Qt::Key_Backspace);
+            }
+            for (int k = 1; k <= TForm2::kEditCount; ++k)
+                QTest::keyClicks(edit(&f, k), QStringLiteral("2"));
+        }
+        edit(&f, 3)->setFocus();
+        edit(&f, 3)->end(false);
+        QTest::keyClicks(edit(&f, 3), QStringLiteral("5"));
+        user.file = path(QStringLiteral("zapisany.csv"));
+        menuItem(&f, "ZapiszDane1")->trigger();
+        const RecordFile saved = kolvera::readRecordFile(QFile::encodeName(user.file).toStdString(),
+                                                         kolvera::EmptyCells::Allow);
+        QCOMPARE(saved.hasNames(), !name.isEmpty());
+        QCOMPARE(QString::fromUtf8(saved.name(0).data(), qsizetype(saved.name(0).size())), name);
+        QCOMPARE(QString::fromStdString(std::string(saved.text(0, 2))), edit(&f, 3)->text());
     }
 
     // The topic prompt follows the topic dialogs: the warnings keep it open and fill

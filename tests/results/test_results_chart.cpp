@@ -6,11 +6,13 @@
 #include "results/arrays.h"
 #include "results/axisrange.h"
 #include "results/chart.h"
+#include "results/hover.h"
 #include "results/series.h"
 
 #include <QChart>
 #include <QFontInfo>
 #include <QGraphicsLayout>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
@@ -78,6 +80,17 @@ QList<int> rowsWith(const QImage& image, QRgb colour, const QRect& rect) {
         if (countColour(image, colour, QRect(rect.left(), y, rect.width(), 1)) > 0)
             rows.append(y);
     return rows;
+}
+
+// The texts of the chart's text items (axis labels, titles, legend entries).
+QStringList chartTexts(const QGraphicsItem* item) {
+    QStringList texts;
+    for (const QGraphicsItem* child : item->childItems()) {
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(child))
+            texts << text->toPlainText();
+        texts << chartTexts(child);
+    }
+    return texts;
 }
 
 bool near(QRgb a, QRgb b, int tolerance) {
@@ -421,6 +434,78 @@ private slots:
             QVERIFY2(c.axisX()->min() == time.lo && c.axisX()->max() == time.hi, qPrintable(row));
             const QImage image = drawn(c, nullptr, QSize(240, 160));
             QVERIFY2(!image.isNull(), qPrintable(row));
+        }
+    }
+
+    // The ticks are found by adding the interval to the first one; a sum that ends a few
+    // ulps below zero must not be labelled "-0,0". Each range crosses zero.
+    void axisLabelsNeverShowMinusZero_data() {
+        QTest::addColumn<double>("lo");
+        QTest::addColumn<double>("hi");
+        const double ranges[][2] = {{-0.7, 0.3},   {-0.3, 0.3}, {-0.9, 0.2},    {-2.1, 0.7},
+                                    {-0.07, 0.03}, {-0.6, 0.1}, {-1.3, 0.45},   {-0.35, 0.95},
+                                    {-7.0, 0.0},   {-0.5, 0.0}, {-0.007, 0.02}, {-33.0, 12.0}};
+        for (const auto& r : ranges)
+            QTest::addRow("%g..%g", r[0], r[1]) << r[0] << r[1];
+    }
+    void axisLabelsNeverShowMinusZero() {
+        QFETCH(double, lo);
+        QFETCH(double, hi);
+        ResultsChart c;
+        c.fillSeries(2, {QPointF(0, lo), QPointF(1, hi)});
+        c.chart()->setGeometry(QRectF(0, 0, 640, 900));
+        c.chart()->layout()->activate();
+        const QStringList texts = chartTexts(c.chart());
+        QStringList zeros;
+        for (const QString& t : texts)
+            if (!t.isEmpty() &&
+                t.count(QLatin1Char('0')) + t.count(QLatin1Char(',')) + t.count(QLatin1Char('-')) ==
+                    t.size())
+                zeros << t;
+        QVERIFY2(!zeros.isEmpty(), qPrintable(texts.join(QLatin1Char(' '))));
+        for (const QString& z : zeros)
+            QVERIFY2(!z.startsWith(QLatin1Char('-')), qPrintable(texts.join(QLatin1Char(' '))));
+    }
+
+    // The colour sample of each series in the values-under-the-mouse label has a dark
+    // outline, so that Series2's light yellow shows on the pale label.
+    void hoverSamplesHaveADarkOutline() {
+        const auto r = sampleArrays();
+        ResultsChart c;
+        c.setScenarioTitles(Scenario::TravelStartUp);
+        c.fillSeries(1, kolvera::ui::series1Points(*r, 4, Scenario::TravelStartUp, nullptr));
+        c.fillSeries(2, kolvera::ui::arrayPoints(r->a2, 4, Scenario::TravelStartUp));
+        c.fillSeries(3, kolvera::ui::arrayPoints(r->a3, 4, Scenario::TravelStartUp));
+        c.setHoverEnabled(true);
+        QRectF plot;
+        drawn(c, &plot);
+        kolvera::ui::HoverItem* hover = c.hover();
+        hover->showAt(plot.width() / 3);
+        QVERIFY(hover->readoutShown());
+        const QRectF box = hover->boundingRect();
+        QImage image(box.size().toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.translate(-box.topLeft());
+            hover->paint(&painter, nullptr, nullptr);
+        }
+        // The yellow sample: every pixel just outside its yellow area is dark.
+        const QRgb yellow = kolvera::ui::kInitialSeriesColors[1];
+        QRect sample;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) == yellow)
+                    sample |= QRect(x, y, 1, 1);
+        QVERIFY(!sample.isEmpty());
+        const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 100; };
+        for (int x = sample.left(); x <= sample.right(); ++x) {
+            QVERIFY2(dark(x, sample.top() - 1), qPrintable(QString::number(x)));
+            QVERIFY2(dark(x, sample.bottom() + 1), qPrintable(QString::number(x)));
+        }
+        for (int y = sample.top(); y <= sample.bottom(); ++y) {
+            QVERIFY(dark(sample.left() - 1, y));
+            QVERIFY(dark(sample.right() + 1, y));
         }
     }
 

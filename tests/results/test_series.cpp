@@ -195,6 +195,38 @@ TEST(FormatGeneral, Examples) {
         EXPECT_EQ(formatGeneral(c.value, c.digits), c.text) << c.value << " P=" << c.digits;
 }
 
+// The same digits as formatGeneral without an exponent, within the plain range.
+TEST(FormatPlain, ExponentOnlyBeyondThePlainRange) {
+    struct Case {
+        double value;
+        int digits;
+        const char* text;
+    };
+    const Case cases[] = {
+        {200000, 5, "200000"},
+        {2e5, 1, "200000"},
+        {-1.23456e7, 5, "-12346000"},
+        {5e-5, 5, "0,00005"},
+        {2.5e-5, 5, "0,000025"},
+        {-1.25e-9, 5, "-0,00000000125"},
+        {987.66, 4, "987,7"},
+        {0, 5, "0"},
+        {1e16, 5, "1E16"},
+        {1.5e-10, 5, "1,5E-10"},
+        {1e15, 5, "1000000000000000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatPlain(c.value, c.digits), c.text) << c.value << " P=" << c.digits;
+}
+
+// The chart's description: each extreme item with its readout text.
+TEST(Readouts, ExtremesSummary) {
+    SeriesExtremes e{1234.5678, -12.5, 3.14159, -0.001234, 0, -2.5e-7};
+    EXPECT_EQ(extremesSummary(e, true), "M max 1234,568; M min -12,5; om1 max 3,14; om1 min "
+                                        "-0,00123; om2 max 0; om2 min -2,5E-7");
+    EXPECT_EQ(extremesSummary(e, false).substr(0, 35), "S max 1234,568; S min -12,5; v1 max");
+}
+
 TEST(Readouts, ItemTablesAndTexts) {
     TravelCoefficients t{20.9955846, 39.5425, 870.8843894, 250, 78550, 392.75, 75.68, 0.00075};
     std::string out = "unchanged";

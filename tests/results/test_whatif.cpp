@@ -594,6 +594,32 @@ private slots:
         checkCurves(w, variant);
     }
 
+    // The slider's end labels are written as the value edit takes them: no exponent.
+    void sliderEndsAreWrittenAsTheEditTakesThem_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<double>("working");
+        QTest::addColumn<QString>("lowest");
+        QTest::addColumn<QString>("highest");
+        QTest::newRow("50 t load")
+            << 0 << 50000.0 << QStringLiteral("12500") << QStringLiteral("200000");
+        QTest::newRow("small backlash")
+            << kBacklash << 0.0001 << QStringLiteral("0,000025") << QStringLiteral("0,0004");
+    }
+    void sliderEndsAreWrittenAsTheEditTakesThem() {
+        QFETCH(int, field);
+        QFETCH(double, working);
+        QFETCH(QString, lowest);
+        QFETCH(QString, highest);
+        form->hide();
+        TravelTopicParams.field(field) = working;
+        form->showModeless();
+        WhatIfWindow* w = openStudy();
+        pickParameter(w, field);
+        QCOMPARE(child<QLabel>(w, "LowestLabel")->text(), lowest);
+        QCOMPARE(child<QLabel>(w, "HighestLabel")->text(), highest);
+        QCOMPARE(textToDouble(highest.toStdString()), w->scale().highest());
+    }
+
     // The saved record reproduces the run exactly: every text reads back to the value the
     // window ran, also for values of more digits than any readout shows (a typed value and
     // a working value of 17 significant digits).

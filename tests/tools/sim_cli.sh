@@ -13,7 +13,7 @@ head -n 1 /tmp/kolvera-sim-out.$$ | grep -qx 'i,Czas \[s\],M \[Nm\],om1 \[rad/s\
   || { echo "FAIL csv header"; fail=1; }
 [ "$(wc -l </tmp/kolvera-sim-out.$$)" -eq 101 ] || { echo "FAIL row count"; fail=1; }
 check 1 "fault" "$sim" --mechanism hoisting --values "6300;85;19,3;2;0,961;12;57,3;0,28;14,5;0;0,51;0,57;0,01;1,8;0,05;24;0,21;2,24;5,66;4,26;0,97;0,97;0,975;240;0,1" --scenario startup
-grep -qx 'Floating point division by zero' /tmp/kolvera-sim-err.$$ || { echo "FAIL fault message"; fail=1; }
+grep -qx 'kolvera-sim: Floating point division by zero' /tmp/kolvera-sim-err.$$ || { echo "FAIL fault message"; fail=1; }
 [ -s /tmp/kolvera-sim-out.$$ ] && { echo "FAIL output on fault"; fail=1; }
 check 2 "bad scenario" "$sim" --mechanism travel --topic 1 --scenario sideways
 grep -q '^Usage:' /tmp/kolvera-sim-err.$$ || { echo "FAIL usage on stderr"; fail=1; }

@@ -65,7 +65,11 @@ TEST(SimArguments, WrongArgumentsExitTwoWithUsage) {
         const Outcome o = run(args);
         EXPECT_EQ(o.status, 2);
         EXPECT_TRUE(o.out.empty());
+        // A short usage: the synopsis and where the rest is, not every option.
+        EXPECT_EQ(o.err.rfind("kolvera-sim: ", 0), 0u) << o.err;
         EXPECT_NE(o.err.find("Usage:"), std::string::npos);
+        EXPECT_NE(o.err.find("kolvera-sim --help"), std::string::npos);
+        EXPECT_EQ(o.err.find("integration steps"), std::string::npos) << o.err;
     }
 }
 
@@ -84,21 +88,21 @@ TEST(SimFailures, ProgramMessagesExitOne) {
     bad.replace(bad.find("3,3"), 3, "3.3");
     Outcome o = run({"--mechanism", "travel", "--values", bad, "--scenario", "startup"});
     EXPECT_EQ(o.status, 1);
-    EXPECT_EQ(o.err, "'3.3' is not a valid floating point value\n");
+    EXPECT_EQ(o.err, "kolvera-sim: '3.3' is not a valid floating point value\n");
     EXPECT_TRUE(o.out.empty());
     // A floating-point fault: motor speed 0 divides by zero.
     std::string zero = kTopicOneTravel;
     zero.replace(zero.find(";750;"), 5, ";0;");
     o = run({"--mechanism", "travel", "--values", zero, "--scenario", "startup"});
     EXPECT_EQ(o.status, 1);
-    EXPECT_EQ(o.err, "Floating point division by zero\n");
+    EXPECT_EQ(o.err, "kolvera-sim: Floating point division by zero\n");
     EXPECT_TRUE(o.out.empty());
     // A value beyond the double range.
     std::string huge = kTopicOneTravel;
     huge.replace(0, 4, "1e400");
     o = run({"--mechanism", "travel", "--values", huge, "--scenario", "braking"});
     EXPECT_EQ(o.status, 1);
-    EXPECT_EQ(o.err, "Floating point overflow\n");
+    EXPECT_EQ(o.err, "kolvera-sim: Floating point overflow\n");
 }
 
 TEST(SimCsv, RowsCarryTheCoreNumbersExactly) {

@@ -129,12 +129,17 @@ TEST_F(SimRecords, EveryRecordAsItsSingleRun) {
                 csv += ",\n";
             } else {
                 ASSERT_EQ(single.status, 1);
-                const std::string message = single.err.substr(0, single.err.size() - 1);
+                // The single run's message, after the runner's name.
+                const std::string prefix = "kolvera-sim: ";
+                ASSERT_EQ(single.err.rfind(prefix, 0), 0u) << single.err;
+                const std::string message =
+                    single.err.substr(prefix.size(), single.err.size() - prefix.size() - 1);
                 json +=
                     head + "\"scenario\":\"" + scenario + "\",\"error\":" + jsonText(message) + "}";
                 csv += std::to_string(r.line) + "," + csvName + "," + scenario + ",,,,,,,,,,,,," +
                        message + "\n";
-                faults += "line " + std::to_string(r.line) + " " + scenario + ": " + message + "\n";
+                faults += "kolvera-sim: line " + std::to_string(r.line) + " " + scenario + ": " +
+                          message + "\n";
             }
         }
     }

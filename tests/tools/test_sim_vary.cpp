@@ -208,6 +208,33 @@ TEST(SimVary, JsonOfOneValue) {
                          "\"}]\n");
 }
 
+// A label typed by a person finds its parameter with or without the Polish letters and
+// in any case; one that names nothing lists the mechanism's parameters.
+TEST(SimVary, LabelsMatchLooselyAndAnUnknownOneListsTheParameters) {
+    const auto study = [](const char* label) {
+        return run({"--mechanism", "travel", "--topic", "1", "--scenario", "braking", "--vary",
+                    std::string(label) + "=30:80:3"});
+    };
+    const Outcome reference = study("Srednica walu [mm]");
+    ASSERT_EQ(reference.status, 0) << reference.err;
+    for (const char* label : {"Średnica wału [mm]", "ŚREDNICA WAŁU [MM]", "  srednica WALU [mm] ",
+                              "Średnica Walu [mm]"}) {
+        SCOPED_TRACE(label);
+        const Outcome o = study(label);
+        EXPECT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.out, reference.out);
+    }
+    const Outcome unknown = study("Srednica kola [mm]");
+    EXPECT_EQ(unknown.status, 2);
+    const std::vector<std::string> lines = split(unknown.err, '\n');
+    ASSERT_GT(lines.size(), 20u);
+    EXPECT_EQ(lines[0], "kolvera-sim: --vary: 'Srednica kola [mm]' names no parameter of the "
+                        "travel mechanism");
+    for (int i = 0; i < fieldCount(Mechanism::Travel); ++i)
+        EXPECT_EQ(lines[static_cast<std::size_t>(i) + 2],
+                  "  " + std::string(trimBlanks(entryFormLabel(Mechanism::Travel, i))));
+}
+
 TEST(SimVary, BadStudiesExitTwoWithAShortMessage) {
     struct Case {
         const char* vary;
