@@ -473,9 +473,9 @@ private slots:
         const auto r = sampleArrays();
         ResultsChart c;
         c.setScenarioTitles(Scenario::TravelStartUp);
-        c.fillSeries(1, kolvera::ui::series1Points(*r, 4, Scenario::TravelStartUp, nullptr));
-        c.fillSeries(2, kolvera::ui::arrayPoints(r->a2, 4, Scenario::TravelStartUp));
-        c.fillSeries(3, kolvera::ui::arrayPoints(r->a3, 4, Scenario::TravelStartUp));
+        c.fillSeries(1, kolvera::ui::series1Points(*r, 4, Scenario::TravelStartUp, 0.004, nullptr));
+        c.fillSeries(2, kolvera::ui::arrayPoints(r->a2, 4, Scenario::TravelStartUp, 0.004));
+        c.fillSeries(3, kolvera::ui::arrayPoints(r->a3, 4, Scenario::TravelStartUp, 0.004));
         c.setHoverEnabled(true);
         QRectF plot;
         drawn(c, &plot);
