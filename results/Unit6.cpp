@@ -7,6 +7,7 @@
 #include "results/chartactions.h"
 #include "results/chartrun.h"
 #include "results/chartview.h"
+#include "results/dynamicswindow.h"
 #include "results/readouts.h"
 #include "results/report.h"
 #include "results/resultfiles.h"
@@ -122,6 +123,10 @@ void TForm6::createMenus() {
     Zmianaparametru1->setObjectName(QStringLiteral("Zmianaparametru1"));
     connect(Zmianaparametru1, &QAction::triggered, this,
             guarded(this, &TForm6::Zmianaparametru1Click));
+    Wskaznikidynamiczne1 = Analiza1->addAction(utf8("&Wskaźniki dynamiczne..."));
+    Wskaznikidynamiczne1->setObjectName(QStringLiteral("Wskaznikidynamiczne1"));
+    connect(Wskaznikidynamiczne1, &QAction::triggered, this,
+            guarded(this, &TForm6::Wskaznikidynamiczne1Click));
 }
 
 void TForm6::createPanel() {
@@ -279,6 +284,8 @@ void TForm6::createChartMenu() {
                               &TForm6::Drukowaniewykresu1Click);
     Zmianaparametru2 = item(PopupMenu1, "Zmianaparametru2", "&Zmiana parametru...",
                             &TForm6::Zmianaparametru1Click);
+    Wskaznikidynamiczne2 = item(PopupMenu1, "Wskaznikidynamiczne2", "&Wskaźniki dynamiczne...",
+                                &TForm6::Wskaznikidynamiczne1Click);
     PopupMenu1->addSeparator();
     PopupMenu1->addActions({Zapiszdane1, Zapiszwykres1, Zapiszraport1});
 
@@ -378,7 +385,12 @@ void TForm6::runScenario(Scenario s, RunKind kind) {
     const bool travel = isTravel(s);
     // A parameter study window follows every run, also one a fault ends early.
     m_lastRun = s;
-    const auto announce = qScopeGuard([this, s] { emit scenarioRan(s); });
+    m_lastRunComplete = false;
+    // The dynamics window and the chart's marks follow too, before the parameter study.
+    const auto announce = qScopeGuard([this, s] {
+        refreshDynamics();
+        emit scenarioRan(s);
+    });
     // The chart takes the series of this run in one go when the run ends, also when a
     // fault ends it early (then with what the run had drawn so far).
     const ui::ResultsChart::UpdateGroup chartUpdate(*m_chart);
@@ -410,7 +422,10 @@ void TForm6::runScenario(Scenario s, RunKind kind) {
     const ui::SeriesBoxes boxes{CheckBox1->isChecked(), CheckBox2->isChecked(),
                                 CheckBox3->isChecked(), CheckBox4->isChecked()};
     ui::drawRunSeries(*m_chart, s, Results, StepCount, boxes, LastSeriesExtremes, LastSeriesScaling,
-                      [&] { refreshExtremeReadout(travel, kind); });
+                      [&] {
+                          m_lastRunComplete = true;
+                          refreshExtremeReadout(travel, kind);
+                      });
 }
 
 void TForm6::drawSeries1(Scenario s, bool scaled) {
@@ -513,10 +528,12 @@ void TForm6::series1BoxClick() {
     Scenario s;
     if (!currentScenario(s))
         return;
+    const kolvera::ui::ResultsChart::UpdateGroup chartUpdate(*m_chart);
     if (CheckBox1->isChecked())
         drawSeries1(s, CheckBox4->isChecked());
     else
         m_chart->clearSeries(1);
+    refreshDynamicsMarks();
 }
 
 void TForm6::arraySeriesBoxClick(int n, const QCheckBox* box) {
@@ -549,6 +566,9 @@ void TForm6::Zamknij2Click() {
         if (form)
             form->hide();
     m_chart->clearAll();
+    m_lastRunComplete = false;
+    m_dynamicsMarks = {};
+    m_chart->clearMarks();
     RadioButton3->hide();
     Edit1->clear();
     Edit8->clear();
@@ -736,4 +756,47 @@ void TForm6::Zmianaparametru1Click() {
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         m_whatIf->raise();
     m_whatIf->activateWindow();
+}
+
+// ---------------------------------------------------------------- dynamics
+
+void TForm6::Wskaznikidynamiczne1Click() {
+    if (!m_dynamics) {
+        m_dynamics = new kolvera::ui::DynamicsWindow(this);
+        connect(m_dynamics, &kolvera::ui::DynamicsWindow::visibilityChanged, this, [this](bool on) {
+            kolvera::ui::runGuarded([this, on] {
+                if (on)
+                    refreshDynamics();
+                else
+                    refreshDynamicsMarks();
+            });
+        });
+    }
+    m_dynamics->open();
+}
+
+void TForm6::refreshDynamicsMarks() {
+    // Over Series1 as drawn unscaled only: scaled, its values are not those of the marks.
+    const bool shown =
+        m_dynamics && m_dynamics->isVisible() && CheckBox1->isChecked() && !CheckBox4->isChecked();
+    m_chart->setMarks(shown ? m_dynamicsMarks : kolvera::ui::ChartMarks{});
+}
+
+void TForm6::refreshDynamics() {
+    if (!m_dynamics || !m_dynamics->isVisible())
+        return; // computed only for the window: a run with it closed costs nothing more
+    const QRadioButton* shown = RadioButton3->isChecked()   ? RadioButton3
+                                : RadioButton2->isChecked() ? RadioButton2
+                                                            : RadioButton1;
+    const QString heading = utf8("%1, %2 kroków").arg(shown->text()).arg(StepCount);
+    m_dynamicsMarks = {};
+    if (!m_lastRun || !m_lastRunComplete) {
+        m_dynamics->showNoDynamics(
+            m_lastRun ? heading : QString(),
+            m_lastRun ? utf8("Obliczenia przebiegu przerwał błąd: nie ma wskaźników dynamicznych.")
+                      : utf8("Okno wykresów nie pokazało jeszcze żadnego przebiegu."));
+    } else {
+        m_dynamics->showNoDynamics(heading, QString());
+    }
+    refreshDynamicsMarks();
 }
