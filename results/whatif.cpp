@@ -9,6 +9,8 @@
 #include "results/chart.h"
 #include "results/chartview.h"
 #include "results/readouts.h"
+#include "results/resultfiles.h"
+#include "results/studychart.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
@@ -31,6 +33,7 @@
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -38,6 +41,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <thread>
 
 namespace kolvera::ui {
 
@@ -126,7 +130,7 @@ double zeroValueSpan(Mechanism m, int field) {
 WhatIfWindow::WhatIfWindow(QWidget* owner)
     : QWidget(owner, Qt::Window), m_chart(std::make_unique<ResultsChart>()),
       m_originalArrays(std::make_unique<ResultArrays>()),
-      m_variantArrays(std::make_unique<ResultArrays>()) {
+      m_variantArrays(std::make_unique<ResultArrays>()), m_study(std::make_unique<StudyChart>()) {
     setObjectName(QStringLiteral("WhatIfWindow"));
     setWindowTitle(utf8("Zmiana parametru"));
     setFont(formFont(11));
@@ -148,6 +152,47 @@ WhatIfWindow::~WhatIfWindow() {
     // The view's scene owns the chart item: the view goes first and takes it along.
     delete VariantChart;
     VariantChart = nullptr;
+    delete StudyChartView;
+    StudyChartView = nullptr;
+}
+
+void WhatIfWindow::createStudyPage() {
+    auto* page = new QWidget(ViewTabs);
+    page->setObjectName(QStringLiteral("StudyPage"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    StudyChartView = new ChartView(m_study->chart(), page);
+    StudyChartView->setObjectName(QStringLiteral("StudyChartView"));
+    StudyChartView->setAccessibleName(utf8("Wykres wpływu parametru"));
+    StudyChartView->setFrameStyle(QFrame::Box | QFrame::Plain);
+    StudyChartView->setLineWidth(1);
+    StudyChartView->setRenderHint(QPainter::Antialiasing, true);
+    StudyChartView->setRubberBand(QChartView::NoRubberBand);
+    StudyChartView->setDragMode(QGraphicsView::NoDrag);
+    StudyChartView->setBackgroundBrush(Qt::white);
+    StudyChartView->viewport()->setMouseTracking(true);
+    layout->addWidget(StudyChartView, 1);
+    auto* row = new QHBoxLayout;
+    StudyNoteLabel = new QLabel(page);
+    StudyNoteLabel->setObjectName(QStringLiteral("StudyNoteLabel"));
+    StudyNoteLabel->setAccessibleName(utf8("Uwagi do badania"));
+    StudyNoteLabel->setWordWrap(true);
+    SaveStudyButton = new QPushButton(utf8("Zapisz &badanie..."), page);
+    SaveStudyButton->setObjectName(QStringLiteral("SaveStudyButton"));
+    SaveStudyButton->setAccessibleName(utf8("Zapisz badanie jako plik CSV"));
+    SaveStudyButton->setToolTip(
+        utf8("Zapisuje %1 wierszy badania (wartość, krok, ekstrema, współczynniki, okres, "
+             "ocena) jako plik CSV z przecinkiem dziesiętnym")
+            .arg(kStudyPoints));
+    SaveStudyButton->setEnabled(false);
+    row->addWidget(StudyNoteLabel, 1);
+    row->addWidget(SaveStudyButton);
+    layout->addLayout(row);
+    ViewTabs->addTab(page, utf8("&Wpływ parametru"));
+    connect(ViewTabs, &QTabWidget::currentChanged, this,
+            [this](int index) { runGuarded([&] { ViewTabsChange(index); }); });
+    connect(SaveStudyButton, &QPushButton::clicked, this,
+            guarded(this, &WhatIfWindow::SaveStudyButtonClick));
 }
 
 void WhatIfWindow::createControls() {
@@ -210,7 +255,11 @@ void WhatIfWindow::createControls() {
     StatusLabel->setPalette(warn);
     layout->addWidget(StatusLabel);
 
-    VariantChart = new ChartView(m_chart->chart(), this);
+    // The time chart and, on a second tab, the study chart of the whole slider range.
+    ViewTabs = new QTabWidget(this);
+    ViewTabs->setObjectName(QStringLiteral("ViewTabs"));
+    ViewTabs->setAccessibleName(utf8("Widok wykresu"));
+    VariantChart = new ChartView(m_chart->chart(), ViewTabs);
     VariantChart->setObjectName(QStringLiteral("VariantChart"));
     VariantChart->setFrameStyle(QFrame::Box | QFrame::Plain);
     VariantChart->setLineWidth(1);
@@ -219,7 +268,9 @@ void WhatIfWindow::createControls() {
     VariantChart->setDragMode(QGraphicsView::NoDrag);
     VariantChart->setBackgroundBrush(Qt::white);
     VariantChart->setMinimumHeight(320);
-    layout->addWidget(VariantChart, 1);
+    ViewTabs->addTab(VariantChart, utf8("&Przebieg w czasie"));
+    createStudyPage();
+    layout->addWidget(ViewTabs, 1);
 
     ExtremesGrid = new QTableWidget(6, 3, this);
     ExtremesGrid->setObjectName(QStringLiteral("ExtremesGrid"));
@@ -286,6 +337,8 @@ bool WhatIfWindow::takeResultsState() {
     for (int i = 0; i < record.fieldCount() && !recordChanged; ++i)
         recordChanged = record.field(i) != m_working.field(i);
 
+    if (!m_scenario || *m_scenario != s || m_steps != StepCount)
+        m_studyStale = true;
     m_scenario = s;
     m_steps = StepCount;
     m_working = record;
@@ -311,6 +364,7 @@ void WhatIfWindow::fillParameterList() {
 
 void WhatIfWindow::setParameter(int field) {
     m_field = field;
+    m_studyStale = true;
     const double working = m_working.field(field);
     m_scale = ParameterScale(working, working == 0 ? zeroValueSpan(m_working.mechanism, field) : 1);
     LowestLabel->setText(toQString(formatGeneral(m_scale.lowest(), kSliderDigits)));
@@ -445,6 +499,85 @@ void WhatIfWindow::runUpdate() {
     drawCurves();
     fillExtremesTable();
     showStatus();
+    // The study is computed for its tab only, and again only when what it depends on
+    // changed; the slider only moves its marker.
+    if (ViewTabs->currentIndex() == 1)
+        refreshStudy();
+    m_study->setCurrentValue(m_scenario ? std::optional<double>(m_value) : std::nullopt);
+}
+
+// ---------------------------------------------------------------- the study
+
+std::vector<double> WhatIfWindow::studyValues() const {
+    std::vector<double> values;
+    values.reserve(kStudyPoints);
+    for (int k = 0; k < kStudyPoints; ++k)
+        values.push_back(m_scale.valueAt(k * ParameterScale::kPositions / (kStudyPoints - 1)));
+    return values;
+}
+
+void WhatIfWindow::refreshStudy() {
+    if (!m_studyStale || !m_scenario || !m_haveWorking)
+        return;
+    m_studyStale = false;
+    ++m_studyRuns;
+    const std::vector<double> values = studyValues();
+    m_studyRows.assign(values.size(), StudyRow{});
+    // Both halves at once, each on arrays of its own: the rows are independent runs.
+    const auto compute = [&](std::size_t from, std::size_t to, StudyArrays& arrays) {
+        for (std::size_t k = from; k < to; ++k)
+            m_studyRows[k] =
+                runStudyRow(m_working, *m_scenario, m_steps, m_field, values[k], arrays);
+    };
+    if (!m_studyArrays[0])
+        for (auto& a : m_studyArrays)
+            a = std::make_unique<StudyArrays>();
+    const std::size_t half = values.size() / 2;
+    std::thread second(compute, half, values.size(), std::ref(*m_studyArrays[1]));
+    compute(0, half, *m_studyArrays[0]);
+    second.join();
+    showStudy();
+}
+
+void WhatIfWindow::showStudy() {
+    std::vector<StudyPoint> points;
+    int faulted = 0;
+    int without = 0;
+    for (const StudyRow& row : m_studyRows) {
+        if (!row.error.empty()) {
+            ++faulted;
+            continue;
+        }
+        if (!row.dynamicFactor || !row.staticFactor)
+            ++without;
+        points.push_back({row.value, row.dynamicFactor, row.staticFactor});
+    }
+    m_study->setStudy(toQString(trimBlanks(entryFormLabel(m_working.mechanism, m_field))),
+                      m_scale.lowest(), m_scale.highest(), m_scale.logarithmic(), points);
+    QString note = utf8("%1 wartości parametru na skali suwaka").arg(m_studyRows.size());
+    if (faulted > 0)
+        note += utf8("; pominięte (obliczenia przerwał błąd): %1").arg(faulted);
+    if (without > 0)
+        note += utf8("; bez współczynnika (obciążenie ustalone lub statyczne nie jest "
+                     "dodatnie): %1")
+                    .arg(without);
+    StudyNoteLabel->setText(note + QLatin1Char('.'));
+    SaveStudyButton->setEnabled(!m_studyRows.empty());
+}
+
+void WhatIfWindow::ViewTabsChange(int index) {
+    if (index == 1)
+        refreshStudy();
+}
+
+void WhatIfWindow::SaveStudyButtonClick() {
+    if (m_studyRows.empty() || !m_haveWorking)
+        return;
+    const auto target = askSaveTarget(this, ResultFileKind::Study);
+    if (!target)
+        return;
+    // A failure reaches the error box through the handler boundary.
+    saveTextFile(target->path, studyCsvPl(m_studyRows, m_working.mechanism, m_field));
 }
 
 void WhatIfWindow::runOriginal() {
