@@ -11,14 +11,14 @@ struct ReadoutItem {
     int digits; // 0 for the blank item that shows nothing
 };
 
-inline constexpr std::array<ReadoutItem, 8> kTravelCoefficientItems{
-    {{"I1", 5}, {"I2", 5}, {"M1", 6}, {"M2", 6}, {"k", 6}, {"h", 6}, {"dt", 7}, {" ", 0}}};
-inline constexpr std::array<ReadoutItem, 7> kHoistCoefficientItems{
-    {{"m1", 7}, {"m2", 6}, {"S1", 6}, {"S2", 7}, {"k", 8}, {"h", 6}, {"dt", 6}}};
-inline constexpr std::array<ReadoutItem, 6> kTravelExtremeItems{
-    {{"M max", 7}, {"M min", 7}, {"om1 max", 3}, {"om1 min", 3}, {"om2 max", 3}, {"om2 min", 3}}};
-inline constexpr std::array<ReadoutItem, 6> kHoistExtremeItems{
-    {{"S max", 7}, {"S min", 7}, {"v1 max ", 3}, {"v1 min", 3}, {"v2 max", 3}, {"v2 min", 3}}};
+inline constexpr std::array<ReadoutItem, 8> kTravelCoefficientItems{{
+    {"I1", 5}, {"I2", 5}, {"M1", 6}, {"M2", 6}, {"k", 6}, {"h", 6}, {"dt", 7}, {" ", 0}}};
+inline constexpr std::array<ReadoutItem, 7> kHoistCoefficientItems{{
+    {"m1", 7}, {"m2", 6}, {"S1", 6}, {"S2", 7}, {"k", 8}, {"h", 6}, {"dt", 6}}};
+inline constexpr std::array<ReadoutItem, 6> kTravelExtremeItems{{
+    {"M max", 7}, {"M min", 7}, {"om1 max", 3}, {"om1 min", 3}, {"om2 max", 3}, {"om2 min", 3}}};
+inline constexpr std::array<ReadoutItem, 6> kHoistExtremeItems{{
+    {"S max", 7}, {"S min", 7}, {"v1 max ", 3}, {"v1 min", 3}, {"v2 max", 3}, {"v2 min", 3}}};
 
 struct TravelCoefficients;
 struct HoistCoefficients;
