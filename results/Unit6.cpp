@@ -11,6 +11,7 @@
 #include "results/readouts.h"
 #include "results/report.h"
 #include "results/resultfiles.h"
+#include "results/run.h"
 #include "results/whatif.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -783,6 +784,7 @@ void TForm6::refreshDynamicsMarks() {
 }
 
 void TForm6::refreshDynamics() {
+    using namespace kolvera;
     if (!m_dynamics || !m_dynamics->isVisible())
         return; // computed only for the window: a run with it closed costs nothing more
     const QRadioButton* shown = RadioButton3->isChecked()   ? RadioButton3
@@ -790,13 +792,31 @@ void TForm6::refreshDynamics() {
                                                             : RadioButton1;
     const QString heading = utf8("%1, %2 kroków").arg(shown->text()).arg(StepCount);
     m_dynamicsMarks = {};
-    if (!m_lastRun || !m_lastRunComplete) {
+    if (!m_lastRun) {
+        m_dynamics->showNoDynamics(QString(),
+                                   utf8("Okno wykresów nie pokazało jeszcze żadnego przebiegu."));
+    } else if (!m_lastRunComplete) {
         m_dynamics->showNoDynamics(
-            m_lastRun ? heading : QString(),
-            m_lastRun ? utf8("Obliczenia przebiegu przerwał błąd: nie ma wskaźników dynamicznych.")
-                      : utf8("Okno wykresów nie pokazało jeszcze żadnego przebiegu."));
+            heading, utf8("Obliczenia przebiegu przerwał błąd: nie ma wskaźników dynamicznych."));
     } else {
-        m_dynamics->showNoDynamics(heading, QString());
+        // The window's run as the core's runs describe theirs.
+        const Scenario s = *m_lastRun;
+        ScenarioResult run;
+        run.scenario = s;
+        run.steps = std::clamp(StepCount, 0, kMaxRunSteps);
+        run.travel = LastTravelCoefficients;
+        run.hoist = LastHoistCoefficients;
+        run.extremes = LastSeriesExtremes;
+        run.arrays = &Results;
+        MechanismRecord record;
+        record.mechanism = mechanismOf(s);
+        record.travel = TravelWorkParams;
+        record.hoist = HoistWorkParams;
+        if (!m_checkArrays)
+            m_checkArrays = std::make_unique<ResultArrays>();
+        const ui::DynamicsView view = ui::dynamicsView(record, run, *m_checkArrays);
+        m_dynamics->showDynamics(heading, view.rows, view.verdict);
+        m_dynamicsMarks = view.marks;
     }
     refreshDynamicsMarks();
 }

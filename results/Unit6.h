@@ -185,6 +185,8 @@ private:
     bool m_lastRunComplete = false;
     kolvera::ui::DynamicsWindow* m_dynamics = nullptr;
     kolvera::ui::ChartMarks m_dynamicsMarks; // of the last run, for the boxes' redraws
+    // The step check's run (allocated when the dynamics window first needs it).
+    std::unique_ptr<kolvera::ResultArrays> m_checkArrays;
     QMenu* Analiza1 = nullptr;
     QAction* Zmianaparametru1 = nullptr;
     QAction* Zmianaparametru2 = nullptr;

@@ -155,11 +155,7 @@ void DynamicsWindow::fitTableHeight() {
 }
 
 QString DynamicsWindow::tableText() const {
-    QString text;
-    for (const DynamicsRowText& row : m_rows)
-        text += row.name + QLatin1Char('\t') + row.value + QLatin1Char('\t') + row.unit +
-                QLatin1Char('\n');
-    return text;
+    return dynamicsTableText(m_rows);
 }
 
 void DynamicsWindow::CopyButtonClick() {

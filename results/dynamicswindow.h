@@ -10,6 +10,8 @@
 // that a run with the window closed costs what it always did. It opens centred on the
 // results window the first time and where it was left after that; Escape and the title
 // bar's button close it. CopyButtonClick does the copying.
+#include "results/dynamicsview.h"
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -22,13 +24,6 @@ class QPushButton;
 class QTableWidget;
 
 namespace kolvera::ui {
-
-// One row of the table as the window shows it.
-struct DynamicsRowText {
-    QString name;
-    QString value;
-    QString unit;
-};
 
 class DynamicsWindow : public QWidget {
     Q_OBJECT

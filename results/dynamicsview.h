@@ -1,0 +1,43 @@
+#pragma once
+// The dynamics of a completed run as the program shows them: the rows of the table
+// "Wskaźniki dynamiczne" (Polish name, value as the readouts write numbers, unit), the
+// verdict sentence and the chart's marks (peak of Series1 and its steady value). The
+// dynamics window, the report and the parameter window take their texts from here; the
+// quantities themselves come from the core (model/dynamics.h).
+#include "model/resultarrays.h"
+#include "results/chart.h"
+#include "results/run.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace kolvera::ui {
+
+// One row of the table as shown.
+struct DynamicsRowText {
+    QString name;
+    QString value;
+    QString unit;
+};
+
+struct DynamicsView {
+    std::vector<DynamicsRowText> rows;
+    QString verdict;  // one sentence
+    ChartMarks marks; // over Series1 drawn unscaled
+    // For summaries: the texts of the table's dynamic factor and period, and the verdict
+    // in a word or two.
+    QString dynamicFactor;
+    QString period;
+    QString verdictName;
+};
+
+// The dynamics of `result` (a completed run of `record`); the step check runs on
+// `checkArrays`, nothing of the run's arrays changes.
+DynamicsView dynamicsView(const MechanismRecord& record, const ScenarioResult& result,
+                          ResultArrays& checkArrays);
+
+// The rows as "Kopiuj" copies them: name TAB value TAB unit, one line per row.
+QString dynamicsTableText(const std::vector<DynamicsRowText>& rows);
+
+} // namespace kolvera::ui
