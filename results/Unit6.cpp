@@ -814,7 +814,7 @@ void TForm6::refreshDynamics() {
         record.hoist = HoistWorkParams;
         if (!m_checkArrays)
             m_checkArrays = std::make_unique<ResultArrays>();
-        const ui::DynamicsView view = ui::dynamicsView(record, run, *m_checkArrays);
+        const ui::DynamicsView view = ui::dynamicsView(record, run, m_checkArrays.get());
         m_dynamics->showDynamics(heading, view.rows, view.verdict);
         m_dynamicsMarks = view.marks;
     }

@@ -4,7 +4,7 @@
 
 namespace kolvera::ui {
 
-DynamicsView dynamicsView(const MechanismRecord&, const ScenarioResult&, ResultArrays&) {
+DynamicsView dynamicsView(const MechanismRecord&, const ScenarioResult&, ResultArrays*) {
     return {};
 }
 

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace kolvera::ui {
@@ -25,17 +26,20 @@ struct DynamicsView {
     std::vector<DynamicsRowText> rows;
     QString verdict;  // one sentence
     ChartMarks marks; // over Series1 drawn unscaled
-    // For summaries: the texts of the table's dynamic factor and period, and the verdict
-    // in a word or two.
+    // For summaries and ratios: the dynamic factor and the period (none: no value) with
+    // their texts as in the table, and the verdict in a word or two.
+    std::optional<double> dynamicFactorValue;
+    std::optional<double> periodValue;
     QString dynamicFactor;
     QString period;
     QString verdictName;
 };
 
 // The dynamics of `result` (a completed run of `record`); the step check runs on
-// `checkArrays`, nothing of the run's arrays changes.
+// `checkArrays`, nothing of the run's arrays changes. Without `checkArrays` the step
+// check (a second run at half the step) is left out, and with it the verdict.
 DynamicsView dynamicsView(const MechanismRecord& record, const ScenarioResult& result,
-                          ResultArrays& checkArrays);
+                          ResultArrays* checkArrays);
 
 // The rows as "Kopiuj" copies them: name TAB value TAB unit, one line per row.
 QString dynamicsTableText(const std::vector<DynamicsRowText>& rows);

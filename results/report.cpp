@@ -291,7 +291,7 @@ void scenarioPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
             QColor(0xC0, 0, 0));
         return;
     }
-    const DynamicsView dynamics = dynamicsView(rec.record, result, *reportArrays.check);
+    const DynamicsView dynamics = dynamicsView(rec.record, result, reportArrays.check.get());
     drawFinishedRun(chart, s, arrays, result.steps);
     // The marks sit on Series1 as drawn: scaled onto the range of Series2 like its points.
     ChartMarks marks = dynamics.marks;
@@ -388,7 +388,7 @@ void summaryPage(ReportPainter& out, const std::vector<ReportRecord>& records, M
             try {
                 const ScenarioResult result =
                     runScenario(rec.record, s, options.steps, *arrays.run);
-                const DynamicsView d = dynamicsView(rec.record, result, *arrays.check);
+                const DynamicsView d = dynamicsView(rec.record, result, arrays.check.get());
                 row[2] =
                     toQString(formatGeneral(travel ? result.travel.dt : result.hoist.dt, dtDigits));
                 row[3] = toQString(extremeText(result.extremes, 0, travel));

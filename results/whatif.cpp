@@ -8,6 +8,7 @@
 #include "results/arrays.h"
 #include "results/chart.h"
 #include "results/chartview.h"
+#include "results/dynamicsview.h"
 #include "results/readouts.h"
 #include "results/resultfiles.h"
 #include "results/studychart.h"
@@ -55,6 +56,9 @@ constexpr int kSliderDigits = 5;
 constexpr int kExactDigits = 15;
 // The ratio column: a relative change to a tenth of a per cent.
 constexpr int kRatioDigits = 4;
+// The table: the six extremes, then the dynamic factor and the period of the free
+// vibration of both runs.
+constexpr int kExtremeRows = 6;
 
 // The shortest text by the number rule (decimal comma) that reads back to `value`
 // exactly, so that a record file written from a value gives the same runs.
@@ -272,7 +276,7 @@ void WhatIfWindow::createControls() {
     createStudyPage();
     layout->addWidget(ViewTabs, 1);
 
-    ExtremesGrid = new QTableWidget(6, 3, this);
+    ExtremesGrid = new QTableWidget(kExtremeRows + 2, 3, this);
     ExtremesGrid->setObjectName(QStringLiteral("ExtremesGrid"));
     ExtremesGrid->setHorizontalHeaderLabels(
         {utf8("oryginał"), utf8("wariant"), utf8("wariant / oryginał")});
@@ -283,7 +287,7 @@ void WhatIfWindow::createControls() {
     // out again at every change of a cell, which costs more than the variant's run.
     ExtremesGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ExtremesGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    for (int r = 0; r < 6; ++r)
+    for (int r = 0; r < kExtremeRows + 2; ++r)
         for (int c = 0; c < 3; ++c) {
             auto* item = new QTableWidgetItem;
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -292,7 +296,7 @@ void WhatIfWindow::createControls() {
     const int rowHeight = ExtremesGrid->fontMetrics().height() + 6;
     ExtremesGrid->verticalHeader()->setDefaultSectionSize(rowHeight);
     ExtremesGrid->setFixedHeight(ExtremesGrid->horizontalHeader()->sizeHint().height() +
-                                 6 * rowHeight + 2 * ExtremesGrid->frameWidth());
+                                 (kExtremeRows + 2) * rowHeight + 2 * ExtremesGrid->frameWidth());
     ExtremesGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ExtremesGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(ExtremesGrid);
@@ -586,8 +590,11 @@ void WhatIfWindow::runOriginal() {
     m_originalError.clear();
     if (!m_scenario)
         return;
+    m_originalDynamics = {};
     try {
         m_original = runScenario(m_working, *m_scenario, m_steps, *m_originalArrays);
+        // The factor and the period only: the step check is the dynamics window's.
+        m_originalDynamics = dynamicsView(m_working, *m_original, nullptr);
     } catch (const KolveraError& e) {
         m_originalError = e.what();
     }
@@ -599,8 +606,11 @@ void WhatIfWindow::runVariant() {
     if (!m_scenario)
         return;
     ++m_variantRuns;
+    m_variantDynamics = {};
     try {
-        m_variant = runScenario(variantRecord(), *m_scenario, m_steps, *m_variantArrays);
+        const MechanismRecord record = variantRecord();
+        m_variant = runScenario(record, *m_scenario, m_steps, *m_variantArrays);
+        m_variantDynamics = dynamicsView(record, *m_variant, nullptr);
     } catch (const KolveraError& e) {
         m_variantError = e.what();
     }
@@ -684,6 +694,7 @@ void WhatIfWindow::fillExtremesTable() {
     QStringList rows;
     for (const ReadoutItem& item : items)
         rows << toQString(trimBlanks(item.text));
+    rows << utf8("współczynnik dynamiczny") << utf8("okres drgań");
     if (ExtremesGrid->verticalHeaderItem(0) == nullptr ||
         ExtremesGrid->verticalHeaderItem(0)->text() != rows.front())
         ExtremesGrid->setVerticalHeaderLabels(rows);
@@ -703,19 +714,48 @@ void WhatIfWindow::fillExtremesTable() {
         if (item->toolTip() != tip)
             item->setToolTip(tip);
     };
-    for (int row = 0; row < 6; ++row) {
+    const auto ratioText = [&](std::optional<double> o, std::optional<double> v) {
+        // No ratio to an extreme of 0 (a velocity starting from rest, say) or where a run
+        // has no value.
+        if (o && v && *o != 0)
+            return toQString(formatGeneral(*v / *o, kRatioDigits));
+        if ((m_original && m_variant) || !m_variantError.empty() || !m_originalError.empty())
+            return utf8("—");
+        return QString();
+    };
+    for (int row = 0; row < kExtremeRows; ++row) {
         set(row, 0, runText(m_original, m_originalError, row), toQString(m_originalError));
         set(row, 1, runText(m_variant, m_variantError, row), toQString(m_variantError));
-        QString ratio;
+        std::optional<double> o;
+        std::optional<double> v;
         if (m_original && m_variant) {
-            const double o = extremeField(m_original->extremes, row);
-            const double v = extremeField(m_variant->extremes, row);
-            // No ratio to an extreme of 0 (a velocity starting from rest, say).
-            ratio = o == 0 ? utf8("—") : toQString(formatGeneral(v / o, kRatioDigits));
-        } else if (!m_variantError.empty() || !m_originalError.empty()) {
-            ratio = utf8("—");
+            o = extremeField(m_original->extremes, row);
+            v = extremeField(m_variant->extremes, row);
         }
-        set(row, 2, ratio, QString());
+        set(row, 2, ratioText(o, v), QString());
+    }
+    // The dynamic factor and the period, as the dynamics window writes them.
+    const auto dynamicsText = [&](const std::optional<ScenarioResult>& r, const DynamicsView& d,
+                                  const std::string& error, bool factor) {
+        if (!r)
+            return error.empty() ? QString() : fault;
+        const QString& text = factor ? d.dynamicFactor : d.period;
+        return text.isEmpty() ? utf8("—") : text;
+    };
+    for (int k = 0; k < 2; ++k) {
+        const bool factor = k == 0;
+        const int row = kExtremeRows + k;
+        set(row, 0, dynamicsText(m_original, m_originalDynamics, m_originalError, factor),
+            toQString(m_originalError));
+        set(row, 1, dynamicsText(m_variant, m_variantDynamics, m_variantError, factor),
+            toQString(m_variantError));
+        const auto value = [&](const DynamicsView& d) {
+            return factor ? d.dynamicFactorValue : d.periodValue;
+        };
+        set(row, 2,
+            m_original && m_variant ? ratioText(value(m_originalDynamics), value(m_variantDynamics))
+                                    : ratioText(std::nullopt, std::nullopt),
+            QString());
     }
 }
 

@@ -26,6 +26,7 @@
 #include "model/resultarrays.h"
 #include "model/scenario.h"
 #include "results/chart.h"
+#include "results/dynamicsview.h"
 #include "results/run.h"
 #include "results/study.h"
 
@@ -178,6 +179,9 @@ private:
     std::string m_originalError;
     std::optional<ScenarioResult> m_variant;
     std::string m_variantError;
+    // The dynamic factor and period of both runs (the ratio table's last two rows).
+    DynamicsView m_originalDynamics;
+    DynamicsView m_variantDynamics;
     std::string m_inputError; // a value typed that does not convert
     bool m_updatePosted = false;
     int m_variantRuns = 0;
