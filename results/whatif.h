@@ -123,6 +123,8 @@ public:
     // Computes the study now if what it depends on changed (the study tab does it when
     // it is shown; tests and benchmarks call it).
     void refreshStudy();
+    // Marks the study as to be computed again (benchmarks measure a refresh with it).
+    void invalidateStudy() { m_studyStale = true; }
     // The study's values: kStudyPoints positions evenly over the slider's range.
     std::vector<double> studyValues() const;
     // What the window shows now.
