@@ -515,8 +515,18 @@ void WhatIfWindow::runUpdate() {
 std::vector<double> WhatIfWindow::studyValues() const {
     std::vector<double> values;
     values.reserve(kStudyPoints);
+    constexpr int intervals = kStudyPoints - 1;
+    if (!m_scale.logarithmic()) {
+        // Evenly from 0, as kolvera-sim --vary 'LABEL=0:HIGHEST:41' spaces its values (the
+        // last one the end exactly), so that both give the same rows.
+        const double step = m_scale.highest() / intervals;
+        for (int k = 0; k < intervals; ++k)
+            values.push_back(k * step + 0.0);
+        values.push_back(m_scale.highest());
+        return values;
+    }
     for (int k = 0; k < kStudyPoints; ++k)
-        values.push_back(m_scale.valueAt(k * ParameterScale::kPositions / (kStudyPoints - 1)));
+        values.push_back(m_scale.valueAt(k * ParameterScale::kPositions / intervals));
     return values;
 }
 
