@@ -37,6 +37,11 @@ void integrateRun(Scenario s, const TravelParams& tp, const HoistParams& hp,
                   const TravelCoefficients& tc, HoistCoefficients& hc, int steps,
                   ResultArrays& arrays);
 
+// The time step [s] of a scenario's run: the travel or the hoisting coefficients' dt.
+inline double runTimeStep(Scenario s, const TravelCoefficients& tc, const HoistCoefficients& hc) {
+    return isTravel(s) ? tc.dt : hc.dt;
+}
+
 inline void computeRunCoefficients(Scenario s, const MechanismRecord& r, RunCoefficients& c) {
     computeRunCoefficients(s, r.travel, r.hoist, c.travel, c.hoist);
 }

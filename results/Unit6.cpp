@@ -2,6 +2,7 @@
 
 #include "input/params.h"
 #include "model/hoist.h"
+#include "model/runs.h"
 #include "model/travel.h"
 #include "results/arrays.h"
 #include "results/chartactions.h"
@@ -422,20 +423,26 @@ void TForm6::runScenario(Scenario s, RunKind kind) {
     //    kept.
     const ui::SeriesBoxes boxes{CheckBox1->isChecked(), CheckBox2->isChecked(),
                                 CheckBox3->isChecked(), CheckBox4->isChecked()};
-    ui::drawRunSeries(*m_chart, s, Results, StepCount, boxes, LastSeriesExtremes, LastSeriesScaling,
-                      [&] {
+    ui::drawRunSeries(*m_chart, s, Results, StepCount, lastTimeStep(s), boxes, LastSeriesExtremes,
+                      LastSeriesScaling, [&] {
                           m_lastRunComplete = true;
                           refreshExtremeReadout(travel, kind);
                       });
 }
 
+double TForm6::lastTimeStep(Scenario s) {
+    // The time step of the mechanism's last run: the arrays hold that run.
+    return kolvera::runTimeStep(s, kolvera::LastTravelCoefficients, kolvera::LastHoistCoefficients);
+}
+
 void TForm6::drawSeries1(Scenario s, bool scaled) {
-    kolvera::ui::drawSeries1(*m_chart, s, Results, StepCount, CheckBox1->isChecked(),
+    kolvera::ui::drawSeries1(*m_chart, s, Results, StepCount, lastTimeStep(s),
+                             CheckBox1->isChecked(),
                              scaled ? &kolvera::LastSeriesScaling : nullptr);
 }
 
 void TForm6::drawArraySeries(int n, Scenario s, bool shown) {
-    kolvera::ui::drawArraySeries(*m_chart, n, s, Results, StepCount, shown);
+    kolvera::ui::drawArraySeries(*m_chart, n, s, Results, StepCount, lastTimeStep(s), shown);
 }
 
 // ---------------------------------------------------------------- readouts
@@ -713,7 +720,7 @@ void TForm6::Zapiszdane1Click() {
     if (!currentScenario(s))
         return;
     if (const auto target = kolvera::ui::askSaveTarget(this, kolvera::ui::ResultFileKind::Data))
-        kolvera::ui::saveRunData(target->path, s, Results, StepCount);
+        kolvera::ui::saveRunData(target->path, s, Results, StepCount, lastTimeStep(s));
 }
 
 void TForm6::Zapiszwykres1Click() {

@@ -131,6 +131,8 @@ private:
     void refreshExtremeReadout(bool travel, RunKind kind);
 
     // Series1 as its boxes ask: emptied, or titled and filled (scaled or not).
+    // dt [s] of the mechanism's last run, which x of every drawn point is the time of.
+    static double lastTimeStep(kolvera::Scenario s);
     void drawSeries1(kolvera::Scenario s, bool scaled);
     void drawArraySeries(int n, kolvera::Scenario s, bool shown);
     void series1BoxClick();

@@ -299,8 +299,9 @@ QString scenarioSeriesTitle(Scenario s, int n) {
 
 namespace {
 
-// Points i = 1..steps of a series, x = pointX(i, s), y = value(i), written in place.
-template <typename Value> QList<QPointF> seriesPoints(int steps, Scenario s, Value value) {
+// Points i = 1..steps of a series, x = pointX(i, s, dt), y = value(i), written in place.
+template <typename Value>
+QList<QPointF> seriesPoints(int steps, Scenario s, double dt, Value value) {
     QList<QPointF> points;
     const int n = std::min(steps, kResultCapacity - 1);
     if (n <= 0)
@@ -308,24 +309,24 @@ template <typename Value> QList<QPointF> seriesPoints(int steps, Scenario s, Val
     points.resize(n);
     QPointF* out = points.data();
     for (int i = 1; i <= n; ++i)
-        out[i - 1] = QPointF(pointX(i, s), value(i));
+        out[i - 1] = QPointF(pointX(i, s, dt), value(i));
     return points;
 }
 
 } // namespace
 
-QList<QPointF> arrayPoints(const std::array<double, kResultCapacity>& values, int steps,
-                           Scenario s) {
-    return seriesPoints(steps, s, [&](int i) { return values[static_cast<std::size_t>(i)]; });
+QList<QPointF> arrayPoints(const std::array<double, kResultCapacity>& values, int steps, Scenario s,
+                           double dt) {
+    return seriesPoints(steps, s, dt, [&](int i) { return values[static_cast<std::size_t>(i)]; });
 }
 
-QList<QPointF> series1Points(const ResultArrays& r, int steps, Scenario s,
+QList<QPointF> series1Points(const ResultArrays& r, int steps, Scenario s, double dt,
                              const SeriesScaling* scaling) {
     if (!scaling)
-        return seriesPoints(steps, s, [&](int i) { return series1Value(r, i, s); });
+        return seriesPoints(steps, s, dt, [&](int i) { return series1Value(r, i, s); });
     // The scaled values divide by scaleFactor: a zero factor (no run has completed its
     // scaling yet) is a fault, reported before the series is touched.
-    return seriesPoints(steps, s,
+    return seriesPoints(steps, s, dt,
                         [&](int i) { return checkedScaledValue(series1Value(r, i, s), *scaling); });
 }
 

@@ -50,13 +50,14 @@ QString designTimeSeriesTitle(int n);
 QString scenarioChartTitle(Scenario s);
 QString scenarioSeriesTitle(Scenario s, int n);
 
-// Points of a series, i = 1..steps: x = (3i + 0.1) / timeDivisor(s). Empty when steps <= 0.
-QList<QPointF> arrayPoints(const std::array<double, kResultCapacity>& values, int steps,
-                           Scenario s);
+// Points of a series, i = 1..steps: x = pointX(i, s, dt), the simulated time of index i
+// of a run with time step dt [s]. Empty when steps <= 0.
+QList<QPointF> arrayPoints(const std::array<double, kResultCapacity>& values, int steps, Scenario s,
+                           double dt);
 // Series1: s(i) (array 1, negated when braking while lowering), or with `scaling`
 // s(i) / scaleFactor + scaleOffset. A fault in the scaled values (a zero scaleFactor)
 // throws FloatingPointError before anything is returned.
-QList<QPointF> series1Points(const ResultArrays& r, int steps, Scenario s,
+QList<QPointF> series1Points(const ResultArrays& r, int steps, Scenario s, double dt,
                              const SeriesScaling* scaling);
 
 // Marks of the dynamics of a run over Series1 as drawn unscaled: a small marker at the

@@ -28,11 +28,12 @@ struct SeriesBoxes {
 
 // Series1: titled, then filled with s(i), or with `scaling` with the scaled values, when
 // `shown`; emptied otherwise (it keeps its legend entry).
-void drawSeries1(ResultsChart& chart, Scenario s, const ResultArrays& r, int steps, bool shown,
-                 const SeriesScaling* scaling);
+// `dt` is the run's time step [s]: point i is drawn at its simulated time (pointX).
+void drawSeries1(ResultsChart& chart, Scenario s, const ResultArrays& r, int steps, double dt,
+                 bool shown, const SeriesScaling* scaling);
 // Series 2 or 3 from array 2 or 3, or emptied.
 void drawArraySeries(ResultsChart& chart, int n, Scenario s, const ResultArrays& r, int steps,
-                     bool shown);
+                     double dt, bool shown);
 
 // The drawing that ends every run: the first pass of the three series (Series1 unscaled),
 // the six extremes read back from the drawn series into `extremes`, then `afterExtremes`
@@ -40,13 +41,14 @@ void drawArraySeries(ResultsChart& chart, int n, Scenario s, const ResultArrays&
 // into `scaling`, and Series1 redrawn scaled when boxes.scaled. A series with one value
 // at every point makes the scaling divide by zero: FloatingPointError leaves this
 // function with Series1 unscaled and the fields before the faulting one written.
-void drawRunSeries(ResultsChart& chart, Scenario s, const ResultArrays& r, int steps,
+void drawRunSeries(ResultsChart& chart, Scenario s, const ResultArrays& r, int steps, double dt,
                    const SeriesBoxes& boxes, SeriesExtremes& extremes, SeriesScaling& scaling,
                    const std::function<void()>& afterExtremes = {});
 
 // A finished run drawn from scratch as the window shows it after that run: the scenario's
 // titles, every series shown, Series1 scaled. Returns the scaling's fault message, or an
 // empty string; after a fault Series1 stays unscaled, as in the window.
-std::string drawFinishedRun(ResultsChart& chart, Scenario s, const ResultArrays& r, int steps);
+std::string drawFinishedRun(ResultsChart& chart, Scenario s, const ResultArrays& r, int steps,
+                            double dt);
 
 } // namespace kolvera::ui

@@ -292,7 +292,7 @@ void scenarioPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
         return;
     }
     const DynamicsView dynamics = dynamicsView(rec.record, result, reportArrays.check.get());
-    drawFinishedRun(chart, s, arrays, result.steps);
+    drawFinishedRun(chart, s, arrays, result.steps, result.dt());
     // The marks sit on Series1 as drawn: scaled onto the range of Series2 like its points.
     ChartMarks marks = dynamics.marks;
     if (result.scalingOk) {

@@ -102,8 +102,8 @@ std::optional<SaveTarget> askSaveTarget(QWidget* parent, ResultFileKind kind) {
     return target;
 }
 
-void saveRunData(const QString& path, Scenario s, const ResultArrays& r, int steps) {
-    const std::string table = runTableCsv(s, r, steps);
+void saveRunData(const QString& path, Scenario s, const ResultArrays& r, int steps, double dt) {
+    const std::string table = runTableCsv(s, r, steps, dt);
     saveWhole(path, [&](QIODevice& device) {
         device.write(table.data(), static_cast<qint64>(table.size()));
     });

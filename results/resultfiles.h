@@ -40,7 +40,8 @@ void forgetSaveDialogFolder();
 
 // Writes one of the three files. KolveraError ("Nie można zapisać pliku „<path>”:
 // <reason>") when it cannot be written.
-void saveRunData(const QString& path, Scenario s, const ResultArrays& r, int steps);
+// The run's table (runTableCsv); `dt` is the run's time step [s].
+void saveRunData(const QString& path, Scenario s, const ResultArrays& r, int steps, double dt);
 // Text made whole in memory (a CSV table).
 void saveTextFile(const QString& path, const std::string& text);
 void saveChartFile(const QString& path, ChartFileFormat format, ResultsChart& chart, QSize size,

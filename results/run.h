@@ -26,7 +26,8 @@ struct ScenarioResult {
     const ResultArrays* arrays = nullptr; // points 1..steps
 
     bool travelMechanism() const { return isTravel(scenario); }
-    double x(int i) const { return pointX(i, scenario); }
+    double dt() const { return runTimeStep(scenario, travel, hoist); }    // s
+    double x(int i) const { return pointX(i, scenario, dt()); }           // s
     double s1(int i) const { return series1Value(*arrays, i, scenario); } // unscaled
     double s2(int i) const { return arrays->a2[i]; }
     double s3(int i) const { return arrays->a3[i]; }

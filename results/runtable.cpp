@@ -17,7 +17,7 @@ std::string shortestNumberText(double value, char separator) {
     return text;
 }
 
-std::string runTableCsv(Scenario s, const ResultArrays& r, int steps) {
+std::string runTableCsv(Scenario s, const ResultArrays& r, int steps, double dt) {
     const int last = std::clamp(steps, 0, kResultCapacity - 1);
     std::string out;
     out.reserve(static_cast<std::size_t>(last) * 80 + 64);
@@ -32,7 +32,7 @@ std::string runTableCsv(Scenario s, const ResultArrays& r, int steps) {
         const auto k = static_cast<std::size_t>(i);
         out += std::to_string(i);
         out += ';';
-        out += shortestNumberText(pointX(i, s), ',');
+        out += shortestNumberText(pointX(i, s, dt), ',');
         out += ';';
         out += shortestNumberText(series1Value(r, i, s), ',');
         out += ';';

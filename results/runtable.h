@@ -15,9 +15,10 @@ namespace kolvera {
 std::string shortestNumberText(double value, char separator);
 
 // Header "i;Czas [s];<Series1 title>;<Series2 title>;<Series3 title>", then one line per
-// drawn point i = 1..steps: i, x [s], Series1 unscaled as drawn (the rope tension
-// positive when braking while lowering), array 2, array 3. Lines end in "\n". `steps` is
-// clamped to the arrays' capacity; with none, only the header.
-std::string runTableCsv(Scenario s, const ResultArrays& r, int steps);
+// drawn point i = 1..steps: i, x [s] (the simulated time, pointX with the run's time
+// step dt), Series1 unscaled as drawn (the rope tension positive when braking while
+// lowering), array 2, array 3. Lines end in "\n". `steps` is clamped to the arrays'
+// capacity; with none, only the header.
+std::string runTableCsv(Scenario s, const ResultArrays& r, int steps, double dt);
 
 } // namespace kolvera

@@ -28,26 +28,10 @@ std::string_view seriesTitle(Scenario s, int series) {
     }
 }
 
-double timeDivisor(Scenario s) {
-    switch (s) {
-    case Scenario::TravelStartUp:
-        return 4460.3;
-    case Scenario::TravelBraking:
-        return 1146.8;
-    case Scenario::HoistStartUp:
-        return 600.0;
-    case Scenario::HoistLifting:
-    case Scenario::HoistLowering:
-        return 750.0;
-    }
-    return 1.0;
-}
-
-double pointX(int i, Scenario s) {
-    // 3i as an exact integer made a double, plus 0.1, over the divisor: the time axis
-    // of every scenario is this fixed scale, whatever the integration step dt.
-    const double threeI = static_cast<double>(3LL * i);
-    return (threeI + 0.1) / timeDivisor(s);
+double pointX(int i, Scenario s, double dt) {
+    // i - 1 and i are exact in a double; one rounding, in the product.
+    const int steps = s == Scenario::HoistStartUp ? i - 1 : i;
+    return static_cast<double>(steps) * dt;
 }
 
 double series1Value(const ResultArrays& r, int i, Scenario s) {

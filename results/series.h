@@ -11,9 +11,14 @@ namespace kolvera {
 // Legend titles of the three series: "M [Nm]"/"om1 [rad/s]"/"om2 [rad/s]" for travel,
 // "S [N]"/"v1 [m/s]"/"v2 [m/s]" for hoisting. `series` is 1..3.
 std::string_view seriesTitle(Scenario s, int series);
-double timeDivisor(Scenario s);
-// x of point i in seconds: (3i + 0.1) / timeDivisor.
-double pointX(int i, Scenario s);
+// x of point i in seconds: the simulated time of index i of a run with time step `dt`,
+// the number of integration steps that produced that index times dt. Travel runs and
+// the two hoisting braking runs store the state after i steps at index i (t = i dt);
+// the hoisting start-up stores the start (zeros) at index 1 and the state after j - 1
+// steps at index j (t = (j - 1) dt). With dt = 0 every point is at t = 0. The chart,
+// the values under the mouse, the run tables, kolvera-sim and the report all take x
+// from here.
+double pointX(int i, Scenario s, double dt);
 // Series1 value at point i (negated array 1 when braking while lowering).
 double series1Value(const ResultArrays& r, int i, Scenario s);
 

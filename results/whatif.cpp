@@ -657,9 +657,11 @@ void WhatIfWindow::drawCurves() {
     if (m_originalDrawn) {
         // The original run has not changed since it was drawn.
     } else if (m_original) {
-        c.fillComparison(1, series1Points(*m_originalArrays, m_steps, s, scaling));
-        c.fillComparison(2, arrayPoints(m_originalArrays->a2, m_steps, s));
-        c.fillComparison(3, arrayPoints(m_originalArrays->a3, m_steps, s));
+        // Each run at the simulated times of its own time step.
+        const double dt = m_original->dt();
+        c.fillComparison(1, series1Points(*m_originalArrays, m_steps, s, dt, scaling));
+        c.fillComparison(2, arrayPoints(m_originalArrays->a2, m_steps, s, dt));
+        c.fillComparison(3, arrayPoints(m_originalArrays->a3, m_steps, s, dt));
     } else {
         for (int n = 1; n <= ResultsChart::kSeriesCount; ++n)
             c.clearComparison(n);
@@ -667,7 +669,7 @@ void WhatIfWindow::drawCurves() {
     m_originalDrawn = true;
     if (m_variant) {
         try {
-            c.fillSeries(1, series1Points(*m_variantArrays, m_steps, s, scaling));
+            c.fillSeries(1, series1Points(*m_variantArrays, m_steps, s, m_variant->dt(), scaling));
         } catch (const FloatingPointError& e) {
             // The variant's moment beyond the double range once scaled.
             m_variant.reset();
@@ -675,8 +677,8 @@ void WhatIfWindow::drawCurves() {
         }
     }
     if (m_variant) {
-        c.fillSeries(2, arrayPoints(m_variantArrays->a2, m_steps, s));
-        c.fillSeries(3, arrayPoints(m_variantArrays->a3, m_steps, s));
+        c.fillSeries(2, arrayPoints(m_variantArrays->a2, m_steps, s, m_variant->dt()));
+        c.fillSeries(3, arrayPoints(m_variantArrays->a3, m_steps, s, m_variant->dt()));
     } else {
         for (int n = 1; n <= ResultsChart::kSeriesCount; ++n)
             c.clearSeries(n);

@@ -673,7 +673,7 @@ int execute(const CommandLine& cl, std::ostream& out, std::ostream& err, const S
         if (cl.format == OutputFormat::Json)
             writeJson(r, out);
         else if (cl.format == OutputFormat::CsvPl)
-            out << runTableCsv(r.scenario, *r.arrays, r.steps);
+            out << runTableCsv(r.scenario, *r.arrays, r.steps, r.dt());
         else
             writeCsv(r, out);
         return 0;

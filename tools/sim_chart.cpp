@@ -61,7 +61,8 @@ int writeChart(const CommandLine& cl, const ScenarioResult& r, std::ostream& err
     const std::unique_ptr<QApplication> app = makeDrawingApplication();
     try {
         ui::ResultsChart chart;
-        const std::string fault = ui::drawFinishedRun(chart, r.scenario, *r.arrays, r.steps);
+        const std::string fault =
+            ui::drawFinishedRun(chart, r.scenario, *r.arrays, r.steps, r.dt());
         if (!fault.empty())
             err << "kolvera-sim: " << fault << " in the scaling; the chart shows "
                 << ui::scenarioSeriesTitle(r.scenario, 1).toStdString() << " unscaled\n";

@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "input/params.h"
 #include "input/topics.h"
+#include "model/hoist.h"
 #include "results/Unit6.h"
 #include "results/arrays.h"
 #include "results/chartactions.h"
@@ -498,7 +499,8 @@ private slots:
         QCOMPARE(chart().pointCount(1), 700);
 
         ui::ResultsChart fresh;
-        QCOMPARE(ui::drawFinishedRun(fresh, Scenario::HoistLowering, Results, StepCount),
+        QCOMPARE(ui::drawFinishedRun(fresh, Scenario::HoistLowering, Results, StepCount,
+                                     LastHoistCoefficients.dt),
                  std::string());
         QCOMPARE(fresh.titleText(), chart().titleText());
         for (int n = 1; n <= 3; ++n) {
@@ -514,7 +516,8 @@ private slots:
         // chart keeps the unscaled first pass.
         auto zero = std::make_unique<ResultArrays>();
         ui::ResultsChart fresh;
-        const std::string fault = ui::drawFinishedRun(fresh, Scenario::TravelStartUp, *zero, 50);
+        const std::string fault =
+            ui::drawFinishedRun(fresh, Scenario::TravelStartUp, *zero, 50, 0.00075);
         QCOMPARE(fault, std::string(kInvalidOperationMessage));
         QCOMPARE(fresh.pointCount(1), 50);
         QCOMPARE(fresh.maxY(1), 0.0);

@@ -519,7 +519,8 @@ private slots:
             QVERIFY2(std::abs(index - target) <= 1, qPrintable(QString::number(index)));
             const int i = index + 1;
             const QStringList expected{
-                QStringLiteral("Czas [s]: ") + fmt(pointX(i, Scenario::HoistLowering), 5),
+                QStringLiteral("Czas [s]: ") +
+                    fmt(pointX(i, Scenario::HoistLowering, LastHoistCoefficients.dt), 5),
                 QStringLiteral("S [N]: ") + fmt(-Results.a1[static_cast<std::size_t>(i)], 7),
                 QStringLiteral("v1 [m/s]: ") + fmt(Results.a2[static_cast<std::size_t>(i)], 3),
                 QStringLiteral("v2 [m/s]: ") + fmt(Results.a3[static_cast<std::size_t>(i)], 3)};

@@ -209,38 +209,39 @@ private slots:
 
     void pointLists() {
         const auto r = sampleArrays();
-        // x = (3i + 0.1) / divisor; index 0 never appears.
-        const QList<QPointF> p2 = kolvera::ui::arrayPoints(r->a2, 4, Scenario::HoistStartUp);
+        // x = the simulated time of index i; index 0 never appears. The hoisting
+        // start-up's index 1 is the start (t = 0), index 4 the state after 3 steps.
+        const QList<QPointF> p2 = kolvera::ui::arrayPoints(r->a2, 4, Scenario::HoistStartUp, 0.005);
         QCOMPARE(p2.size(), 4);
-        QCOMPARE(p2.first().x(), 3.1 / 600.0);
-        QCOMPARE(p2.last().x(), 12.1 / 600.0);
+        QCOMPARE(p2.first().x(), 0.0);
+        QCOMPARE(p2.last().x(), 3 * 0.005);
         QCOMPARE(p2.first().y(), r->a2[1]);
-        QVERIFY(kolvera::ui::arrayPoints(r->a2, 0, Scenario::HoistStartUp).isEmpty());
-        QVERIFY(kolvera::ui::arrayPoints(r->a2, -5, Scenario::HoistStartUp).isEmpty());
+        QVERIFY(kolvera::ui::arrayPoints(r->a2, 0, Scenario::HoistStartUp, 0.005).isEmpty());
+        QVERIFY(kolvera::ui::arrayPoints(r->a2, -5, Scenario::HoistStartUp, 0.005).isEmpty());
 
         // Series1 is negated only when braking while lowering.
         const QList<QPointF> up =
-            kolvera::ui::series1Points(*r, 4, Scenario::HoistLifting, nullptr);
+            kolvera::ui::series1Points(*r, 4, Scenario::HoistLifting, 0.004, nullptr);
         const QList<QPointF> down =
-            kolvera::ui::series1Points(*r, 4, Scenario::HoistLowering, nullptr);
+            kolvera::ui::series1Points(*r, 4, Scenario::HoistLowering, 0.004, nullptr);
         QCOMPARE(up.last().y(), 40.0);
         QCOMPARE(down.last().y(), -40.0);
-        QCOMPARE(down.last().x(), 12.1 / 750.0);
+        QCOMPARE(down.last().x(), 4 * 0.004);
     }
 
     void scaledSeries1SpansSecondSeriesRange() {
         const auto r = sampleArrays();
         ResultsChart c;
         for (Scenario s : {Scenario::TravelBraking, Scenario::HoistLowering}) {
-            c.fillSeries(1, kolvera::ui::series1Points(*r, 4, s, nullptr));
-            c.fillSeries(2, kolvera::ui::arrayPoints(r->a2, 4, s));
-            c.fillSeries(3, kolvera::ui::arrayPoints(r->a3, 4, s));
+            c.fillSeries(1, kolvera::ui::series1Points(*r, 4, s, 0.004, nullptr));
+            c.fillSeries(2, kolvera::ui::arrayPoints(r->a2, 4, s, 0.004));
+            c.fillSeries(3, kolvera::ui::arrayPoints(r->a3, 4, s, 0.004));
             const kolvera::SeriesExtremes e = c.readExtremes();
             QCOMPARE(e.max2, r->a2[4]);
             QCOMPARE(e.min2, r->a2[1]);
             QCOMPARE(e.min3, -4.0);
             const kolvera::SeriesScaling sc = kolvera::computeSeriesScaling(e);
-            c.fillSeries(1, kolvera::ui::series1Points(*r, 4, s, &sc));
+            c.fillSeries(1, kolvera::ui::series1Points(*r, 4, s, 0.004, &sc));
             QVERIFY(qFuzzyCompare(c.maxY(1), e.max2));
             QVERIFY(qFuzzyCompare(1.0 + c.minY(1), 1.0 + e.min2));
         }
@@ -249,8 +250,9 @@ private slots:
     void scaledValuesWithoutScalingAreAFault() {
         const auto r = sampleArrays();
         const kolvera::SeriesScaling none; // factor 0: no scaling computed yet
-        QVERIFY_THROWS_EXCEPTION(kolvera::FloatingPointError,
-                                 kolvera::ui::series1Points(*r, 4, Scenario::TravelStartUp, &none));
+        QVERIFY_THROWS_EXCEPTION(
+            kolvera::FloatingPointError,
+            kolvera::ui::series1Points(*r, 4, Scenario::TravelStartUp, 0.00075, &none));
     }
 
     void axesFollowThePoints() {
@@ -500,8 +502,9 @@ private slots:
         const auto r = sampleArrays();
         ResultsChart c;
         c.setScenarioTitles(Scenario::TravelStartUp);
-        c.fillSeries(1, kolvera::ui::series1Points(*r, 4, Scenario::TravelStartUp, nullptr));
-        c.fillSeries(3, kolvera::ui::arrayPoints(r->a3, 4, Scenario::TravelStartUp));
+        c.fillSeries(1,
+                     kolvera::ui::series1Points(*r, 4, Scenario::TravelStartUp, 0.00075, nullptr));
+        c.fillSeries(3, kolvera::ui::arrayPoints(r->a3, 4, Scenario::TravelStartUp, 0.00075));
 
         QImage image(640, 400, QImage::Format_RGB32);
         image.fill(Qt::black);

@@ -137,7 +137,9 @@ private slots:
         QCOMPARE(c.seriesTitle(3), QStringLiteral("om2 [rad/s]"));
         for (int n = 1; n <= 3; ++n)
             QCOMPARE(c.pointCount(n), 100);
-        QCOMPARE(points(*form, 2).first().x(), 3.1 / 4460.3);
+        // Topic 1 start-up: dt = 3/4000 s, point i at i dt.
+        QCOMPARE(points(*form, 2).first().x(), 0.00075);
+        QCOMPARE(points(*form, 2).last().x(), 100 * 0.00075);
         QCOMPARE(points(*form, 3).last().y(), Results.a3[100]);
 
         // Readouts: item 0 of both travel lists, hoisting lists hidden.
@@ -166,9 +168,11 @@ private slots:
         QCOMPARE(c.seriesTitle(2), QStringLiteral("v1 [m/s]"));
         QCOMPARE(c.seriesTitle(3), QStringLiteral("v2 [m/s]"));
         QCOMPARE(c.pointCount(1), 100);
-        // x of point i is i * 0.005 + 0.1 / 600 s.
+        // Topic 1 start-up: dt = 0.005 s; point 1 is the start (t = 0), point j the state
+        // after j - 1 steps.
         const QList<QPointF> p = points(*form, 2);
-        QVERIFY(qFuzzyCompare(p[9].x(), 10 * 0.005 + 0.1 / 600));
+        QCOMPARE(p[0].x(), 0.0);
+        QCOMPARE(p[9].x(), 9 * 0.005);
 
         QCOMPARE(radio(2)->text(), QStringLiteral("Wykres hamowania-podnoszenie"));
         QCOMPARE(radio(3)->text(), QStringLiteral("Wykres hamowania-opuszczanie"));
@@ -205,13 +209,14 @@ private slots:
         QCOMPARE(StepCount, 2500);
         for (int n = 1; n <= 3; ++n)
             QCOMPARE(form->resultsChart().pointCount(n), 2500);
-        QCOMPARE(points(*form, 1).last().x(), (3 * 2500 + 0.1) / 1146.8);
-        QCOMPARE(form->resultsChart().axisX()->max(), (3 * 2500 + 0.1) / 1146.8);
+        // Topic 1 braking: dt = 6/4000 s.
+        QCOMPARE(points(*form, 1).last().x(), 2500 * 0.0015);
+        QCOMPARE(form->resultsChart().axisX()->max(), 2500 * 0.0015);
 
         // A scenario button uses the length last set.
         QTest::mouseClick(radio(1), Qt::LeftButton);
         QCOMPARE(form->resultsChart().pointCount(2), 2500);
-        QCOMPARE(points(*form, 2).last().x(), (3 * 2500 + 0.1) / 4460.3);
+        QCOMPARE(points(*form, 2).last().x(), 2500 * 0.00075);
     }
 
     void shownChartDrawsAtAnotherSize() {
@@ -397,7 +402,7 @@ private slots:
         QTest::mouseClick(box(4), Qt::LeftButton);
         const QList<QPointF> p = points(*form, 1);
         QCOMPARE(p[41].y(), -Results.a1[42]);
-        QCOMPARE(p.first().x(), 3.1 / 750);
+        QCOMPARE(p.first().x(), 0.004); // topic 1 braking: dt = 0.004 s
         QCOMPARE(form->resultsChart().seriesTitle(1), QStringLiteral("S [N]"));
     }
 

@@ -1,7 +1,7 @@
 // Series arithmetic (x of a point, s(i), extremes, scaling), formatGeneral and the
 // readout texts.
-#include "fault_of.h"
 #include "core/errors.h"
+#include "fault_of.h"
 #include "model/hoist.h"
 #include "model/travel.h"
 #include "results/arrays.h"
@@ -19,12 +19,30 @@
 namespace kolvera {
 namespace {
 
-TEST(SeriesPoints, XDependsOnlyOnIndexAndScenario) {
-    EXPECT_EQ(pointX(2500, Scenario::TravelBraking), (3.0 * 2500 + 0.1) / 1146.8);
-    EXPECT_EQ(pointX(1, Scenario::TravelStartUp), 3.1 / 4460.3);
-    EXPECT_EQ(pointX(7, Scenario::HoistLifting), pointX(7, Scenario::HoistLowering));
-    for (int i : {1, 10, 100})
-        EXPECT_NEAR(pointX(i, Scenario::HoistStartUp), i * 0.005 + 0.1 / 600, 1e-15);
+TEST(SeriesPoints, XIsTheSimulatedTimeOfTheIndex) {
+    // Index i holds the state after i steps (t = i dt), except the hoisting start-up,
+    // whose index 1 is the start and index j the state after j - 1 steps.
+    struct Case {
+        Scenario s;
+        int i;
+        double dt;
+        double t;
+    };
+    const Case cases[] = {
+        {Scenario::TravelStartUp, 1, 0.00075, 0.00075},
+        {Scenario::TravelStartUp, 100, 0.00075, 0.075},
+        {Scenario::TravelBraking, 2500, 0.0015, 3.75},
+        {Scenario::HoistStartUp, 1, 0.005, 0.0},
+        {Scenario::HoistStartUp, 57, 0.005, 0.28},
+        {Scenario::HoistLifting, 57, 0.004, 0.228},
+        {Scenario::HoistLowering, 300, 0.004, 1.2},
+        {Scenario::HoistLowering, 7, 0.0, 0.0}, // dt = 0: every point at t = 0
+        {Scenario::HoistStartUp, 100, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.s) << " i=" << c.i);
+        EXPECT_DOUBLE_EQ(pointX(c.i, c.s, c.dt), c.t);
+    }
 }
 
 TEST(SeriesPoints, TitlesPerMechanism) {

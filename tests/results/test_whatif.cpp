@@ -189,12 +189,15 @@ class TestWhatIf : public QObject, kolvera::test_support::ResultsWindowFixture {
         const ScenarioResult plain = runScenario(variant, s, steps, *plainArrays);
         const SeriesScaling* scaling = original.scalingOk ? &original.scaling : nullptr;
         ui::ResultsChart& c = w->chart();
-        QCOMPARE(c.comparisonPoints(1), ui::series1Points(*originalArrays, steps, s, scaling));
-        QCOMPARE(c.comparisonPoints(2), ui::arrayPoints(originalArrays->a2, steps, s));
-        QCOMPARE(c.comparisonPoints(3), ui::arrayPoints(originalArrays->a3, steps, s));
-        QCOMPARE(c.points(1), ui::series1Points(*plainArrays, steps, s, scaling));
-        QCOMPARE(c.points(2), ui::arrayPoints(plainArrays->a2, steps, s));
-        QCOMPARE(c.points(3), ui::arrayPoints(plainArrays->a3, steps, s));
+        // Each run at the simulated times of its own time step.
+        const double dtO = original.dt();
+        const double dtV = plain.dt();
+        QCOMPARE(c.comparisonPoints(1), ui::series1Points(*originalArrays, steps, s, dtO, scaling));
+        QCOMPARE(c.comparisonPoints(2), ui::arrayPoints(originalArrays->a2, steps, s, dtO));
+        QCOMPARE(c.comparisonPoints(3), ui::arrayPoints(originalArrays->a3, steps, s, dtO));
+        QCOMPARE(c.points(1), ui::series1Points(*plainArrays, steps, s, dtV, scaling));
+        QCOMPARE(c.points(2), ui::arrayPoints(plainArrays->a2, steps, s, dtV));
+        QCOMPARE(c.points(3), ui::arrayPoints(plainArrays->a3, steps, s, dtV));
         QCOMPARE(c.pointCount(2), steps);
         for (int row = 0; row < 6; ++row) {
             QCOMPARE(cell(w, row, 0),

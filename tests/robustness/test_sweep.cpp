@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "input/params.h"
 #include "model/hoist.h"
+#include "model/runs.h"
 #include "model/travel.h"
 #include "results/arrays.h"
 #include "results/chart.h"
@@ -63,7 +64,9 @@ double draw(std::mt19937_64& rng, double centre) {
 
 // The chart drawn as the window draws it after the run, at a small size.
 void drawChart(kolvera::ui::ResultsChart& chart, Scenario s, int steps) {
-    kolvera::ui::drawFinishedRun(chart, s, Results, steps);
+    kolvera::ui::drawFinishedRun(
+        chart, s, Results, steps,
+        kolvera::runTimeStep(s, kolvera::LastTravelCoefficients, kolvera::LastHoistCoefficients));
     QImage image(160, 100, QImage::Format_RGB32);
     QPainter painter(&image);
     chart.render(&painter, QRectF(0, 0, 160, 100));

@@ -18,10 +18,11 @@ grep -qx 'Floating point division by zero' /tmp/kolvera-sim-err.$$ || { echo "FA
 check 2 "bad scenario" "$sim" --mechanism travel --topic 1 --scenario sideways
 grep -q '^Usage:' /tmp/kolvera-sim-err.$$ || { echo "FAIL usage on stderr"; fail=1; }
 # The spreadsheet table: ";" between cells, decimal comma, the header of the results window's file.
+# Row 1 is at t = 1 dt, dt = 0.004 s for hoisting topic 1 braking.
 check 0 "csv-pl" "$sim" --mechanism hoisting --topic 1 --scenario braking-lowering --format csv-pl
 head -n 1 /tmp/kolvera-sim-out.$$ | grep -qx 'i;Czas \[s\];S \[N\];v1 \[m/s\];v2 \[m/s\]' \
   || { echo "FAIL csv-pl header"; fail=1; }
-sed -n 2p /tmp/kolvera-sim-out.$$ | grep -qx '1;0,0041333333333333335;[-0-9,e]*;[-0-9,e]*;[-0-9,e]*' \
+sed -n 2p /tmp/kolvera-sim-out.$$ | grep -qx '1;0,004;[-0-9,e]*;[-0-9,e]*;[-0-9,e]*' \
   || { echo "FAIL csv-pl row"; fail=1; }
 check 2 "csv-pl for all topics" "$sim" --mechanism hoisting --topic all --format csv-pl
 check 0 "help" "$sim" --help

@@ -114,7 +114,7 @@ TEST(SimCsv, RowsCarryTheCoreNumbersExactly) {
         const auto f = split(rows[static_cast<std::size_t>(i)], ',');
         ASSERT_EQ(f.size(), 5u);
         EXPECT_EQ(f[0], std::to_string(i));
-        EXPECT_EQ(parse(f[1]), pointX(i, Scenario::HoistLowering));
+        EXPECT_EQ(parse(f[1]), i * 0.004);      // t = i dt, dt = 0.004 s
         EXPECT_EQ(parse(f[2]), -arrays->a1[i]); // drawn positive
         EXPECT_EQ(parse(f[3]), arrays->a2[i]);
         EXPECT_EQ(parse(f[4]), arrays->a3[i]);
@@ -144,7 +144,7 @@ TEST(SimJson, MembersAndReadouts) {
          {"\"mechanism\":\"hoisting\"", "\"scenario\":\"braking-lifting\"", "\"steps\":100",
           "\"dt\":0.004", "\"ratedRopeSpeed\":", "\"omega0\":", "\"totalRatio\":",
           "\"extremes\":{\"max1\":", "\"scaling\":{\"range2\":", "\"dt\":\"0,004\"",
-          "\"v1 max \":", "\"S max\":", "\"series\":{\"x\":[0.0041333333333333335,"})
+          "\"v1 max \":", "\"S max\":", "\"series\":{\"x\":[0.004,0.008,"}) // x: t = i dt
         EXPECT_NE(j.find(key), std::string::npos) << key;
     int depth = 0;
     for (char c : j) {

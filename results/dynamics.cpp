@@ -1,0 +1,352 @@
+#include "results/dynamics.h"
+
+#include "core/checked.h"
+#include "core/errors.h"
+#include "model/runs.h"
+#include "results/run.h"
+
+#include <algorithm>
+#include <memory>
+#include <numbers>
+
+namespace kolvera {
+
+namespace {
+
+constexpr long double kTwoPi = 2.0L * std::numbers::pi_v<long double>;
+
+// The quantity `compute` returns, or none with the message of the fault that stopped it.
+template <typename F> DynamicQuantity checkedQuantity(F compute) {
+    DynamicQuantity q;
+    try {
+        q.value = compute();
+    } catch (const FloatingPointError& e) {
+        q.fault = e.what();
+    }
+    return q;
+}
+
+// A quantity that another one needs: a none input makes the dependent none with the
+// input's reason.
+double need(const DynamicQuantity& q) {
+    if (!q.value)
+        throw FloatingPointError(q.fault.empty() ? kInvalidOperationMessage : q.fault);
+    return *q.value;
+}
+
+// The two masses, the two forces (moments) and the damping of the run's own form, in
+// one notation: mass 1 is driven by f1, mass 2 loaded by f2.
+struct TwoMass {
+    double m1, m2, f1, f2, k, h, omega0, dt;
+};
+
+TwoMass twoMassOf(const CompletedRun& r) {
+    if (isTravel(r.scenario)) {
+        const TravelCoefficients& c = r.travel;
+        return {c.I1, c.I2, c.M1, c.M2, c.k, c.h, c.omega0, c.dt};
+    }
+    const HoistCoefficients& c = r.hoist;
+    return {c.m1, c.m2, c.S1, c.S2, c.k, c.h, c.omega0, c.dt};
+}
+
+// Series 1 when both masses move with one acceleration a (no stretching, no relative
+// speed): from m1 a = ±f1 - S and m2 a = ±f2 + S of the scenario's own equations,
+// S = (f1 m2 ∓ f2 m1) / (m1 + m2) with the signs of its forces.
+Ext steadyValue(Scenario s, const TwoMass& t) {
+    const Ext m1(t.m1), m2(t.m2), f1(t.f1), f2(t.f2);
+    switch (s) {
+    case Scenario::TravelStartUp:
+    case Scenario::HoistStartUp:
+    case Scenario::HoistLowering: // the rope tension, drawn positive
+        return (f1 * m2 + f2 * m1) / (m1 + m2);
+    case Scenario::TravelBraking: // the stored moment is the negated shaft moment
+        return (f1 * m2 - f2 * m1) / (m1 + m2);
+    case Scenario::HoistLifting:
+        return (f2 * m1 - f1 * m2) / (m1 + m2);
+    }
+    return Ext(0.0L);
+}
+
+// Index of the finer run (dt/2, twice the steps) at the time of index i of the run.
+int finerIndex(Scenario s, int i) {
+    return s == Scenario::HoistStartUp ? 2 * i - 1 : 2 * i;
+}
+
+double relativeChange(double finer, double coarse, double max, double min) {
+    const Ext range = Ext(max) - Ext(min);
+    if (range.value() == 0.0L)
+        return 0.0;
+    const Ext diff = Ext(finer) - Ext(coarse);
+    const Ext magnitude = diff.value() < 0 ? -diff : diff;
+    return (magnitude / range).toDouble();
+}
+
+void computeStepCheck(const CompletedRun& run, const TwoMass& t, int points, ResultArrays& scratch,
+                      RunDynamics& d) {
+    StepCheck& c = d.stepCheck;
+    DynamicQuantity* all[] = {&c.max1, &c.min1, &c.max2, &c.min2, &c.max3, &c.min3};
+    const auto noneAll = [&](const std::string& why) {
+        for (DynamicQuantity* q : all) {
+            q->value.reset();
+            q->fault = why;
+        }
+    };
+    if (2 * points > kResultCapacity - 1) {
+        noneAll("Sprawdzenie kroku wymaga ponad " + std::to_string(kResultCapacity - 1) +
+                " kroków.");
+        return;
+    }
+    try {
+        TravelCoefficients travel = run.travel;
+        HoistCoefficients hoist = run.hoist;
+        // Halving a double is exact: the finer run's 2i steps span the run's i steps.
+        travel.dt = t.dt / 2;
+        hoist.dt = t.dt / 2;
+        const int finerSteps = 2 * points;
+        if (isTravel(run.scenario))
+            clearTravelResults(scratch, finerSteps);
+        integrateRun(run.scenario, run.record->travel, run.record->hoist, travel, hoist, finerSteps,
+                     scratch);
+        SeriesExtremes f;
+        for (int i = 1; i <= points; ++i) {
+            const int k = finerIndex(run.scenario, i);
+            const double v1 = series1Value(scratch, k, run.scenario);
+            const double v2 = scratch.a2[static_cast<std::size_t>(k)];
+            const double v3 = scratch.a3[static_cast<std::size_t>(k)];
+            if (i == 1) {
+                f.max1 = f.min1 = v1;
+                f.max2 = f.min2 = v2;
+                f.max3 = f.min3 = v3;
+                continue;
+            }
+            f.max1 = std::max(f.max1, v1);
+            f.min1 = std::min(f.min1, v1);
+            f.max2 = std::max(f.max2, v2);
+            f.min2 = std::min(f.min2, v2);
+            f.max3 = std::max(f.max3, v3);
+            f.min3 = std::min(f.min3, v3);
+        }
+        const SeriesExtremes& e = run.extremes;
+        const auto change = [](double fine, double coarse, double max, double min) {
+            return checkedQuantity([&] { return relativeChange(fine, coarse, max, min); });
+        };
+        c.max1 = change(f.max1, e.max1, e.max1, e.min1);
+        c.min1 = change(f.min1, e.min1, e.max1, e.min1);
+        c.max2 = change(f.max2, e.max2, e.max2, e.min2);
+        c.min2 = change(f.min2, e.min2, e.max2, e.min2);
+        c.max3 = change(f.max3, e.max3, e.max3, e.min3);
+        c.min3 = change(f.min3, e.min3, e.max3, e.min3);
+    } catch (const FloatingPointError& e) {
+        // The finer run itself faulted.
+        noneAll(e.what());
+    }
+}
+
+} // namespace
+
+CompletedRun completedRun(const MechanismRecord& record, const ScenarioResult& result) {
+    CompletedRun r;
+    r.scenario = result.scenario;
+    r.steps = result.steps;
+    r.record = &record;
+    r.travel = result.travel;
+    r.hoist = result.hoist;
+    r.arrays = result.arrays;
+    r.extremes = result.extremes;
+    return r;
+}
+
+RunDynamics computeRunDynamics(const CompletedRun& run, ResultArrays& scratch) {
+    RunDynamics d;
+    const Scenario s = run.scenario;
+    const TwoMass t = twoMassOf(run);
+    const SeriesExtremes& e = run.extremes;
+    const int points = std::clamp(run.steps, 0, kResultCapacity - 1);
+
+    // omega0 is the value the reduction computed for dt.
+    d.omega0 = checkedQuantity([&] { return Ext(t.omega0).toDouble(); });
+    d.frequency = checkedQuantity([&] { return (Ext(need(d.omega0)) / Ext(kTwoPi)).toDouble(); });
+    d.period = checkedQuantity([&] { return (Ext(kTwoPi) / Ext(need(d.omega0))).toDouble(); });
+    d.dampingRatio = checkedQuantity([&] {
+        const Ext m1(t.m1), m2(t.m2);
+        return (Ext(t.h) * (m1 + m2) / (Ext(2.0L) * Ext(need(d.omega0)) * m1 * m2)).toDouble();
+    });
+    d.steady = checkedQuantity([&] { return steadyValue(s, t).toDouble(); });
+    if (d.steady.has() && *d.steady.value > 0)
+        d.dynamicFactor =
+            checkedQuantity([&] { return (Ext(e.max1) / Ext(*d.steady.value)).toDouble(); });
+    else if (!d.steady.has())
+        d.dynamicFactor.fault = d.steady.fault;
+    if (t.f2 > 0)
+        d.staticFactor = checkedQuantity([&] { return (Ext(e.max1) / Ext(t.f2)).toDouble(); });
+    for (int i = 1; i <= points; ++i) {
+        if (series1Value(*run.arrays, i, s) == e.max1) {
+            d.peakTime.value = pointX(i, s, t.dt);
+            break;
+        }
+    }
+    d.omegaDt = checkedQuantity([&] { return (Ext(need(d.omega0)) * Ext(t.dt)).toDouble(); });
+
+    computeStepCheck(run, t, points, scratch, d);
+    d.stepCheckSeries1 =
+        checkedQuantity([&] { return std::max(need(d.stepCheck.max1), need(d.stepCheck.min1)); });
+
+    if (t.dt == 0.0) {
+        d.verdict = StepVerdict::ZeroStep;
+    } else if (!d.omegaDt.has()) {
+        d.verdictFault = d.omegaDt.fault;
+    } else if (*d.omegaDt.value >= kRk4StabilityLimit) {
+        d.verdict = StepVerdict::Unstable;
+    } else if (!d.stepCheckSeries1.has()) {
+        d.verdictFault = d.stepCheckSeries1.fault;
+    } else {
+        const double c = *d.stepCheckSeries1.value;
+        d.verdict = c <= kAccurateStepCheck   ? StepVerdict::Accurate
+                    : c <= kAdequateStepCheck ? StepVerdict::Adequate
+                                              : StepVerdict::Inaccurate;
+    }
+    return d;
+}
+
+RunDynamics computeRunDynamics(const CompletedRun& run) {
+    const auto scratch = std::make_unique<ResultArrays>();
+    return computeRunDynamics(run, *scratch);
+}
+
+std::string_view verdictKey(StepVerdict v) {
+    switch (v) {
+    case StepVerdict::ZeroStep:
+        return "zero-step";
+    case StepVerdict::Unstable:
+        return "unstable";
+    case StepVerdict::Accurate:
+        return "accurate";
+    case StepVerdict::Adequate:
+        return "adequate";
+    case StepVerdict::Inaccurate:
+        return "inaccurate";
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------- shown texts
+
+namespace {
+
+// Significant digits of the shown values, in the readouts' style.
+constexpr int kFrequencyDigits = 5;
+constexpr int kRatioDigits = 4;
+constexpr int kSteadyDigits = 7; // as "M max" / "S max"
+constexpr int kTimeDigits = 5;
+constexpr int kPercentDigits = 3;
+
+DynamicsRow row(std::string name, const DynamicQuantity& q, int digits, std::string unit,
+                double scale = 1.0) {
+    DynamicsRow r{std::move(name), {}, std::move(unit), q.fault};
+    if (q.value)
+        r.value = formatGeneral(*q.value * scale, digits);
+    else
+        r.value = q.fault.empty() ? "brak" : "błąd";
+    return r;
+}
+
+std::string percentText(double fraction) {
+    return formatGeneral(fraction * 100.0, 2);
+}
+
+} // namespace
+
+std::vector<DynamicsRow> dynamicsRows(const RunDynamics& d, Scenario s) {
+    const bool travel = isTravel(s);
+    const std::string series = travel ? "M" : "S";
+    const std::string seriesUnit = travel ? "Nm" : "N";
+    const std::string v1 = travel ? "om1" : "v1";
+    const std::string v2 = travel ? "om2" : "v2";
+    const std::string check = "zmiana przy kroku dt/2: ";
+    std::vector<DynamicsRow> rows{
+        row("częstość kołowa drgań własnych ω0", d.omega0, kFrequencyDigits, "rad/s"),
+        row("częstotliwość drgań własnych", d.frequency, kFrequencyDigits, "Hz"),
+        row("okres drgań własnych", d.period, kTimeDigits, "s"),
+        row("stopień tłumienia", d.dampingRatio, kRatioDigits, "-"),
+        row("wartość ustalona " + series, d.steady, kSteadyDigits, seriesUnit),
+        row("współczynnik dynamiczny", d.dynamicFactor, kRatioDigits, "-"),
+        row(travel ? "współczynnik względem momentu oporów M2" : "współczynnik względem ciężaru S2",
+            d.staticFactor, kRatioDigits, "-"),
+        row("czas wystąpienia " + series + " max", d.peakTime, kTimeDigits, "s"),
+        row("liczba kroku ω0·dt", d.omegaDt, kRatioDigits, "-"),
+        row(check + series + " max", d.stepCheck.max1, kPercentDigits, "%", 100.0),
+        row(check + series + " min", d.stepCheck.min1, kPercentDigits, "%", 100.0),
+        row(check + v1 + " max", d.stepCheck.max2, kPercentDigits, "%", 100.0),
+        row(check + v1 + " min", d.stepCheck.min2, kPercentDigits, "%", 100.0),
+        row(check + v2 + " max", d.stepCheck.max3, kPercentDigits, "%", 100.0),
+        row(check + v2 + " min", d.stepCheck.min3, kPercentDigits, "%", 100.0),
+        row(check + series + " (ocena kroku)", d.stepCheckSeries1, kPercentDigits, "%", 100.0),
+    };
+    DynamicsRow verdict{"ocena kroku całkowania", verdictText(d), "-", d.verdictFault};
+    rows.push_back(std::move(verdict));
+    return rows;
+}
+
+std::string dynamicsRowsText(const std::vector<DynamicsRow>& rows) {
+    std::string out;
+    for (const DynamicsRow& r : rows) {
+        out += r.name;
+        out += '\t';
+        out += r.value;
+        out += '\t';
+        out += r.unit;
+        out += '\n';
+    }
+    return out;
+}
+
+std::string verdictText(const RunDynamics& d) {
+    if (!d.verdict)
+        return "błąd";
+    switch (*d.verdict) {
+    case StepVerdict::ZeroStep:
+        return "krok równy 0";
+    case StepVerdict::Unstable:
+        return "metoda niestabilna";
+    case StepVerdict::Accurate:
+        return "wystarczający";
+    case StepVerdict::Adequate:
+        return "dopuszczalny";
+    case StepVerdict::Inaccurate:
+        return "za duży";
+    }
+    return {};
+}
+
+std::string verdictSentence(const RunDynamics& d, Scenario s) {
+    if (!d.verdict)
+        return "Nie można ocenić kroku całkowania: " + d.verdictFault + ".";
+    const auto change = [&] {
+        return "wyniki zmieniają się o " + percentText(d.stepCheckSeries1.value.value_or(0)) +
+               " % przy kroku dwa razy mniejszym";
+    };
+    switch (*d.verdict) {
+    case StepVerdict::ZeroStep: {
+        std::string why;
+        if (d.period.has()) {
+            why = " (okres drgań własnych " + formatGeneral(*d.period.value, 2) + " s";
+            // The hoisting step is a whole number of milliseconds, a hundredth of the period.
+            why += isTravel(s) ? ")" : " jest krótszy niż 0,1 s)";
+        }
+        return "Krok całkowania równy 0" + why + ": przebiegi nie zmieniają się w czasie.";
+    }
+    case StepVerdict::Unstable:
+        return "Metoda niestabilna przy tym kroku: ω0·dt = " +
+               formatGeneral(d.omegaDt.value.value_or(0), kRatioDigits) +
+               " nie jest mniejsze niż 2√2 ≈ 2,83, więc przebiegi nie opisują ruchu mechanizmu.";
+    case StepVerdict::Accurate:
+        return "Krok całkowania wystarczający: " + change() + ".";
+    case StepVerdict::Adequate:
+        return "Krok całkowania dopuszczalny: " + change() + ".";
+    case StepVerdict::Inaccurate:
+        return "Krok całkowania za duży: " + change() + ", więc przebiegi nie są wiarygodne.";
+    }
+    return {};
+}
+
+} // namespace kolvera
