@@ -1,19 +1,38 @@
 #include "results/dynamicsview.h"
 
+#include "results/dynamics.h"
 #include "ui/text.h"
 
 namespace kolvera::ui {
 
-DynamicsView dynamicsView(const MechanismRecord&, const ScenarioResult&, ResultArrays*) {
+namespace {
+
+// The value text of the row named `name`.
+QString rowValue(const std::vector<DynamicsRow>& rows, std::string_view name) {
+    for (const DynamicsRow& r : rows)
+        if (r.name == name)
+            return toQString(r.value);
     return {};
 }
 
-QString dynamicsTableText(const std::vector<DynamicsRowText>& rows) {
-    QString text;
-    for (const DynamicsRowText& row : rows)
-        text += row.name + QLatin1Char('\t') + row.value + QLatin1Char('\t') + row.unit +
-                QLatin1Char('\n');
-    return text;
+} // namespace
+
+DynamicsView dynamicsView(const MechanismRecord& record, const ScenarioResult& result,
+                          ResultArrays* checkArrays) {
+    const RunDynamics d = computeRunDynamics(completedRun(record, result), checkArrays);
+    DynamicsView v;
+    v.rows = dynamicsRows(d, result.scenario);
+    if (checkArrays || d.verdict)
+        v.verdict = toQString(verdictSentence(d, result.scenario));
+    if (d.peakTime.has())
+        v.marks.peak = QPointF(*d.peakTime.value, result.extremes.max1);
+    v.marks.steady = d.steady.value;
+    v.dynamicFactorValue = d.dynamicFactor.value;
+    v.periodValue = d.period.value;
+    v.period = rowValue(v.rows, "okres drgań własnych");
+    v.dynamicFactor = rowValue(v.rows, "współczynnik dynamiczny");
+    v.verdictName = toQString(verdictText(d));
+    return v;
 }
 
 } // namespace kolvera::ui

@@ -6,6 +6,7 @@
 // quantities themselves come from the core (model/dynamics.h).
 #include "model/resultarrays.h"
 #include "results/chart.h"
+#include "results/dynamics.h"
 #include "results/run.h"
 
 #include <QString>
@@ -15,17 +16,10 @@
 
 namespace kolvera::ui {
 
-// One row of the table as shown.
-struct DynamicsRowText {
-    QString name;
-    QString value;
-    QString unit;
-};
-
 struct DynamicsView {
-    std::vector<DynamicsRowText> rows;
-    QString verdict;  // one sentence
-    ChartMarks marks; // over Series1 drawn unscaled
+    std::vector<DynamicsRow> rows; // the core's rows: name, value as shown, unit, fault
+    QString verdict;               // one sentence
+    ChartMarks marks;              // over Series1 drawn unscaled
     // For summaries and ratios: the dynamic factor and the period (none: no value) with
     // their texts as in the table, and the verdict in a word or two.
     std::optional<double> dynamicFactorValue;
@@ -37,11 +31,9 @@ struct DynamicsView {
 
 // The dynamics of `result` (a completed run of `record`); the step check runs on
 // `checkArrays`, nothing of the run's arrays changes. Without `checkArrays` the step
-// check (a second run at half the step) is left out, and with it the verdict.
+// check (a second run at half the step) is left out, and with it the verdict (the rows
+// then say "brak" there).
 DynamicsView dynamicsView(const MechanismRecord& record, const ScenarioResult& result,
                           ResultArrays* checkArrays);
-
-// The rows as "Kopiuj" copies them: name TAB value TAB unit, one line per row.
-QString dynamicsTableText(const std::vector<DynamicsRowText>& rows);
 
 } // namespace kolvera::ui

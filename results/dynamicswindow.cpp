@@ -113,7 +113,7 @@ void DynamicsWindow::open() {
     activateWindow();
 }
 
-void DynamicsWindow::showDynamics(const QString& heading, const std::vector<DynamicsRowText>& rows,
+void DynamicsWindow::showDynamics(const QString& heading, const std::vector<DynamicsRow>& rows,
                                   const QString& verdict) {
     HeadingLabel->setText(heading);
     m_rows = rows;
@@ -121,8 +121,8 @@ void DynamicsWindow::showDynamics(const QString& heading, const std::vector<Dyna
     if (DynamicsGrid->rowCount() != count)
         DynamicsGrid->setRowCount(count);
     for (int r = 0; r < count; ++r) {
-        const DynamicsRowText& row = rows[static_cast<std::size_t>(r)];
-        const QString texts[3] = {row.name, row.value, row.unit};
+        const DynamicsRow& row = rows[static_cast<std::size_t>(r)];
+        const QString texts[3] = {toQString(row.name), toQString(row.value), toQString(row.unit)};
         for (int c = 0; c < 3; ++c) {
             QTableWidgetItem* item = DynamicsGrid->item(r, c);
             if (!item) {
@@ -134,6 +134,9 @@ void DynamicsWindow::showDynamics(const QString& heading, const std::vector<Dyna
             // Only cells whose text changes are set: each change repaints its cell.
             if (item->text() != texts[c])
                 item->setText(texts[c]);
+            // A value a fault made none says which fault.
+            if (c == 1 && item->toolTip() != toQString(row.fault))
+                item->setToolTip(toQString(row.fault));
         }
     }
     VerdictLabel->setText(verdict);
@@ -155,7 +158,7 @@ void DynamicsWindow::fitTableHeight() {
 }
 
 QString DynamicsWindow::tableText() const {
-    return dynamicsTableText(m_rows);
+    return toQString(dynamicsRowsText(m_rows));
 }
 
 void DynamicsWindow::CopyButtonClick() {

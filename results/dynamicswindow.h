@@ -36,7 +36,7 @@ public:
     void open();
 
     // What the window shows: `heading` names the run (scenario, steps).
-    void showDynamics(const QString& heading, const std::vector<DynamicsRowText>& rows,
+    void showDynamics(const QString& heading, const std::vector<DynamicsRow>& rows,
                       const QString& verdict);
     // No dynamics: no run yet, or the run ended in a fault (`reason` says which).
     void showNoDynamics(const QString& heading, const QString& reason);
@@ -60,7 +60,7 @@ private:
     void createControls();
     void fitTableHeight();
 
-    std::vector<DynamicsRowText> m_rows;
+    std::vector<DynamicsRow> m_rows;
     bool m_placed = false; // opened before: keeps its place
     QPoint m_lastPosition;
 

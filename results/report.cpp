@@ -327,8 +327,8 @@ void scenarioPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
     if (!dynamics.rows.empty()) {
         out.line(utf8("Wskaźniki dynamiczne"), reportFont(11, true), 2);
         std::vector<QStringList> rows{{utf8("Wielkość"), utf8("Jednostka"), utf8("Wartość")}};
-        for (const DynamicsRowText& r : dynamics.rows)
-            rows.push_back({r.name, r.unit, r.value});
+        for (const DynamicsRow& r : dynamics.rows)
+            rows.push_back({toQString(r.name), toQString(r.unit), toQString(r.value)});
         out.setY(out.y() + out.table(kMargin, out.y(), {100, 30, 40}, rows, true) + 3);
     }
     if (!dynamics.verdict.isEmpty())

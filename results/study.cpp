@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "input/labels.h"
+#include "results/dynamics.h"
 #include "results/readouts.h"
 #include "results/run.h"
 #include "results/runtable.h"
@@ -18,8 +19,13 @@ StudyRow runStudyRow(const MechanismRecord& record, Scenario s, int steps, int f
     varied.field(field) = value;
     try {
         const ScenarioResult result = runScenario(varied, s, steps, *arrays.run);
-        row.dt = result.travelMechanism() ? result.travel.dt : result.hoist.dt;
+        row.dt = result.dt();
         row.extremes = result.extremes;
+        const RunDynamics d = computeRunDynamics(completedRun(varied, result), *arrays.check);
+        row.dynamicFactor = d.dynamicFactor.value;
+        row.staticFactor = d.staticFactor.value;
+        row.period = d.period.value;
+        row.verdict = verdictText(d);
     } catch (const FloatingPointError& e) {
         row.error = e.what();
     }

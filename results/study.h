@@ -31,7 +31,7 @@ struct StudyRow {
     std::optional<double> dynamicFactor; // none: see the dynamics of the run
     std::optional<double> staticFactor;
     std::optional<double> period; // s
-    std::string verdict;          // the verdict's key (accurate, adequate, ...)
+    std::string verdict;          // the verdict in a word or two (verdictText)
 };
 
 // The arrays a study row runs on: the run's and the step check's (on the heap, 2.4 MB
