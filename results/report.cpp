@@ -149,10 +149,10 @@ public:
     // A table of rows at (x, y): names left, values right-aligned; optional header row.
     // Returns its height.
     double table(double x, double y, const std::vector<double>& widths,
-                 const std::vector<QStringList>& rows, bool header) {
-        const QFont normal = reportFont(9.5);
-        const QFont bold = reportFont(9.5, true);
-        const double rowHeight = 5.6;
+                 const std::vector<QStringList>& rows, bool header, double points = 9.5,
+                 double rowHeight = 5.6) {
+        const QFont normal = reportFont(points);
+        const QFont bold = reportFont(points, true);
         double top = y;
         double total = 0;
         for (double w : widths)
@@ -329,7 +329,8 @@ void scenarioPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
         std::vector<QStringList> rows{{utf8("Wielkość"), utf8("Jednostka"), utf8("Wartość")}};
         for (const DynamicsRow& r : dynamics.rows)
             rows.push_back({toQString(r.name), toQString(r.unit), toQString(r.value)});
-        out.setY(out.y() + out.table(kMargin, out.y(), {100, 30, 40}, rows, true) + 3);
+        // Denser than the tables above, so that the page holds all of it.
+        out.setY(out.y() + out.table(kMargin, out.y(), {100, 30, 40}, rows, true, 8.5, 4.3) + 3);
     }
     if (!dynamics.verdict.isEmpty())
         out.line(dynamics.verdict, reportFont(10), 4);
@@ -401,7 +402,7 @@ void summaryPage(ReportPainter& out, const std::vector<ReportRecord>& records, M
             rows.push_back(row);
         }
     }
-    out.compactTable(kMargin, out.y(), {40, 36, 18, 26, 18, 14, 18}, rows);
+    out.compactTable(kMargin, out.y(), {32, 32, 18, 26, 24, 16, 22}, rows);
 }
 
 } // namespace
