@@ -771,15 +771,12 @@ void TForm6::Zmianaparametru1Click() {
 void TForm6::Wskaznikidynamiczne1Click() {
     if (!m_dynamics) {
         m_dynamics = new kolvera::ui::DynamicsWindow(this);
-        connect(m_dynamics, &kolvera::ui::DynamicsWindow::visibilityChanged, this, [this](bool on) {
-            kolvera::ui::runGuarded([this, on] {
-                if (on)
-                    refreshDynamics();
-                else
-                    refreshDynamicsMarks();
-            });
-        });
+        // Shown or hidden, the chart's marks come or go with it.
+        connect(m_dynamics, &kolvera::ui::DynamicsWindow::visibilityChanged, this,
+                [this] { kolvera::ui::runGuarded([this] { refreshDynamicsMarks(); }); });
     }
+    // Filled before it is shown, so that it is placed at its full size.
+    refreshDynamics(true);
     m_dynamics->open();
 }
 
@@ -790,9 +787,9 @@ void TForm6::refreshDynamicsMarks() {
     m_chart->setMarks(shown ? m_dynamicsMarks : kolvera::ui::ChartMarks{});
 }
 
-void TForm6::refreshDynamics() {
+void TForm6::refreshDynamics(bool opening) {
     using namespace kolvera;
-    if (!m_dynamics || !m_dynamics->isVisible())
+    if (!m_dynamics || (!opening && !m_dynamics->isVisible()))
         return; // computed only for the window: a run with it closed costs nothing more
     const QRadioButton* shown = RadioButton3->isChecked()   ? RadioButton3
                                 : RadioButton2->isChecked() ? RadioButton2

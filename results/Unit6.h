@@ -150,7 +150,7 @@ private:
     void setFileActionsEnabled(bool on);
     // The dynamics of the last run into the dynamics window and the chart's marks (only
     // while that window is shown).
-    void refreshDynamics();
+    void refreshDynamics(bool opening = false);
     void refreshDynamicsMarks();
 
     std::unique_ptr<kolvera::ui::ResultsChart> m_chart;

@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kolvera::ui {
 
 DynamicsWindow::DynamicsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
@@ -30,6 +32,8 @@ DynamicsWindow::DynamicsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
 
 void DynamicsWindow::createControls() {
     auto* layout = new QVBoxLayout(this);
+    // The window grows with its table (the rows come after it is first laid out).
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
 
     HeadingLabel = new QLabel(this);
     HeadingLabel->setObjectName(QStringLiteral("HeadingLabel"));
@@ -51,6 +55,9 @@ void DynamicsWindow::createControls() {
     DynamicsGrid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     DynamicsGrid->verticalHeader()->setDefaultSectionSize(DynamicsGrid->fontMetrics().height() + 6);
     DynamicsGrid->setMinimumWidth(440);
+    // As high as all its rows, never scrolled.
+    DynamicsGrid->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    DynamicsGrid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     layout->addWidget(DynamicsGrid);
 
     VerdictLabel = new QLabel(this);
@@ -148,13 +155,14 @@ void DynamicsWindow::showNoDynamics(const QString& heading, const QString& reaso
 }
 
 void DynamicsWindow::fitTableHeight() {
-    // The whole table without scrolling: the header and every row.
-    const int rows = DynamicsGrid->rowCount();
-    const int height = DynamicsGrid->horizontalHeader()->sizeHint().height() +
-                       rows * DynamicsGrid->verticalHeader()->defaultSectionSize() +
-                       2 * DynamicsGrid->frameWidth();
-    if (DynamicsGrid->minimumHeight() != height)
-        DynamicsGrid->setFixedHeight(height);
+    // The table asks for the height of all its rows (AdjustToContents); a window already
+    // laid out grows to hold it.
+    DynamicsGrid->updateGeometry();
+    layout()->invalidate();
+    layout()->activate();
+    const QSize wanted = sizeHint();
+    if (height() < wanted.height() || width() < wanted.width())
+        resize(std::max(width(), wanted.width()), std::max(height(), wanted.height()));
 }
 
 QString DynamicsWindow::tableText() const {

@@ -4,6 +4,7 @@
 #include "results/readouts.h"
 #include "ui/text.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QFont>
 #include <QFontMetricsF>
@@ -13,7 +14,6 @@
 #include <QLineSeries>
 #include <QLinearGradient>
 #include <QLocale>
-#include <QLogValueAxis>
 #include <QPainter>
 #include <QValueAxis>
 
@@ -52,13 +52,14 @@ void styleAxis(QAbstractAxis* axis) {
     axis->setGridLinePen(QPen(QColor(128, 128, 128), 1, Qt::DotLine));
 }
 
-QList<QPointF> curvePoints(const std::vector<StudyPoint>& points,
+QList<QPointF> curvePoints(const StudyChart& chart, const std::vector<StudyPoint>& points,
                            std::optional<double> StudyPoint::*factor) {
     QList<QPointF> out;
     for (const StudyPoint& p : points) {
         const std::optional<double>& f = p.*factor;
-        if (f && std::isfinite(*f) && std::isfinite(p.value))
-            out.append(QPointF(p.value, *f));
+        const double x = chart.chartX(p.value);
+        if (f && std::isfinite(*f) && std::isfinite(x))
+            out.append(QPointF(x, *f));
     }
     return out;
 }
@@ -90,13 +91,9 @@ StudyChart::StudyChart() {
 
     m_linearX = new QValueAxis;
     m_linearX->setObjectName(QStringLiteral("StudyLinearAxis"));
-    m_logX = new QLogValueAxis;
+    m_logX = new QCategoryAxis;
     m_logX->setObjectName(QStringLiteral("StudyLogAxis"));
-    m_logX->setBase(10);
-    m_logX->setMinorTickCount(8);
-    m_logX->setMinorGridLineVisible(true);
-    m_logX->setMinorGridLinePen(QPen(QColor(180, 180, 180), 1, Qt::DotLine));
-    m_logX->setLabelFormat(QStringLiteral("%g"));
+    m_logX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_axisY = new QValueAxis;
     m_axisY->setObjectName(QStringLiteral("StudyFactorAxis"));
     m_axisY->setTitleText(utf8("współczynnik [-]"));
@@ -159,6 +156,12 @@ StudyHoverItem* StudyChart::hover() const {
     return m_hover.data();
 }
 
+double StudyChart::chartX(double value) const {
+    if (!m_logarithmic)
+        return value;
+    return value > 0 ? std::log10(value) : std::numeric_limits<double>::quiet_NaN();
+}
+
 void StudyChart::setStudy(const QString& parameter, double lowest, double highest, bool logarithmic,
                           const std::vector<StudyPoint>& points) {
     m_parameter = parameter;
@@ -179,8 +182,22 @@ void StudyChart::setStudy(const QString& parameter, double lowest, double highes
     }
     axisX()->setTitleText(parameter);
     if (m_logarithmic) {
-        if (lowest > 0 && highest > lowest)
-            m_logX->setRange(lowest, highest);
+        if (lowest > 0 && highest > lowest && std::isfinite(highest)) {
+            // Labels at 1, 2 and 5 times the powers of ten within the range.
+            for (const QString& label : m_logX->categoriesLabels())
+                m_logX->remove(label);
+            const double lo = std::log10(lowest);
+            const double hi = std::log10(highest);
+            m_logX->setStartValue(lo - 1); // below the first label (log10 may be negative)
+            for (int decade = static_cast<int>(std::floor(lo)); decade <= std::ceil(hi); ++decade)
+                for (const double mantissa : {1.0, 2.0, 5.0}) {
+                    const double v = mantissa * std::pow(10.0, decade);
+                    const double x = std::log10(v);
+                    if (x >= lo - 1e-12 && x <= hi + 1e-12)
+                        m_logX->append(number(v, kValueDigits), x);
+                }
+            m_logX->setRange(lo, hi);
+        }
     } else if (highest > lowest) {
         const AxisRange a = axisRange(lowest, highest, 10);
         m_linearX->setTickAnchor(0);
@@ -190,8 +207,8 @@ void StudyChart::setStudy(const QString& parameter, double lowest, double highes
                                       .arg(a.precision)
                                       .arg(a.exponent ? QLatin1Char('e') : QLatin1Char('f')));
     }
-    const QList<QPointF> dynamic = curvePoints(points, &StudyPoint::dynamicFactor);
-    const QList<QPointF> statics = curvePoints(points, &StudyPoint::staticFactor);
+    const QList<QPointF> dynamic = curvePoints(*this, points, &StudyPoint::dynamicFactor);
+    const QList<QPointF> statics = curvePoints(*this, points, &StudyPoint::staticFactor);
     m_dynamic->replace(dynamic);
     m_static->replace(statics);
     double lo = std::numeric_limits<double>::infinity();
@@ -234,7 +251,9 @@ void StudyChart::setCurrentValue(std::optional<double> value) {
 }
 
 void StudyChart::placeMarker() {
-    double v = m_current ? *m_current : std::numeric_limits<double>::quiet_NaN();
+    double v = m_current ? chartX(*m_current) : std::numeric_limits<double>::quiet_NaN();
+    if (m_current && m_logarithmic && *m_current <= 0)
+        v = m_logX->min(); // below the scale: at its low end
     if (!std::isfinite(v) || m_points.empty()) {
         if (m_marker->count() > 0)
             m_marker->clear();
@@ -327,7 +346,10 @@ void StudyHoverItem::showAt(double plotX) {
     double bestX = 0;
     for (std::size_t k = 0; k < points.size(); ++k) {
         const double x =
-            chart->mapToPosition(QPointF(points[k].value, m_owner.axisY()->min()), reference).x() -
+            chart
+                ->mapToPosition(QPointF(m_owner.chartX(points[k].value), m_owner.axisY()->min()),
+                                reference)
+                .x() -
             chart->plotArea().left();
         if (std::abs(x - plotX) < bestDistance) {
             bestDistance = std::abs(x - plotX);

@@ -6,7 +6,10 @@
 // under the mouse, the values of the nearest study point.
 //
 // Points are the study's values in ascending order; a value with no factor (its run
-// faulted, or the factor has no value) is left out and its neighbours are joined.
+// faulted, or the factor has no value) is left out and its neighbours are joined. On the
+// logarithmic scale the chart's x is log10 of the value, under an axis labelled with the
+// values 1, 2 and 5 times a power of ten (Qt's logarithmic axis labels powers of ten only,
+// and a slider's range of 1/4 to 4 times a value often holds none or one).
 #include "results/chart.h"
 
 #include <QColor>
@@ -21,9 +24,9 @@
 #include <vector>
 
 class QAbstractAxis;
+class QCategoryAxis;
 class QChart;
 class QLineSeries;
-class QLogValueAxis;
 class QValueAxis;
 
 namespace kolvera::ui {
@@ -50,6 +53,8 @@ public:
     QAbstractAxis* axisX() const;
     QValueAxis* axisY() const;
     bool logarithmic() const { return m_logarithmic; }
+    // The chart's x of a parameter value (log10 of it on the logarithmic scale).
+    double chartX(double value) const;
 
     // The whole study: the parameter's name (the x axis title), the scale's ends, the
     // scale's kind and the points.
@@ -77,7 +82,7 @@ private:
     QLineSeries* m_static = nullptr;
     QLineSeries* m_marker = nullptr;
     QValueAxis* m_linearX = nullptr;
-    QLogValueAxis* m_logX = nullptr;
+    QCategoryAxis* m_logX = nullptr;
     QValueAxis* m_axisY = nullptr;
     bool m_logarithmic = true;
     QString m_parameter;

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
@@ -146,6 +147,11 @@ private slots:
         QVERIFY(!startUp.rows.empty());
         QCOMPARE(shownRows(w), rowsOf(startUp));
         QCOMPARE(child<QLabel>(w, "VerdictLabel")->text(), startUp.verdict);
+        // The whole table is seen, the sentence below it.
+        auto* grid = child<QTableWidget>(w, "DynamicsGrid");
+        QVERIFY(grid->height() >=
+                grid->horizontalHeader()->height() + grid->verticalHeader()->length());
+        QVERIFY(child<QLabel>(w, "VerdictLabel")->geometry().top() >= grid->geometry().bottom());
         QVERIFY(child<QLabel>(w, "HeadingLabel")->text().contains(QStringLiteral("100")));
 
         // The slider and the scenario buttons: the window follows every run.

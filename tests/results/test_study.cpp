@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(w->studyRunCount(), studies);
         QCOMPARE(*chart.currentValue(), w->variantValue());
         QCOMPARE(chart.series(3)->count(), 2);
-        QCOMPARE(chart.series(3)->at(0).x(), w->variantValue());
+        QCOMPARE(chart.series(3)->at(0).x(), std::log10(w->variantValue()));
         // A new scenario, StepCount or parameter computes it again.
         child<QRadioButton>("RadioButton1")->setChecked(true);
         w->runPendingUpdate();
