@@ -91,6 +91,10 @@ void computeStepCheck(const CompletedRun& run, const TwoMass& t, int points, Res
             q->fault = why;
         }
     };
+    if (!run.record) {
+        noneAll("Brak danych przebiegu do sprawdzenia kroku.");
+        return;
+    }
     if (2 * points > kResultCapacity - 1) {
         noneAll("Sprawdzenie kroku wymaga ponad " + std::to_string(kResultCapacity - 1) +
                 " kroków.");
@@ -183,7 +187,7 @@ RunDynamics computeRunDynamics(const CompletedRun& run, ResultArrays* scratch) {
         d.dynamicFactor.fault = d.steady.fault;
     if (t.f2 > 0)
         d.staticFactor = checkedQuantity([&] { return (Ext(e.max1) / Ext(t.f2)).toDouble(); });
-    for (int i = 1; i <= points; ++i) {
+    for (int i = 1; run.arrays && i <= points; ++i) {
         if (series1Value(*run.arrays, i, s) == e.max1) {
             d.peakTime.value = pointX(i, s, t.dt);
             break;

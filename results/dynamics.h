@@ -89,7 +89,9 @@ CompletedRun completedRun(const MechanismRecord& record, const ScenarioResult& r
 // The step check reruns the scenario with dt / 2 and twice the steps into `scratch`
 // (its own arrays: the run's arrays are only read), and reads the finer run at the
 // original run's times (index 2i; 2j - 1 in the hoisting start-up). A step count above
-// half the arrays' capacity leaves the step check none. Never throws for a fault.
+// half the arrays' capacity, or no record, leaves the step check none (and the verdict,
+// unless dt = 0 or the step is unstable); no arrays leave the peak time none. Never
+// throws for a fault. `run.record` and `run.arrays` must outlive the call.
 RunDynamics computeRunDynamics(const CompletedRun& run, ResultArrays& scratch);
 // The same with arrays allocated for the call.
 RunDynamics computeRunDynamics(const CompletedRun& run);
@@ -114,7 +116,20 @@ struct DynamicsRow {
     std::string fault;
 };
 
+// The rows in this order (indices below): omega0, frequency, period, dampingRatio, steady,
+// dynamicFactor, staticFactor, peakTime, omegaDt, the six step checks, stepCheckSeries1
+// and the verdict. The names of the steady value, the static factor, the peak and the
+// step checks follow the scenario's mechanism ("M", "om1"... or "S", "v1"...).
 std::vector<DynamicsRow> dynamicsRows(const RunDynamics& d, Scenario s);
+inline constexpr std::size_t kOmega0Row = 0;
+inline constexpr std::size_t kPeriodRow = 2;
+inline constexpr std::size_t kSteadyRow = 4;
+inline constexpr std::size_t kDynamicFactorRow = 5;
+inline constexpr std::size_t kStaticFactorRow = 6;
+inline constexpr std::size_t kPeakTimeRow = 7;
+inline constexpr std::size_t kStepCheckSeries1Row = 15;
+inline constexpr std::size_t kVerdictRow = 16;
+inline constexpr std::size_t kDynamicsRowCount = 17;
 // The rows as text for the clipboard: one line per row, name TAB value TAB unit.
 std::string dynamicsRowsText(const std::vector<DynamicsRow>& rows);
 // The verdict in one Polish sentence, e.g. "Krok całkowania wystarczający: wyniki

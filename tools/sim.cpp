@@ -88,6 +88,39 @@ std::string extremesJson(const SeriesExtremes& e) {
     return s;
 }
 
+// A quantity of the dynamics: its number, or null when it is none.
+std::string optionalNumber(const DynamicQuantity& q) {
+    return q.value ? num(*q.value) : "null";
+}
+
+std::string dynamicsJson(const RunDynamics& d) {
+    std::string s;
+    JsonObject o(s);
+    o.member("omega0", optionalNumber(d.omega0));
+    o.member("frequency", optionalNumber(d.frequency));
+    o.member("period", optionalNumber(d.period));
+    o.member("dampingRatio", optionalNumber(d.dampingRatio));
+    o.member("steady", optionalNumber(d.steady));
+    o.member("dynamicFactor", optionalNumber(d.dynamicFactor));
+    o.member("staticFactor", optionalNumber(d.staticFactor));
+    o.member("peakTime", optionalNumber(d.peakTime));
+    o.member("omegaDt", optionalNumber(d.omegaDt));
+    std::string check;
+    JsonObject c(check);
+    c.member("max1", optionalNumber(d.stepCheck.max1));
+    c.member("min1", optionalNumber(d.stepCheck.min1));
+    c.member("max2", optionalNumber(d.stepCheck.max2));
+    c.member("min2", optionalNumber(d.stepCheck.min2));
+    c.member("max3", optionalNumber(d.stepCheck.max3));
+    c.member("min3", optionalNumber(d.stepCheck.min3));
+    c.close();
+    o.member("stepCheck", check);
+    o.member("stepCheckSeries1", optionalNumber(d.stepCheckSeries1));
+    o.member("verdict", d.verdict ? jsonString(verdictKey(*d.verdict)) : "null");
+    o.close();
+    return s;
+}
+
 bool isBrakingHoist(Scenario s) {
     return s == Scenario::HoistLifting || s == Scenario::HoistLowering;
 }
@@ -200,11 +233,11 @@ void writeCsv(const ScenarioResult& r, std::ostream& out) {
     out << s;
 }
 
-void writeJson(const ScenarioResult& r, std::ostream& out) {
-    out << runJsonObject(r, true) + '\n';
+void writeJson(const ScenarioResult& r, const RunDynamics& d, std::ostream& out) {
+    out << runJsonObject(r, d, true) + '\n';
 }
 
-std::string runJsonObject(const ScenarioResult& r, bool withSeries) {
+std::string runJsonObject(const ScenarioResult& r, const RunDynamics& d, bool withSeries) {
     std::string s;
     s.reserve((withSeries ? static_cast<std::size_t>(r.steps) * 90 : 0) + 2048);
     JsonObject root(s);
@@ -279,6 +312,7 @@ std::string runJsonObject(const ScenarioResult& r, bool withSeries) {
                   jsonString(extremeText(r.extremes, static_cast<int>(k), travel)));
     ro.close();
     root.member("readouts", readouts);
+    root.member("dynamics", dynamicsJson(d));
 
     if (withSeries) {
         std::string series = "{";
@@ -307,10 +341,12 @@ std::string runJsonObject(const ScenarioResult& r, bool withSeries) {
 
 std::vector<TopicRow> runAllTopics(Mechanism m, int steps, ResultArrays& arrays) {
     std::vector<TopicRow> rows;
+    const auto scratch = std::make_unique<ResultArrays>(); // the step checks' runs
     for (int topic = 1; topic <= kTopicCount; ++topic) {
         for (const Scenario s : scenariosOf(m)) {
             TopicRow row;
-            static_cast<RunSummary&>(row) = summariseRun(topicInput(m, topic), s, steps, arrays);
+            static_cast<RunSummary&>(row) =
+                summariseRun(topicInput(m, topic), s, steps, arrays, *scratch);
             row.topic = topic;
             row.scenario = s;
             rows.push_back(row);
@@ -327,7 +363,9 @@ void writeTopicRows(const std::vector<TopicRow>& rows, Mechanism m, int steps, O
     };
     std::string s;
     if (format == OutputFormat::Csv) {
-        s += "topic,scenario,dt,max1,min1,max2,min2,max3,min3,error\n";
+        s += "topic,scenario";
+        s += kSummaryCsvColumns;
+        s += '\n';
         for (const TopicRow& row : rows)
             s += std::to_string(row.topic) + ',' + std::string(scenarioName(row.scenario)) +
                  summaryCsvCells(row) + '\n';
@@ -345,6 +383,7 @@ void writeTopicRows(const std::vector<TopicRow>& rows, Mechanism m, int steps, O
             if (row.error.empty()) {
                 o.number("dt", row.dt);
                 o.member("extremes", extremesJson(row.extremes));
+                o.member("dynamics", dynamicsJson(row.dynamics));
             } else {
                 o.member("error", jsonString(row.error));
             }
@@ -665,13 +704,17 @@ int execute(const CommandLine& cl, std::ostream& out, std::ostream& err, const S
             return executeVary(input, cl.mechanism, cl.scenario, cl.steps, cl.vary, cl.format, out,
                                err);
         const ScenarioResult r = runScenario(input, cl.scenario, cl.steps, *arrays);
+        const auto dynamicsOf = [&] {
+            const auto scratch = std::make_unique<ResultArrays>();
+            return computeRunDynamics(completedRun(input, r), *scratch);
+        };
         if (ext.afterRun) {
             const int status = ext.afterRun(cl, r, err);
             if (status != 0)
                 return status;
         }
         if (cl.format == OutputFormat::Json)
-            writeJson(r, out);
+            writeJson(r, dynamicsOf(), out);
         else if (cl.format == OutputFormat::CsvPl)
             out << runTableCsv(r.scenario, *r.arrays, r.steps, r.dt());
         else
@@ -736,6 +779,10 @@ std::string jsonText(std::string_view s) {
 
 std::string extremesJsonText(const SeriesExtremes& e) {
     return extremesJson(e);
+}
+
+std::string dynamicsJsonText(const RunDynamics& d) {
+    return dynamicsJson(d);
 }
 
 } // namespace kolvera::sim

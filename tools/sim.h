@@ -62,7 +62,8 @@ using kolvera::runScenario;
 // i,Czas [s],<series titles>, then one row per point; numbers in C notation, shortest
 // text that reads back to the same double.
 void writeCsv(const ScenarioResult& r, std::ostream& out);
-void writeJson(const ScenarioResult& r, std::ostream& out);
+// The single run's JSON object with the points of its series and its dynamics.
+void writeJson(const ScenarioResult& r, const RunDynamics& d, std::ostream& out);
 
 // Every topic with every scenario of the mechanism: the time step and the extremes.
 struct TopicRow : RunSummary {
@@ -84,6 +85,8 @@ void writeVaryRows(const std::vector<VaryRow>& rows, const VaryStudy& study, Mec
 std::string numberText(double v);
 std::string jsonText(std::string_view s);
 std::string extremesJsonText(const SeriesExtremes& e);
+// The "dynamics" object: every quantity of RunDynamics, null where none, the verdict's key.
+std::string dynamicsJsonText(const RunDynamics& d);
 
 struct CommandLine {
     bool help = false;
@@ -174,9 +177,9 @@ int executeVary(const MechanismRecord& record, Mechanism m, Scenario s, int step
 // --save-record: the topic's column of the table as a record file.
 int executeSaveRecord(const CommandLine& cl, std::ostream& err);
 
-// The JSON object of one run (the one writeJson writes), without the points of the
-// series when withSeries is false.
-std::string runJsonObject(const ScenarioResult& r, bool withSeries);
+// The JSON object of one run (the one writeJson writes) with its dynamics, without the
+// points of the series when withSeries is false.
+std::string runJsonObject(const ScenarioResult& r, const RunDynamics& d, bool withSeries);
 
 // The whole program: parse (2 and a usage on wrong arguments), then execute.
 int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

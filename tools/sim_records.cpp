@@ -225,6 +225,7 @@ int executeRecords(const CommandLine& cl, std::ostream& out, std::ostream& err) 
     }
 
     const auto arrays = std::make_unique<ResultArrays>();
+    const auto scratch = std::make_unique<ResultArrays>(); // the step checks' runs
     std::string buffer;
     const auto flush = [&](bool always) {
         if (always || buffer.size() >= kOutputChunk) {
@@ -236,7 +237,7 @@ int executeRecords(const CommandLine& cl, std::ostream& out, std::ostream& err) 
     std::string faults;
     bool firstJson = true;
     if (cl.format == OutputFormat::Csv)
-        buffer += "line,name,scenario,dt,max1,min1,max2,min2,max3,min3,error\n";
+        buffer += "line,name,scenario" + std::string(kSummaryCsvColumns) + '\n';
     else if (cl.format == OutputFormat::Json)
         buffer += '[';
 
@@ -246,17 +247,19 @@ int executeRecords(const CommandLine& cl, std::ostream& out, std::ostream& err) 
         const std::string_view name = file.name(r);
         for (const Scenario s : scenarios) {
             ScenarioResult result;
+            RunDynamics dynamics;
             std::string error;
             try {
                 result = runScenario(input, s, cl.steps, *arrays);
+                dynamics = computeRunDynamics(completedRun(input, result), *scratch);
             } catch (const FloatingPointError& e) {
                 error = e.what();
                 faults += "line " + std::to_string(line) + ' ' + std::string(scenarioName(s)) +
                           ": " + error + '\n';
             }
-            SummaryRow row{
-                {error, isTravel(s) ? result.travel.dt : result.hoist.dt, result.extremes},
-                {std::to_string(line), std::string(name), std::string(scenarioName(s))}};
+            SummaryRow row{{error, isTravel(s) ? result.travel.dt : result.hoist.dt,
+                            result.extremes, dynamics},
+                           {std::to_string(line), std::string(name), std::string(scenarioName(s))}};
             switch (cl.format) {
             case OutputFormat::CsvPl: // one scenario's points only; refused with --records
             case OutputFormat::Csv:
@@ -271,7 +274,7 @@ int executeRecords(const CommandLine& cl, std::ostream& out, std::ostream& err) 
                     "{\"line\":" + std::to_string(line) + ",\"name\":" + jsonText(name) + ',';
                 if (error.empty()) {
                     // The single run's object with the record's line and name in front.
-                    buffer += head + runJsonObject(result, false).substr(1);
+                    buffer += head + runJsonObject(result, dynamics, false).substr(1);
                 } else {
                     buffer += head + "\"scenario\":" + jsonText(scenarioName(s)) +
                               ",\"error\":" + jsonText(error) + '}';

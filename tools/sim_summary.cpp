@@ -22,13 +22,14 @@ std::size_t textWidth(std::string_view text) {
 
 } // namespace
 
-RunSummary summariseRun(const MechanismRecord& record, Scenario s, int steps,
-                        ResultArrays& arrays) {
+RunSummary summariseRun(const MechanismRecord& record, Scenario s, int steps, ResultArrays& arrays,
+                        ResultArrays& scratch) {
     RunSummary run;
     try {
         const ScenarioResult r = runScenario(record, s, steps, arrays);
-        run.dt = r.travelMechanism() ? r.travel.dt : r.hoist.dt;
+        run.dt = r.dt();
         run.extremes = r.extremes;
+        run.dynamics = computeRunDynamics(completedRun(record, r), scratch);
     } catch (const KolveraError& e) {
         run.error = e.what();
     }
@@ -49,11 +50,21 @@ std::string csvField(std::string_view text) {
 
 std::string summaryCsvCells(const RunSummary& run) {
     if (!run.error.empty())
-        return ",,,,,,,," + csvField(run.error);
+        return ",,,,,,,,,,,,," + csvField(run.error);
     const SeriesExtremes& e = run.extremes;
     std::string s;
     for (const double v : {run.dt, e.max1, e.min1, e.max2, e.min2, e.max3, e.min3})
         s += ',' + shortestNumberText(v, '.');
+    const RunDynamics& d = run.dynamics;
+    for (const DynamicQuantity* q :
+         {&d.dynamicFactor, &d.staticFactor, &d.period, &d.stepCheckSeries1}) {
+        s += ',';
+        if (q->value)
+            s += shortestNumberText(*q->value, '.');
+    }
+    s += ',';
+    if (d.verdict)
+        s += verdictKey(*d.verdict);
     return s + ',';
 }
 
@@ -69,6 +80,8 @@ std::string summaryTable(const std::vector<SummaryColumn>& keys,
     header.emplace_back("dt");
     for (const auto& item : items)
         header.emplace_back(trimBlanks(item.text));
+    header.emplace_back("factor");
+    header.emplace_back("period [s]");
     std::vector<std::vector<std::string>> table = {header};
     for (const SummaryRow& row : rows) {
         std::vector<std::string> line = row.key;
@@ -77,6 +90,11 @@ std::string summaryTable(const std::vector<SummaryColumn>& keys,
             line.push_back(formatGeneral(row.dt, dtDigits));
             for (std::size_t k = 0; k < items.size(); ++k)
                 line.push_back(extremeText(row.extremes, static_cast<int>(k), travel));
+            // The texts of the dynamics table's rows.
+            const std::vector<DynamicsRow> dynamics = dynamicsRows(
+                row.dynamics, travel ? Scenario::TravelStartUp : Scenario::HoistStartUp);
+            line.push_back(dynamics[kDynamicFactorRow].value);
+            line.push_back(dynamics[kPeriodRow].value);
         } else {
             line.push_back(row.error);
         }

@@ -1,10 +1,11 @@
 #pragma once
 // The summaries of many runs (--topic all, --records, --vary): each run reduced to its
-// time step and six extremes, or the fault that ended it, written as CSV cells or as a
-// table for people. Pure: links only the core.
+// time step, six extremes and dynamics, or the fault that ended it, written as CSV cells
+// or as a table for people. Pure: links only the core.
 #include "input/params.h"
 #include "model/resultarrays.h"
 #include "model/scenario.h"
+#include "results/dynamics.h"
 #include "results/series.h"
 
 #include <string>
@@ -17,15 +18,24 @@ struct RunSummary {
     std::string error; // the program's message of the fault; empty when the run completed
     double dt = 0;
     SeriesExtremes extremes;
+    RunDynamics dynamics; // of a completed run
 };
 
-// Runs `record` with scenario `s` on `arrays` and keeps its summary.
-RunSummary summariseRun(const MechanismRecord& record, Scenario s, int steps, ResultArrays& arrays);
+// Runs `record` with scenario `s` on `arrays` and keeps its summary; the dynamics' step
+// check runs on `scratch`.
+RunSummary summariseRun(const MechanismRecord& record, Scenario s, int steps, ResultArrays& arrays,
+                        ResultArrays& scratch);
 
 // A CSV field, quoted when it holds a comma, a quote or a line end.
 std::string csvField(std::string_view text);
+// The column names of summaryCsvCells, each with the comma before it.
+inline constexpr std::string_view kSummaryCsvColumns =
+    ",dt,max1,min1,max2,min2,max3,min3,dynamic_factor,static_factor,period,step_check,verdict,"
+    "error";
 // The CSV cells after the columns that say which run: ",dt,max1,min1,max2,min2,max3,min3,"
-// and an empty error, or seven empty cells and the error, quoted when it must be.
+// then the dynamic factor, the factor over the static load, the period, the step check of
+// series 1 and the verdict (an empty cell for none), and an empty error; or twelve empty
+// cells and the error, quoted when it must be.
 std::string summaryCsvCells(const RunSummary& run);
 
 // A row of the table for people: the key columns, then the run.
@@ -37,8 +47,9 @@ struct SummaryColumn {
     bool leftAligned = false;
 };
 // The key columns, then dt and the six extremes as the readouts of mechanism `m` show
-// them, under the readout item names; numbers right-aligned; a fault runs over the number
-// columns. Widths count characters, not UTF-8 bytes.
+// them, under the readout item names, then the dynamic factor ("factor") and the period
+// ("period [s]") as the dynamics table shows them; numbers right-aligned; a fault runs over the
+// number columns. Widths count characters, not UTF-8 bytes.
 std::string summaryTable(const std::vector<SummaryColumn>& keys,
                          const std::vector<SummaryRow>& rows, Mechanism m);
 

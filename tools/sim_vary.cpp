@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <ostream>
 
 namespace kolvera::sim {
@@ -61,10 +62,11 @@ std::vector<VaryRow> runVary(const MechanismRecord& record, Scenario s, int step
                              const VaryStudy& study, ResultArrays& arrays) {
     std::vector<VaryRow> rows;
     MechanismRecord varied = record;
+    const auto scratch = std::make_unique<ResultArrays>(); // the step checks' runs
     for (const double value : varyValues(study)) {
         varied.field(study.field) = value;
         VaryRow row;
-        static_cast<RunSummary&>(row) = summariseRun(varied, s, steps, arrays);
+        static_cast<RunSummary&>(row) = summariseRun(varied, s, steps, arrays, *scratch);
         row.value = value;
         rows.push_back(row);
     }
@@ -78,7 +80,9 @@ void writeVaryRows(const std::vector<VaryRow>& rows, const VaryStudy& study, Mec
     };
     std::string s;
     if (format == OutputFormat::Csv) {
-        s += "value,dt,max1,min1,max2,min2,max3,min3,error\n";
+        s += "value";
+        s += kSummaryCsvColumns;
+        s += '\n';
         for (const VaryRow& row : rows)
             s += numberText(row.value) + summaryCsvCells(row) + '\n';
     } else if (format == OutputFormat::Json) {
@@ -89,7 +93,8 @@ void writeVaryRows(const std::vector<VaryRow>& rows, const VaryStudy& study, Mec
             s += "{\"value\":" + numberText(row.value);
             if (row.error.empty())
                 s += ",\"dt\":" + numberText(row.dt) +
-                     ",\"extremes\":" + extremesJsonText(row.extremes);
+                     ",\"extremes\":" + extremesJsonText(row.extremes) +
+                     ",\"dynamics\":" + dynamicsJsonText(row.dynamics);
             else
                 s += ",\"error\":" + jsonText(row.error);
             s += '}';

@@ -368,6 +368,39 @@ TEST(Dynamics, StepCheckIsTheRelativeChangeOfEachExtreme) {
     }
 }
 
+// Point i is at its simulated time: a run at dt and the same run at dt / 2 (twice the
+// steps) drawn on one time axis lie on one curve. For each point of the run the finer run
+// has a point at exactly the same x, and there the two values of series 1 agree to the
+// step check's accuracy (with x not the simulated time they would be far apart).
+TEST(Dynamics, RunsAtTwoStepsShareOneTimeAxis) {
+    for (Scenario s : {Scenario::TravelStartUp, Scenario::TravelBraking, Scenario::HoistStartUp,
+                       Scenario::HoistLifting, Scenario::HoistLowering}) {
+        SCOPED_TRACE(static_cast<int>(s));
+        const MechanismRecord rec = isTravel(s) ? travelRecord(1) : hoistRecord(1);
+        const int steps = 400;
+        const CheckedRun r = runWithDynamics(rec, s, steps);
+        TravelCoefficients travel = r.result.travel;
+        HoistCoefficients hoist = r.result.hoist;
+        travel.dt /= 2;
+        hoist.dt /= 2;
+        auto fine = std::make_unique<ResultArrays>();
+        if (isTravel(s))
+            clearTravelResults(*fine, 2 * steps);
+        integrateRun(s, rec.travel, rec.hoist, travel, hoist, 2 * steps, *fine);
+        const double dt = r.result.dt();
+        const double range = r.result.extremes.max1 - r.result.extremes.min1;
+        int k = 1;
+        for (int i = 1; i <= steps; ++i) {
+            const double x = pointX(i, s, dt);
+            while (k < 2 * steps && pointX(k, s, dt / 2) < x)
+                ++k;
+            ASSERT_EQ(pointX(k, s, dt / 2), x) << i;
+            EXPECT_NEAR(series1Value(*fine, k, s), series1Value(*r.arrays, i, s), 0.01 * range)
+                << i;
+        }
+    }
+}
+
 TEST(Dynamics, AFaultMakesItsQuantityNoneWithTheMessage) {
     // Masses of opposite sign summing to zero: the steady value divides by zero, and the
     // dynamic factor that needs it is none with the same reason; the rest stands.

@@ -165,6 +165,66 @@ TEST(SimJson, MembersAndReadouts) {
     EXPECT_EQ(t.out.find("\" \":"), std::string::npos); // the blank item is left out
 }
 
+// The "dynamics" object: exactly the keys of the quantities, in their order, null where a
+// quantity is none, the verdict by its key.
+TEST(SimJson, DynamicsObjectKeysAndNulls) {
+    RunDynamics d;
+    d.omega0.value = 80;
+    d.period.value = 0.25;
+    d.steady.value = -3;
+    d.stepCheck.max1.value = 0.5;
+    d.stepCheck.min3.fault = kOverflowMessage;
+    d.verdict = StepVerdict::ZeroStep;
+    EXPECT_EQ(dynamicsJsonText(d),
+              "{\"omega0\":80,\"frequency\":null,\"period\":0.25,\"dampingRatio\":null,"
+              "\"steady\":-3,\"dynamicFactor\":null,\"staticFactor\":null,\"peakTime\":null,"
+              "\"omegaDt\":null,\"stepCheck\":{\"max1\":0.5,\"min1\":null,\"max2\":null,"
+              "\"min2\":null,\"max3\":null,\"min3\":null},\"stepCheckSeries1\":null,"
+              "\"verdict\":\"zero-step\"}");
+}
+
+// Every output of many runs carries the dynamics of each run as the core computes them:
+// the single run's JSON, --topic all as JSON, CSV cells and the text table's columns.
+TEST(SimJson, DynamicsOfEveryRun) {
+    auto arrays = std::make_unique<ResultArrays>();
+    const MechanismRecord input = topicInput(Mechanism::Travel, 2);
+    const ScenarioResult r = runScenario(input, Scenario::TravelBraking, 300, *arrays);
+    const RunDynamics d = computeRunDynamics(completedRun(input, r));
+    ASSERT_TRUE(d.verdict);
+    const std::string object = "\"dynamics\":" + dynamicsJsonText(d);
+
+    const Outcome single = run({"--mechanism", "travel", "--topic", "2", "--scenario", "braking",
+                                "--steps", "300", "--format", "json"});
+    ASSERT_EQ(single.status, 0) << single.err;
+    EXPECT_NE(single.out.find(object + ",\"series\":"), std::string::npos);
+
+    const Outcome all =
+        run({"--mechanism", "travel", "--topic", "all", "--steps", "300", "--format", "json"});
+    EXPECT_NE(all.out.find(object + "},{\"topic\":3"), std::string::npos);
+
+    const Outcome csv =
+        run({"--mechanism", "travel", "--topic", "all", "--steps", "300", "--format", "csv"});
+    const std::string cells =
+        "," + numberText(*d.dynamicFactor.value) + "," + numberText(*d.staticFactor.value) + "," +
+        numberText(*d.period.value) + "," + numberText(*d.stepCheckSeries1.value) + "," +
+        std::string(verdictKey(*d.verdict)) + ",";
+    EXPECT_EQ(lines(csv.out)[4],
+              "2,braking," + numberText(r.travel.dt) + "," + numberText(r.extremes.max1) + "," +
+                  numberText(r.extremes.min1) + "," + numberText(r.extremes.max2) + "," +
+                  numberText(r.extremes.min2) + "," + numberText(r.extremes.max3) + "," +
+                  numberText(r.extremes.min3) + cells);
+
+    const Outcome text =
+        run({"--mechanism", "travel", "--topic", "all", "--steps", "300", "--format", "text"});
+    const auto t = lines(text.out);
+    EXPECT_NE(t[0].find("om2 min  factor  period [s]"), std::string::npos) << t[0];
+    const std::vector<DynamicsRow> rows = dynamicsRows(d, Scenario::TravelBraking);
+    const std::string& factor = rows[kDynamicFactorRow].value;
+    const std::string& period = rows[kPeriodRow].value;
+    EXPECT_NE(t[4].find(" " + factor + "  "), std::string::npos) << t[4];
+    EXPECT_EQ(t[4].substr(t[4].size() - period.size() - 1), " " + period) << t[4];
+}
+
 TEST(SimJson, ScalingFaultIsReportedInPlace) {
     // A rope so stiff that dt is 0: every point is the same, the scaling divides 0 by 0.
     HoistParams p = convertHoistTopic(1);
@@ -192,7 +252,8 @@ TEST(SimAllTopics, EveryTopicAndScenario) {
     ASSERT_EQ(csv.status, 0) << csv.err;
     const auto rows = lines(csv.out);
     ASSERT_EQ(rows.size(), 61u);
-    EXPECT_EQ(rows[0], "topic,scenario,dt,max1,min1,max2,min2,max3,min3,error");
+    EXPECT_EQ(rows[0], "topic,scenario,dt,max1,min1,max2,min2,max3,min3,dynamic_factor,"
+                       "static_factor,period,step_check,verdict,error");
     EXPECT_EQ(rows[1].rfind("1,startup,0.005,", 0), 0u);
     EXPECT_EQ(rows[2].rfind("1,braking-lifting,0.004,", 0), 0u);
     EXPECT_EQ(rows[60].rfind("20,braking-lowering,", 0), 0u);

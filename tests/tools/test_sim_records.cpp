@@ -94,7 +94,8 @@ TEST_F(SimRecords, EveryRecordAsItsSingleRun) {
     const std::string path = file("warianty.csv", bytes);
 
     std::string json = "[";
-    std::string csv = "line,name,scenario,dt,max1,min1,max2,min2,max3,min3,error\n";
+    std::string csv = "line,name,scenario,dt,max1,min1,max2,min2,max3,min3,dynamic_factor,"
+                      "static_factor,period,step_check,verdict,error\n";
     std::string faults;
     for (const Record& r : records) {
         for (const Scenario s : scenariosOf(m)) {
@@ -119,13 +120,19 @@ TEST_F(SimRecords, EveryRecordAsItsSingleRun) {
                 const SeriesExtremes& e = result.extremes;
                 for (const double v : {e.max1, e.min1, e.max2, e.min2, e.max3, e.min3})
                     csv += "," + numberText(v);
+                const RunDynamics d =
+                    computeRunDynamics(completedRun(valuesInput(m, valuesText(r)), result));
+                for (const DynamicQuantity* q :
+                     {&d.dynamicFactor, &d.staticFactor, &d.period, &d.stepCheckSeries1})
+                    csv += "," + (q->value ? numberText(*q->value) : std::string());
+                csv += "," + (d.verdict ? std::string(verdictKey(*d.verdict)) : std::string());
                 csv += ",\n";
             } else {
                 ASSERT_EQ(single.status, 1);
                 const std::string message = single.err.substr(0, single.err.size() - 1);
                 json +=
                     head + "\"scenario\":\"" + scenario + "\",\"error\":" + jsonText(message) + "}";
-                csv += std::to_string(r.line) + "," + csvName + "," + scenario + ",,,,,,,," +
+                csv += std::to_string(r.line) + "," + csvName + "," + scenario + ",,,,,,,,,,,,," +
                        message + "\n";
                 faults += "line " + std::to_string(r.line) + " " + scenario + ": " + message + "\n";
             }

@@ -69,7 +69,8 @@ TEST(SimVary, RowsEqualSingleRunsOfTheSameRecords) {
         const Outcome o = run(studyArgs(c, "csv"));
         const std::vector<std::string> rows = split(o.out, '\n');
         ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.count) + 2) << o.err; // + header, ""
-        EXPECT_EQ(rows[0], "value,dt,max1,min1,max2,min2,max3,min3,error");
+        EXPECT_EQ(rows[0], "value,dt,max1,min1,max2,min2,max3,min3,dynamic_factor,static_factor,"
+                           "period,step_check,verdict,error");
         const int field = *fieldByLabel(c.mechanism, c.label);
         const double from = textToDouble(c.from);
         const double to = textToDouble(c.to);
@@ -77,7 +78,7 @@ TEST(SimVary, RowsEqualSingleRunsOfTheSameRecords) {
         for (int k = 0; k < c.count; ++k) {
             SCOPED_TRACE(k);
             const std::vector<std::string> f = split(rows[static_cast<std::size_t>(k) + 1], ',');
-            ASSERT_EQ(f.size(), 9u);
+            ASSERT_EQ(f.size(), 14u);
             const double value = parse(f[0]);
             // Evenly spaced, both ends exact.
             EXPECT_NEAR(value, from + (to - from) * k / (c.count - 1),
@@ -96,17 +97,29 @@ TEST(SimVary, RowsEqualSingleRunsOfTheSameRecords) {
                 faultOf([&] { single = runScenario(record, c.s, c.steps, *arrays); });
             if (!fault.empty()) {
                 faulted = true;
-                EXPECT_EQ(f[8], fault);
+                EXPECT_EQ(f[13], fault);
                 EXPECT_EQ(f[1], "");
+                EXPECT_EQ(f[12], "");
                 continue;
             }
-            EXPECT_EQ(f[8], "");
+            EXPECT_EQ(f[13], "");
             EXPECT_EQ(parse(f[1]),
                       c.mechanism == Mechanism::Travel ? single.travel.dt : single.hoist.dt);
             const SeriesExtremes& e = single.extremes;
             const double expected[] = {e.max1, e.min1, e.max2, e.min2, e.max3, e.min3};
             for (int j = 0; j < 6; ++j)
                 EXPECT_EQ(parse(f[static_cast<std::size_t>(j) + 2]), expected[j]) << j;
+            const RunDynamics d = computeRunDynamics(completedRun(record, single));
+            const DynamicQuantity* quantities[] = {&d.dynamicFactor, &d.staticFactor, &d.period,
+                                                   &d.stepCheckSeries1};
+            for (std::size_t j = 0; j < 4; ++j) {
+                if (quantities[j]->value)
+                    EXPECT_EQ(parse(f[j + 8]), *quantities[j]->value) << j;
+                else
+                    EXPECT_EQ(f[j + 8], "") << j;
+            }
+            ASSERT_TRUE(d.verdict);
+            EXPECT_EQ(f[12], verdictKey(*d.verdict));
         }
         // A study with a faulting value still writes every row, and says so in its status.
         EXPECT_EQ(o.status, faulted ? 1 : 0) << o.err;
@@ -140,8 +153,9 @@ TEST(SimVary, JsonOfOneValue) {
     auto arrays = std::make_unique<ResultArrays>();
     const ScenarioResult r =
         runScenario(topicInput(Mechanism::Travel, 1), Scenario::TravelStartUp, 100, *arrays);
-    EXPECT_EQ(o.out, "[{\"value\":750,\"dt\":" + numberText(r.travel.dt) +
-                         ",\"extremes\":" + extremesJsonText(r.extremes) +
+    const RunDynamics d = computeRunDynamics(completedRun(topicInput(Mechanism::Travel, 1), r));
+    EXPECT_EQ(o.out, "[{\"value\":750,\"dt\":" + numberText(r.travel.dt) + ",\"extremes\":" +
+                         extremesJsonText(r.extremes) + ",\"dynamics\":" + dynamicsJsonText(d) +
                          "},{\"value\":0,\"error\":\"" + faultOf([&] {
                              MechanismRecord z = topicInput(Mechanism::Travel, 1);
                              z.travel.motorSpeed = 0;
