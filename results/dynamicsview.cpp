@@ -7,12 +7,8 @@ namespace kolvera::ui {
 
 namespace {
 
-// The value text of the row named `name`.
-QString rowValue(const std::vector<DynamicsRow>& rows, std::string_view name) {
-    for (const DynamicsRow& r : rows)
-        if (r.name == name)
-            return toQString(r.value);
-    return {};
+QString rowValue(const std::vector<DynamicsRow>& rows, std::size_t index) {
+    return index < rows.size() ? toQString(rows[index].value) : QString();
 }
 
 } // namespace
@@ -29,8 +25,8 @@ DynamicsView dynamicsView(const MechanismRecord& record, const ScenarioResult& r
     v.marks.steady = d.steady.value;
     v.dynamicFactorValue = d.dynamicFactor.value;
     v.periodValue = d.period.value;
-    v.period = rowValue(v.rows, "okres drgań własnych");
-    v.dynamicFactor = rowValue(v.rows, "współczynnik dynamiczny");
+    v.period = rowValue(v.rows, kPeriodRow);
+    v.dynamicFactor = rowValue(v.rows, kDynamicFactorRow);
     v.verdictName = toQString(verdictText(d));
     return v;
 }
