@@ -125,7 +125,8 @@ void DynamicsWindow::showDynamics(const QString& heading, const std::vector<Dyna
     HeadingLabel->setText(heading);
     m_rows = rows;
     const int count = static_cast<int>(rows.size());
-    if (DynamicsGrid->rowCount() != count)
+    const bool resized = DynamicsGrid->rowCount() != count;
+    if (resized)
         DynamicsGrid->setRowCount(count);
     for (int r = 0; r < count; ++r) {
         const DynamicsRow& row = rows[static_cast<std::size_t>(r)];
@@ -146,8 +147,11 @@ void DynamicsWindow::showDynamics(const QString& heading, const std::vector<Dyna
                 item->setToolTip(toQString(row.fault));
         }
     }
-    VerdictLabel->setText(verdict);
-    fitTableHeight();
+    if (VerdictLabel->text() != verdict)
+        VerdictLabel->setText(verdict);
+    // Laying the window out again costs more than the rest: only for a new row count.
+    if (resized)
+        fitTableHeight();
 }
 
 void DynamicsWindow::showNoDynamics(const QString& heading, const QString& reason) {

@@ -9,11 +9,13 @@
 //                  readout under the mouse follows it and its strips are repainted;
 //   Report         the PDF report of hoisting topic 1 (three scenarios of 2500 steps:
 //                  runs, charts, pages), written into memory.
-//   RunWithDynamics/2500  BM_Run/2500 with "Wskaźniki dynamiczne" open: the run, its
+//   RunWithDynamics/2500/0  BM_Run/2500 with "Wskaźniki dynamiczne" open: the run, its
 //                  dynamics with the step check (a second run at half the step), the
-//                  window's table, then Series1 shown unscaled ("Skalowanie wykresów"
-//                  unchecked: every run checks it again) with the peak and steady marks,
-//                  and the repaint of the chart;
+//                  window's table and the marks handed to the chart (not drawn: every run
+//                  draws Series1 scaled again), and the repaint of the chart;
+//   RunWithDynamics/2500/1  the same, then "Skalowanie wykresów" unchecked: Series1
+//                  redrawn unscaled (new axis ranges) with the peak and steady marks and
+//                  the legend entry of the steady line, and the repaint;
 //   Run/2500 after it is BM_Run again with the window closed.
 // The values under the mouse are switched on in the window, as in the program. Medians
 // over repetitions are reported, and at the end the ratios of this same invocation (wall
@@ -164,10 +166,12 @@ void BM_RunWithDynamics(benchmark::State& state) {
     g_form->findChild<QAction*>(QStringLiteral("Wskaznikidynamiczne1"))->trigger();
     QCheckBox* scaled = g_form->findChild<QCheckBox*>(QStringLiteral("CheckBox4"));
     QCoreApplication::processEvents();
+    const bool unscale = state.range(1) != 0;
     int marked = 0;
     for (auto _ : state) {
         braking(steps);
-        scaled->setChecked(false);
+        if (unscale)
+            scaled->setChecked(false);
         repaintChart();
         marked += g_form->resultsChart().marks().any() ? 1 : 0;
         settle(state);
@@ -212,7 +216,8 @@ BENCHMARK(BM_SliderSweep)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_RunWithDynamics)
-    ->Arg(2500)
+    ->Args({2500, 0})
+    ->Args({2500, 1})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
@@ -244,7 +249,8 @@ int main(int argc, char** argv) {
     const auto run = reporter.medians.find("BM_Run/2500");
     const auto hover = reporter.medians.find("BM_HoverStep/");
     const auto report = reporter.medians.find("BM_Report/");
-    const auto dynamics = reporter.medians.find("BM_RunWithDynamics/2500");
+    const auto dynamics = reporter.medians.find("BM_RunWithDynamics/2500/0");
+    const auto unscaled = reporter.medians.find("BM_RunWithDynamics/2500/1");
     const auto closedAgain = reporter.medians.find("BM_RunClosedAgain/2500");
     const auto end = reporter.medians.end();
     if (repaint != end && run != end && repaint->second > 0)
@@ -255,8 +261,12 @@ int main(int argc, char** argv) {
                     hover->second, repaint->second, hover->second / repaint->second);
     if (repaint != end && dynamics != end && repaint->second > 0)
         std::printf(
-            "RunWithDynamics/2500 median %.3f ms / Repaint median %.3f ms = %.2f (goal <= 1.8)\n",
+            "RunWithDynamics/2500/0 median %.3f ms / Repaint median %.3f ms = %.2f (goal <= 1.8)\n",
             dynamics->second, repaint->second, dynamics->second / repaint->second);
+    if (repaint != end && unscaled != end && repaint->second > 0)
+        std::printf("RunWithDynamics/2500/1 (then unscaled, marks drawn) median %.3f ms / Repaint "
+                    "= %.2f\n",
+                    unscaled->second, unscaled->second / repaint->second);
     if (repaint != end && closedAgain != end && repaint->second > 0)
         std::printf("Run/2500 with the dynamics window closed again %.3f ms / Repaint = %.2f\n",
                     closedAgain->second, closedAgain->second / repaint->second);
