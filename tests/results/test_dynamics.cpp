@@ -419,6 +419,17 @@ TEST(Dynamics, AFaultMakesItsQuantityNoneWithTheMessage) {
     const std::vector<DynamicsRow> rows = dynamicsRows(d, Scenario::TravelStartUp);
     EXPECT_EQ(rows[4].value, "błąd");
     EXPECT_EQ(rows[4].fault, kDivisionByZeroMessage);
+
+    // Without the record the step check cannot run: it and the verdict are none, with a
+    // note, and nothing else changes.
+    run = completedRun(rec, base.result);
+    run.record = nullptr;
+    const RunDynamics noRecord = computeRunDynamics(run);
+    EXPECT_FALSE(noRecord.stepCheck.max1.has());
+    EXPECT_FALSE(noRecord.stepCheck.max1.fault.empty());
+    EXPECT_FALSE(noRecord.verdict);
+    EXPECT_EQ(noRecord.verdictFault, noRecord.stepCheck.max1.fault);
+    EXPECT_EQ(*noRecord.dynamicFactor.value, *base.dynamics.dynamicFactor.value);
 }
 
 TEST(DynamicsTexts, RowsAndSentences) {
