@@ -171,6 +171,34 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(text));
     }
 
+    void zeroStepAndFaultedRunsAreExplained() {
+        // Hoisting with a short rope: dt = 0, every point at rest; the window says why.
+        destroyResultsWindow();
+        HoistWorkParams = convertHoistTopic(1);
+        HoistWorkParams.liftHeight = 0.5;
+        InputMode = 3; // hoisting from the keyboard: the working record as it is
+        HoistKeyboardParams = HoistWorkParams;
+        createResultsWindow();
+        form->showModeless();
+        DynamicsWindow* w = openDynamics();
+        QVERIFY2(child<QLabel>(w, "VerdictLabel")
+                     ->text()
+                     .startsWith(QString::fromUtf8("Krok całkowania równy 0")),
+                 qPrintable(child<QLabel>(w, "VerdictLabel")->text()));
+        // A run that faults (a hoisting record of zeros) has no dynamics: a sentence, an
+        // empty table, no marks, no error box from the window.
+        destroyResultsWindow();
+        HoistKeyboardParams = HoistParams{};
+        createResultsWindow();
+        form->showModeless();
+        const auto boxesBefore = boxes.size();
+        w = openDynamics();
+        QCOMPARE(boxes.size(), boxesBefore);
+        QCOMPARE(child<QTableWidget>(w, "DynamicsGrid")->rowCount(), 0);
+        QVERIFY(child<QLabel>(w, "VerdictLabel")->text().contains(QString::fromUtf8("błąd")));
+        QVERIFY(!form->resultsChart().marks().any());
+    }
+
     void marksOnlyWhileOpenAndUnscaled() {
         ui::ResultsChart& chart = form->resultsChart();
         DynamicsWindow* w = openDynamics();
