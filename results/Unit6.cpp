@@ -8,9 +8,11 @@
 #include "results/chartactions.h"
 #include "results/chartrun.h"
 #include "results/chartview.h"
+#include "results/dynamicswindow.h"
 #include "results/readouts.h"
 #include "results/report.h"
 #include "results/resultfiles.h"
+#include "results/run.h"
 #include "results/whatif.h"
 #include "ui/accessibility.h"
 #include "ui/application.h"
@@ -124,6 +126,10 @@ void TForm6::createMenus() {
     Zmianaparametru1->setObjectName(QStringLiteral("Zmianaparametru1"));
     connect(Zmianaparametru1, &QAction::triggered, this,
             guarded(this, &TForm6::Zmianaparametru1Click));
+    Wskaznikidynamiczne1 = Analiza1->addAction(utf8("&Wskaźniki dynamiczne..."));
+    Wskaznikidynamiczne1->setObjectName(QStringLiteral("Wskaznikidynamiczne1"));
+    connect(Wskaznikidynamiczne1, &QAction::triggered, this,
+            guarded(this, &TForm6::Wskaznikidynamiczne1Click));
 }
 
 void TForm6::createPanel() {
@@ -292,6 +298,8 @@ void TForm6::createChartMenu() {
                               &TForm6::Drukowaniewykresu1Click);
     Zmianaparametru2 = item(PopupMenu1, "Zmianaparametru2", "&Zmiana parametru...",
                             &TForm6::Zmianaparametru1Click);
+    Wskaznikidynamiczne2 = item(PopupMenu1, "Wskaznikidynamiczne2", "&Wskaźniki dynamiczne...",
+                                &TForm6::Wskaznikidynamiczne1Click);
     PopupMenu1->addSeparator();
     PopupMenu1->addActions({Zapiszdane1, Zapiszwykres1, Zapiszraport1});
 
@@ -401,8 +409,11 @@ void TForm6::runScenario(Scenario s, RunKind kind) {
     const bool travel = isTravel(s);
     // A parameter study window follows every run, also one a fault ends early.
     m_lastRun = s;
-    m_extremesShown = false;
+    m_lastRunComplete = false;
+    // The dynamics window and the chart's marks follow too, and the chart's description
+    // for screen readers, before the parameter study.
     const auto announce = qScopeGuard([this, s] {
+        refreshDynamics();
         describeChart();
         emit scenarioRan(s);
     });
@@ -438,8 +449,8 @@ void TForm6::runScenario(Scenario s, RunKind kind) {
                                 CheckBox3->isChecked(), CheckBox4->isChecked()};
     ui::drawRunSeries(*m_chart, s, Results, StepCount, lastTimeStep(s), boxes, LastSeriesExtremes,
                       LastSeriesScaling, [&] {
+                          m_lastRunComplete = true;
                           refreshExtremeReadout(travel, kind);
-                          m_extremesShown = true;
                       });
 }
 
@@ -549,10 +560,12 @@ void TForm6::series1BoxClick() {
     Scenario s;
     if (!currentScenario(s))
         return;
+    const kolvera::ui::ResultsChart::UpdateGroup chartUpdate(*m_chart);
     if (CheckBox1->isChecked())
         drawSeries1(s, CheckBox4->isChecked());
     else
         m_chart->clearSeries(1);
+    refreshDynamicsMarks();
 }
 
 void TForm6::arraySeriesBoxClick(int n, const QCheckBox* box) {
@@ -593,7 +606,7 @@ void TForm6::describeChart() {
                       ? utf8("Wykres bez serii.")
                       : utf8("Serie: ") + shown.join(QStringLiteral(", ")) + QLatin1Char('.');
     Scenario s;
-    if (m_extremesShown && currentScenario(s))
+    if (m_lastRunComplete && currentScenario(s))
         description += utf8(" Ekstrema: ") +
                        QString::fromStdString(kolvera::extremesSummary(kolvera::LastSeriesExtremes,
                                                                        kolvera::isTravel(s))) +
@@ -617,10 +630,12 @@ void TForm6::Zamknij2Click() {
         if (form)
             form->hide();
     m_chart->clearAll();
+    m_lastRunComplete = false;
+    m_dynamicsMarks = {};
+    m_chart->clearMarks();
     RadioButton3->hide();
     Edit1->clear();
     Edit8->clear();
-    m_extremesShown = false;
     InputMode = kolvera::kInputModeNone;
     setFileActionsEnabled(false); // the chart is empty, no run is shown
     describeChart();
@@ -806,4 +821,63 @@ void TForm6::Zmianaparametru1Click() {
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         m_whatIf->raise();
     m_whatIf->activateWindow();
+}
+
+// ---------------------------------------------------------------- dynamics
+
+void TForm6::Wskaznikidynamiczne1Click() {
+    if (!m_dynamics) {
+        m_dynamics = new kolvera::ui::DynamicsWindow(this);
+        // Shown or hidden, the chart's marks come or go with it.
+        connect(m_dynamics, &kolvera::ui::DynamicsWindow::visibilityChanged, this,
+                [this] { kolvera::ui::runGuarded([this] { refreshDynamicsMarks(); }); });
+    }
+    // Filled before it is shown, so that it is placed at its full size.
+    refreshDynamics(true);
+    m_dynamics->open();
+}
+
+void TForm6::refreshDynamicsMarks() {
+    // Over Series1 as drawn unscaled only: scaled, its values are not those of the marks.
+    const bool shown =
+        m_dynamics && m_dynamics->isVisible() && CheckBox1->isChecked() && !CheckBox4->isChecked();
+    m_chart->setMarks(shown ? m_dynamicsMarks : kolvera::ui::ChartMarks{});
+}
+
+void TForm6::refreshDynamics(bool opening) {
+    using namespace kolvera;
+    if (!m_dynamics || (!opening && !m_dynamics->isVisible()))
+        return; // computed only for the window: a run with it closed costs nothing more
+    const QRadioButton* shown = RadioButton3->isChecked()   ? RadioButton3
+                                : RadioButton2->isChecked() ? RadioButton2
+                                                            : RadioButton1;
+    const QString heading = utf8("%1, %2 kroków").arg(shown->text()).arg(StepCount);
+    m_dynamicsMarks = {};
+    if (!m_lastRun) {
+        m_dynamics->showNoDynamics(QString(),
+                                   utf8("Okno wykresów nie pokazało jeszcze żadnego przebiegu."));
+    } else if (!m_lastRunComplete) {
+        m_dynamics->showNoDynamics(
+            heading, utf8("Obliczenia przebiegu przerwał błąd: nie ma wskaźników dynamicznych."));
+    } else {
+        // The window's run as the core's runs describe theirs.
+        const Scenario s = *m_lastRun;
+        ScenarioResult run;
+        run.scenario = s;
+        run.steps = std::clamp(StepCount, 0, kMaxRunSteps);
+        run.travel = LastTravelCoefficients;
+        run.hoist = LastHoistCoefficients;
+        run.extremes = LastSeriesExtremes;
+        run.arrays = &Results;
+        MechanismRecord record;
+        record.mechanism = mechanismOf(s);
+        record.travel = TravelWorkParams;
+        record.hoist = HoistWorkParams;
+        if (!m_checkArrays)
+            m_checkArrays = std::make_unique<ResultArrays>();
+        const ui::DynamicsView view = ui::dynamicsView(record, run, m_checkArrays.get());
+        m_dynamics->showDynamics(heading, view.rows, view.verdict);
+        m_dynamicsMarks = view.marks;
+    }
+    refreshDynamicsMarks();
 }

@@ -13,6 +13,10 @@
 // Zapiszraport1Click; the work is in resultfiles.h and report.h).
 // "Analiza" > "Zmiana parametru..." (Zmianaparametru1Click, also in the pop-up menu)
 // opens the parameter study window, which follows the runs through scenarioRan.
+// "Analiza" > "Wskaźniki dynamiczne..." (Wskaznikidynamiczne1Click, also in the pop-up
+// menu) opens the dynamics window; while it is shown, every run computes the dynamics of
+// what it drew (refreshDynamics) and the chart marks the peak and the steady value of
+// Series1 when it is drawn unscaled (refreshDynamicsMarks).
 #include "results/chart.h"
 #include "results/series.h"
 #include "ui/formbase.h"
@@ -40,8 +44,9 @@ class QRadioButton;
 class QSlider;
 
 namespace kolvera::ui {
+class DynamicsWindow;
 class WhatIfWindow;
-}
+} // namespace kolvera::ui
 
 class TForm6 : public kolvera::ui::FormBase {
     Q_OBJECT
@@ -80,9 +85,12 @@ public:
     void Zapiszwykres1Click();
     void Zapiszraport1Click();
     void Zmianaparametru1Click();
+    void Wskaznikidynamiczne1Click();
 
     // The parameter study window (nullptr until first opened).
     kolvera::ui::WhatIfWindow* whatIfWindow() const { return m_whatIf; }
+    // The dynamics window (nullptr until first opened).
+    kolvera::ui::DynamicsWindow* dynamicsWindow() const { return m_dynamics; }
 
     // The application printer: shared by the printer set-up and the print dialog, so a
     // choice made in the set-up applies to the next print. Created on first use.
@@ -142,6 +150,10 @@ private:
     int screenDpi() const;
     void createFileActions();
     void setFileActionsEnabled(bool on);
+    // The dynamics of the last run into the dynamics window and the chart's marks (only
+    // while that window is shown).
+    void refreshDynamics(bool opening = false);
+    void refreshDynamicsMarks();
 
     std::unique_ptr<kolvera::ui::ResultsChart> m_chart;
 
@@ -174,11 +186,18 @@ private:
     // The scenario of the last run, for a parameter study window opened after it.
     std::optional<kolvera::Scenario> m_lastRun;
     kolvera::ui::WhatIfWindow* m_whatIf = nullptr;
-    // The extreme readout shows the last run's extremes (false after a fault before them).
-    bool m_extremesShown = false;
+    // The last run drew its series and read its extremes (a fault before that leaves
+    // it without dynamics, as without extremes).
+    bool m_lastRunComplete = false;
+    kolvera::ui::DynamicsWindow* m_dynamics = nullptr;
+    kolvera::ui::ChartMarks m_dynamicsMarks; // of the last run, for the boxes' redraws
+    // The step check's run (allocated when the dynamics window first needs it).
+    std::unique_ptr<kolvera::ResultArrays> m_checkArrays;
     QMenu* Analiza1 = nullptr;
     QAction* Zmianaparametru1 = nullptr;
     QAction* Zmianaparametru2 = nullptr;
+    QAction* Wskaznikidynamiczne1 = nullptr;
+    QAction* Wskaznikidynamiczne2 = nullptr;
     QFrame* Panel1 = nullptr;
     QChartView* Chart1 = nullptr;
     QGroupBox* RadioGroup1 = nullptr;

@@ -92,6 +92,9 @@ void setAxisRange(QValueAxis* axis, double lo, double hi, int targetTicks) {
 // shape is its rectangle: there is no outline to build when the points change.
 class CurveItem final : public QGraphicsObject {
 public:
+    // Pixels the peak's marker reaches around its point.
+    static constexpr double kMarkReach = 6;
+
     // Series 1..3 at 0..2, then the comparison curves (nullptr until the chart has them).
     using SeriesList = std::array<QLineSeries*, 2 * ResultsChart::kSeriesCount>;
 
@@ -124,9 +127,20 @@ public:
         update();
     }
 
+    // The dynamics marks over Series1: drawn after all curves, in `pen` (the steady line)
+    // and a filled marker of `peakColor`.
+    void setMarks(const ChartMarks& marks, const QPen& pen, const QColor& peakColor) {
+        m_marks = marks;
+        m_markPen = pen;
+        m_peakColor = peakColor;
+        update();
+    }
+
     QRectF boundingRect() const override {
-        // The clip below reaches at most one pixel past the plot area.
-        return QRectF(QPointF(-1, -1), m_size + QSizeF(2, 2));
+        // The curves' clip reaches at most one pixel past the plot area, the peak's marker
+        // kMarkReach pixels.
+        return QRectF(QPointF(-kMarkReach, -kMarkReach),
+                      m_size + QSizeF(2 * kMarkReach, 2 * kMarkReach));
     }
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) override {
@@ -177,6 +191,16 @@ public:
             drawRun(painter);
         }
         painter->restore();
+        if (m_marks.any()) {
+            // The steady line inside the plot area; the peak's marker whole, also where the
+            // peak lies on the plot area's edge.
+            painter->save();
+            painter->setClipRect(
+                clipRect().adjusted(-kMarkReach, -kMarkReach, kMarkReach, kMarkReach),
+                Qt::IntersectClip);
+            drawMarks(painter, x0, y0, scaleX, scaleY);
+            painter->restore();
+        }
     }
 
 private:
@@ -211,13 +235,47 @@ private:
             painter->drawPolyline(m_pixels);
     }
 
+    void drawMarks(QPainter* painter, double x0, double y0, double scaleX, double scaleY) const {
+        const double height = m_size.height();
+        if (m_marks.steady && std::isfinite(*m_marks.steady)) {
+            const double y = height - (*m_marks.steady - y0) * scaleY;
+            painter->save();
+            painter->setClipRect(clipRect(), Qt::IntersectClip);
+            painter->setPen(m_markPen);
+            painter->drawLine(QPointF(0, y), QPointF(m_size.width(), y));
+            painter->restore();
+        }
+        if (m_marks.peak && std::isfinite(m_marks.peak->x()) && std::isfinite(m_marks.peak->y())) {
+            // A small diamond, 9 pixels across, outlined in black so that it stands out
+            // on the curve it sits on.
+            const QPointF c((m_marks.peak->x() - x0) * scaleX,
+                            height - (m_marks.peak->y() - y0) * scaleY);
+            constexpr double r = kMarkReach - 1.5;
+            const QPolygonF diamond{c + QPointF(0, -r), c + QPointF(r, 0), c + QPointF(0, r),
+                                    c + QPointF(-r, 0)};
+            painter->setRenderHint(QPainter::Antialiasing, true);
+            painter->setPen(QPen(Qt::black, 1));
+            painter->setBrush(m_peakColor);
+            painter->drawPolygon(diamond);
+            painter->setBrush(Qt::NoBrush);
+            painter->setRenderHint(QPainter::Antialiasing, false);
+        }
+    }
+
     QValueAxis* m_axisX;
     QValueAxis* m_axisY;
     SeriesList m_series;
     std::array<QList<QPointF>, 2 * ResultsChart::kSeriesCount> m_points;
     QSizeF m_size;
     QPolygonF m_pixels; // pixels of the run being drawn, kept between paints
+    ChartMarks m_marks;
+    QPen m_markPen;
+    QColor m_peakColor;
 };
+
+QString steadyMarkTitle() {
+    return QString::fromUtf8("wartość ustalona");
+}
 
 QString designTimeChartTitle() {
     return QStringLiteral("Wykres momentow i predkosci przy ...");
@@ -352,6 +410,9 @@ ResultsChart::ResultsChart() {
 }
 
 ResultsChart::~ResultsChart() {
+    // The steady line's series is the chart's while in it, ours otherwise.
+    if (!m_steadyInChart)
+        delete m_steadySeries.data();
     // Still ours unless a view's scene has deleted it already.
     delete m_chart.data();
 }
@@ -479,6 +540,15 @@ void ResultsChart::commit() {
     bool changed = false;
     for (const auto& p : m_pending)
         changed = changed || p.has_value();
+    if (m_pendingMarks) {
+        m_marks = std::move(*m_pendingMarks);
+        m_pendingMarks.reset();
+        applyMarks();
+        if (!changed) {
+            setRanges(m_rangesHeld);
+            return;
+        }
+    }
     if (!changed)
         return;
     for (std::size_t i = 0; i < m_pending.size(); ++i) {
@@ -523,6 +593,11 @@ void ResultsChart::setRanges(bool held) {
             yHi = std::max(yHi, p.y());
         }
     }
+    // The steady line is seen where it lies, also off the curves.
+    if (m_marks.steady && std::isfinite(*m_marks.steady) && xLo <= xHi) {
+        yLo = std::min(yLo, *m_marks.steady);
+        yHi = std::max(yHi, *m_marks.steady);
+    }
     // Held ranges only widen: the ranges set last stay unless a point lies beyond them.
     if (held && xLo <= xHi) {
         xLo = std::min(xLo, m_axisX->min());
@@ -564,8 +639,61 @@ void ResultsChart::setSeriesColor(int n, const QColor& color) {
     QPen pen = s->pen();
     pen.setColor(color);
     s->setPen(pen);
+    if (n == 1)
+        applyMarks(); // the marks are drawn in Series1's colour
     if (QLineSeries* c = m_comparison[static_cast<std::size_t>(n - 1)])
         c->setPen(comparisonPen(color));
+}
+
+// ---------------------------------------------------------------- dynamics marks
+
+QPen ResultsChart::steadyPen(const QColor& series1Color) {
+    // A darker shade of Series1's colour, so that the line reads as belonging to it and
+    // still stands apart from the curve where the two meet.
+    QPen pen(series1Color.darker(150), 1, Qt::DashLine);
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+void ResultsChart::setMarks(const ChartMarks& marks) {
+    // The same marks again change nothing (a run with the dynamics window closed sets
+    // none, as before, and repaints nothing more).
+    const ChartMarks& now = this->marks();
+    if (now.peak == marks.peak && now.steady == marks.steady)
+        return;
+    const UpdateGroup group(*this);
+    m_pendingMarks = marks;
+}
+
+QLineSeries* ResultsChart::steadySeries() const {
+    return m_steadyInChart ? m_steadySeries.data() : nullptr;
+}
+
+// The legend entry of the steady line is a series that holds no points, in the chart
+// only while the line is drawn; the line and the marker are drawn by the curve item.
+void ResultsChart::applyMarks() {
+    const QPen pen = steadyPen(seriesColor(1));
+    const bool steady = m_marks.steady.has_value();
+    if (steady && !m_steadySeries) {
+        m_steadySeries = new QLineSeries;
+        m_steadySeries->setObjectName(QStringLiteral("SteadySeries"));
+        m_steadySeries->setName(steadyMarkTitle());
+        m_steadySeries->setPointsVisible(false);
+        m_steadySeries->setPointLabelsVisible(false);
+    }
+    if (m_steadySeries && m_steadySeries->pen() != pen)
+        m_steadySeries->setPen(pen);
+    if (steady && !m_steadyInChart) {
+        m_chart->addSeries(m_steadySeries);
+        m_steadySeries->attachAxis(m_axisX);
+        m_steadySeries->attachAxis(m_axisY);
+        m_steadyInChart = true;
+    } else if (!steady && m_steadyInChart) {
+        m_chart->removeSeries(m_steadySeries);
+        m_steadyInChart = false;
+    }
+    if (m_curves)
+        m_curves->setMarks(m_marks, pen, seriesColor(1));
 }
 
 // ---------------------------------------------------------------- comparison curves
@@ -660,6 +788,10 @@ void ResultsChart::render(QPainter* painter, const QRectF& target) {
     if (drawn != oldGeometry)
         chart->setGeometry(drawn);
     chart->layout()->activate();
+    // The legend lays out its entries by a posted request; a series added or taken away
+    // just before (the steady line's entry) must be in the picture without waiting for it.
+    if (QGraphicsLayout* legendLayout = chart->legend()->layout())
+        legendLayout->activate();
     scene->render(painter, target, drawn);
     if (drawn != oldGeometry)
         chart->setGeometry(oldGeometry);

@@ -60,6 +60,18 @@ QList<QPointF> arrayPoints(const std::array<double, kResultCapacity>& values, in
 QList<QPointF> series1Points(const ResultArrays& r, int steps, Scenario s, double dt,
                              const SeriesScaling* scaling);
 
+// Marks of the dynamics of a run over Series1 as drawn unscaled: a small marker at the
+// first peak (time [s], value in Series1's unit) and a thin dashed horizontal line at the
+// steady value, which has a legend entry of its own. Either may be missing (a quantity
+// the run could not give).
+struct ChartMarks {
+    std::optional<QPointF> peak;
+    std::optional<double> steady;
+    bool any() const { return peak.has_value() || steady.has_value(); }
+};
+// The legend text of the steady-value line.
+QString steadyMarkTitle();
+
 class CurveItem; // draws the curves; defined in chart.cpp
 class HoverItem; // the values under the mouse; results/hover.h
 
@@ -158,6 +170,18 @@ public:
     // The comparison pen of a series colour: a thin dashed line, lighter than the series.
     static QPen comparisonPen(const QColor& seriesColor);
 
+    // The dynamics marks (see ChartMarks). A chart has none until setMarks; one without
+    // marks looks exactly as before (no legend entry, the same axis ranges). The steady
+    // line counts in the axis ranges, so that it is seen also when the curve never
+    // reaches it. Deferred by an update group like the points.
+    void setMarks(const ChartMarks& marks);
+    void clearMarks() { setMarks(ChartMarks{}); }
+    const ChartMarks& marks() const { return m_pendingMarks ? *m_pendingMarks : m_marks; }
+    // The legend's series of the steady line (nullptr while the chart has no steady mark).
+    QLineSeries* steadySeries() const;
+    // Marker and line pens of a Series1 colour.
+    static QPen steadyPen(const QColor& series1Color);
+
     // While held, the axis ranges only widen to take in new points and never narrow, so
     // that curves changing fast (a slider being dragged) move within a fixed frame, and
     // the axes are not laid out again for every change. Off at first: every commit fits
@@ -175,6 +199,7 @@ public:
 
 private:
     void commit();
+    void applyMarks();
     void setRanges(bool held);
     void applyBackground();
 
@@ -192,6 +217,12 @@ private:
     std::array<QList<double>, kSeriesCount> m_readValues;
     std::array<std::optional<QList<double>>, kSeriesCount> m_pendingReadValues;
     QPointer<HoverItem> m_hover;
+    ChartMarks m_marks;
+    std::optional<ChartMarks> m_pendingMarks;
+    // Created on the first steady mark; in the chart (and its legend) only while shown,
+    // owned by the chart then and by this object otherwise.
+    QPointer<QLineSeries> m_steadySeries;
+    bool m_steadyInChart = false;
     int m_groupDepth = 0;
     bool m_rangesHeld = false;
     std::unique_ptr<QGraphicsScene> m_ownScene;

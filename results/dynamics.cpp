@@ -161,6 +161,10 @@ CompletedRun completedRun(const MechanismRecord& record, const ScenarioResult& r
 }
 
 RunDynamics computeRunDynamics(const CompletedRun& run, ResultArrays& scratch) {
+    return computeRunDynamics(run, &scratch);
+}
+
+RunDynamics computeRunDynamics(const CompletedRun& run, ResultArrays* scratch) {
     RunDynamics d;
     const Scenario s = run.scenario;
     const TwoMass t = twoMassOf(run);
@@ -191,9 +195,11 @@ RunDynamics computeRunDynamics(const CompletedRun& run, ResultArrays& scratch) {
     }
     d.omegaDt = checkedQuantity([&] { return (Ext(need(d.omega0)) * Ext(t.dt)).toDouble(); });
 
-    computeStepCheck(run, t, points, scratch, d);
-    d.stepCheckSeries1 =
-        checkedQuantity([&] { return std::max(need(d.stepCheck.max1), need(d.stepCheck.min1)); });
+    if (scratch) {
+        computeStepCheck(run, t, points, *scratch, d);
+        d.stepCheckSeries1 = checkedQuantity(
+            [&] { return std::max(need(d.stepCheck.max1), need(d.stepCheck.min1)); });
+    }
 
     if (t.dt == 0.0) {
         d.verdict = StepVerdict::ZeroStep;
@@ -201,6 +207,8 @@ RunDynamics computeRunDynamics(const CompletedRun& run, ResultArrays& scratch) {
         d.verdictFault = d.omegaDt.fault;
     } else if (*d.omegaDt.value >= kRk4StabilityLimit) {
         d.verdict = StepVerdict::Unstable;
+    } else if (!scratch) {
+        // No step check asked for: no verdict that needs one.
     } else if (!d.stepCheckSeries1.has()) {
         d.verdictFault = d.stepCheckSeries1.fault;
     } else {

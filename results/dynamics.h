@@ -95,6 +95,11 @@ CompletedRun completedRun(const MechanismRecord& record, const ScenarioResult& r
 RunDynamics computeRunDynamics(const CompletedRun& run, ResultArrays& scratch);
 // The same with arrays allocated for the call.
 RunDynamics computeRunDynamics(const CompletedRun& run);
+// Without `scratch` (nullptr) the step check is left out: the step check, its series-1
+// value and a verdict that needs them are none (a zero step and an unstable step are
+// still told). For figures read while a value streams in (the parameter window's
+// ratios), where a second run at half the step would double the cost.
+RunDynamics computeRunDynamics(const CompletedRun& run, ResultArrays* scratch);
 
 // The keys of kolvera-sim's JSON and CSV for the verdict.
 std::string_view verdictKey(StepVerdict v);

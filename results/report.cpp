@@ -6,6 +6,7 @@
 #include "model/scenario.h"
 #include "results/chartexport.h"
 #include "results/chartrun.h"
+#include "results/dynamicsview.h"
 #include "results/readouts.h"
 #include "results/run.h"
 #include "results/runtable.h"
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -148,10 +150,10 @@ public:
     // A table of rows at (x, y): names left, values right-aligned; optional header row.
     // Returns its height.
     double table(double x, double y, const std::vector<double>& widths,
-                 const std::vector<QStringList>& rows, bool header) {
-        const QFont normal = reportFont(9.5);
-        const QFont bold = reportFont(9.5, true);
-        const double rowHeight = 5.6;
+                 const std::vector<QStringList>& rows, bool header, double points = 9.5,
+                 double rowHeight = 5.6) {
+        const QFont normal = reportFont(points);
+        const QFont bold = reportFont(points, true);
         double top = y;
         double total = 0;
         for (double w : widths)
@@ -176,6 +178,40 @@ public:
             m_painter.setPen(QPen(QColor(0x9F, 0x9F, 0x9F), dots(0.15)));
             m_painter.drawLine(QPointF(dots(x), dots(top)), QPointF(dots(x + total), dots(top)));
         }
+        return top - y;
+    }
+
+    // A dense table of many rows (the answer key): small type, every column after the
+    // first two right-aligned, a header row. Returns its height.
+    double compactTable(double x, double y, const std::vector<double>& widths,
+                        const std::vector<QStringList>& rows) {
+        const QFont normal = reportFont(7.5);
+        const QFont bold = reportFont(7.5, true);
+        const double rowHeight = 3.9;
+        double total = 0;
+        for (double w : widths)
+            total += w;
+        double top = y;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            if (r == 0)
+                m_painter.fillRect(rect(x, top, total, rowHeight), QColor(0xE6, 0xE3, 0xE6));
+            double left = x;
+            for (std::size_t c = 0;
+                 c < widths.size() && c < static_cast<std::size_t>(rows[r].size()); ++c) {
+                m_painter.setFont(r == 0 ? bold : normal);
+                m_painter.setPen(Qt::black);
+                const Qt::Alignment align =
+                    c < 2 || c + 1 == widths.size() ? Qt::AlignLeft : Qt::AlignRight;
+                m_painter.drawText(rect(left + 1, top, widths[c] - 2, rowHeight),
+                                   static_cast<int>(align | Qt::AlignVCenter),
+                                   rows[r][static_cast<qsizetype>(c)]);
+                left += widths[c];
+            }
+            top += rowHeight;
+            m_painter.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), dots(0.1)));
+            m_painter.drawLine(QPointF(dots(x), dots(top)), QPointF(dots(x + total), dots(top)));
+        }
+        m_y = top + 3;
         return top - y;
     }
 
@@ -233,8 +269,15 @@ void inputPage(ReportPainter& out, const ReportRecord& rec, const ReportOptions&
     out.table(kMargin, out.y(), {12, 118, 40}, rows, true);
 }
 
+// The report's arrays: the runs' and the step checks'.
+struct ReportArrays {
+    std::unique_ptr<ResultArrays> run = std::make_unique<ResultArrays>();
+    std::unique_ptr<ResultArrays> check = std::make_unique<ResultArrays>();
+};
+
 void scenarioPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
-                  const ReportOptions& options, ResultArrays& arrays, ResultsChart& chart) {
+                  const ReportOptions& options, ReportArrays& reportArrays, ResultsChart& chart) {
+    ResultArrays& arrays = *reportArrays.run;
     out.newPage();
     out.line(utf8("Kolvera 1.0 — %1 — %2").arg(mechanismCaption(rec.record.mechanism), rec.source),
              reportFont(8), 3, Qt::darkGray);
@@ -249,8 +292,23 @@ void scenarioPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
                    QColor(0xC0, 0, 0));
         return;
     }
+    const DynamicsView dynamics = dynamicsView(rec.record, result, reportArrays.check.get());
     drawFinishedRun(chart, s, arrays, result.steps, result.dt());
+    // The marks sit on Series1 as drawn: scaled onto the range of Series2 like its points.
+    ChartMarks marks = dynamics.marks;
+    if (result.scalingOk) {
+        try {
+            if (marks.peak)
+                marks.peak->setY(checkedScaledValue(marks.peak->y(), result.scaling));
+            if (marks.steady)
+                marks.steady = checkedScaledValue(*marks.steady, result.scaling);
+        } catch (const FloatingPointError&) {
+            marks = {};
+        }
+    }
+    chart.setMarks(marks);
     out.chart(chart);
+    chart.clearMarks();
 
     const double top = out.y();
     out.text(kMargin, top, 82, utf8("Współczynniki równań ruchu"), reportFont(11, true),
@@ -267,6 +325,16 @@ void scenarioPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
     const double h2 =
         out.table(kMargin + 88, top + 7, {40, 42}, tableRows(extremeRows(result)), false);
     out.setY(top + 7 + std::max(h1, h2) + 6);
+    if (!dynamics.rows.empty()) {
+        out.line(utf8("Wskaźniki dynamiczne"), reportFont(11, true), 2);
+        std::vector<QStringList> rows{{utf8("Wielkość"), utf8("Jednostka"), utf8("Wartość")}};
+        for (const DynamicsRow& r : dynamics.rows)
+            rows.push_back({toQString(r.name), toQString(r.unit), toQString(r.value)});
+        // Denser than the tables above, so that the page holds all of it.
+        out.setY(out.y() + out.table(kMargin, out.y(), {100, 30, 40}, rows, true, 8.5, 4.3) + 3);
+    }
+    if (!dynamics.verdict.isEmpty())
+        out.line(dynamics.verdict, reportFont(10), 4);
     if (!result.scalingOk)
         out.notice(utf8("Skalowania nie wykonano: %1. Pierwsza seria jest narysowana bez "
                         "skalowania.")
@@ -284,8 +352,64 @@ QString recordSource(const RecordOrigin& origin) {
     return utf8("dane z klawiatury");
 }
 
-int reportPageCount(const std::vector<ReportRecord>& records) {
-    int pages = 0;
+namespace {
+
+std::vector<Mechanism> mechanismsOf(const std::vector<ReportRecord>& records) {
+    std::vector<Mechanism> out;
+    for (const ReportRecord& r : records)
+        if (std::find(out.begin(), out.end(), r.record.mechanism) == out.end())
+            out.push_back(r.record.mechanism);
+    return out;
+}
+
+// The answer key's summary of one mechanism: a row per record and scenario.
+void summaryPage(ReportPainter& out, const std::vector<ReportRecord>& records, Mechanism m,
+                 const ReportOptions& options, ReportArrays& arrays) {
+    out.newPage();
+    out.line(utf8("Kolvera 1.0"), reportFont(16, true), 1.5);
+    out.line(utf8("%1 — klucz odpowiedzi: wskaźniki dynamiczne").arg(mechanismCaption(m)),
+             reportFont(12, true), 1.5);
+    out.line(utf8("Liczba kroków symulacji: %1. Sporządzono %2, godz. %3.")
+                 .arg(options.steps)
+                 .arg(options.made.toString(QStringLiteral("dd.MM.yyyy")),
+                      options.made.toString(QStringLiteral("HH:mm"))),
+             reportFont(9), 3);
+    const bool travel = m == Mechanism::Travel;
+    std::vector<QStringList> rows{{utf8("Dane"), utf8("Wykres"), utf8("dt [s]"),
+                                   travel ? utf8("M max [Nm]") : utf8("S max [N]"),
+                                   utf8("wsp. dynamiczny"), utf8("okres [s]"),
+                                   utf8("ocena kroku")}};
+    const int dtDigits =
+        travel ? kTravelCoefficientItems[6].digits : kHoistCoefficientItems[6].digits;
+    for (const ReportRecord& rec : records) {
+        if (rec.record.mechanism != m)
+            continue;
+        for (const Scenario s : scenariosOf(m)) {
+            QStringList row{rec.source, scenarioCaption(s).remove(utf8("Wykres ")), {}, {}, {}, {},
+                            {}};
+            try {
+                const ScenarioResult result =
+                    runScenario(rec.record, s, options.steps, *arrays.run);
+                const DynamicsView d = dynamicsView(rec.record, result, arrays.check.get());
+                row[2] =
+                    toQString(formatGeneral(travel ? result.travel.dt : result.hoist.dt, dtDigits));
+                row[3] = toQString(extremeText(result.extremes, 0, travel));
+                row[4] = d.dynamicFactor;
+                row[5] = d.period;
+                row[6] = d.verdictName;
+            } catch (const FloatingPointError&) {
+                row[6] = utf8("błąd obliczeń");
+            }
+            rows.push_back(row);
+        }
+    }
+    out.compactTable(kMargin, out.y(), {32, 32, 18, 26, 24, 16, 22}, rows);
+}
+
+} // namespace
+
+int reportPageCount(const std::vector<ReportRecord>& records, bool answerKey) {
+    int pages = answerKey ? static_cast<int>(mechanismsOf(records).size()) : 0;
     for (const ReportRecord& r : records)
         pages += 1 + static_cast<int>(scenariosOf(r.record.mechanism).size());
     return pages;
@@ -300,16 +424,19 @@ void writeReport(QIODevice& device, const std::vector<ReportRecord>& records,
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
 
-    // The report's own arrays (2.4 MB, on the heap) and chart, in the window's look.
-    const auto arrays = std::make_unique<ResultArrays>();
+    // The report's own arrays (2.4 MB each, on the heap) and chart, in the window's look.
+    ReportArrays arrays;
     ResultsChart chart;
     applyChartLook(chart, options.look);
 
-    ReportPainter out(writer, reportPageCount(records));
+    ReportPainter out(writer, reportPageCount(records, options.answerKey));
+    if (options.answerKey)
+        for (const Mechanism m : mechanismsOf(records))
+            summaryPage(out, records, m, options, arrays);
     for (const ReportRecord& rec : records) {
         inputPage(out, rec, options);
         for (const Scenario s : scenariosOf(rec.record.mechanism))
-            scenarioPage(out, rec, s, options, *arrays, chart);
+            scenarioPage(out, rec, s, options, arrays, chart);
     }
     if (records.empty())
         out.newPage();

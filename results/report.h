@@ -5,7 +5,9 @@
 // mechanism: its chart as the results window draws it (the window's colours and
 // gradient, all three series, Series1 scaled), the coefficient list and the six extremes
 // written as the window's readouts write them, or the floating-point fault that ended
-// the scenario. Pages are numbered.
+// the scenario, and the table "Wskaźniki dynamiczne" with its verdict sentence (the chart
+// marks the peak of Series1 and its steady value). An answer key starts with a summary
+// page per mechanism. Pages are numbered.
 //
 // The scenarios are run on the pure core (runScenario) with arrays of the report's own
 // and drawn on a chart of the report's own, so making a report changes nothing the
@@ -35,12 +37,17 @@ QString recordSource(const RecordOrigin& origin);
 
 struct ReportOptions {
     int steps = 100; // integration steps of every scenario (the window's StepCount)
+    // A teacher's answer key (every topic): the report starts with one summary page per
+    // mechanism, a row per record and scenario with dt, max1, the dynamic factor, the
+    // period and the verdict.
+    bool answerKey = false;
     ChartLook look;
     QDateTime made; // shown in the heading
 };
 
-// Pages of a report: per record one for the input and one per scenario.
-int reportPageCount(const std::vector<ReportRecord>& records);
+// Pages of a report: the answer key's summary pages, then per record one for the input
+// and one per scenario.
+int reportPageCount(const std::vector<ReportRecord>& records, bool answerKey = false);
 
 // Writes the report as PDF into `device`. A floating-point fault of a scenario is shown
 // in the report in place of its results; nothing is thrown for it. Throws KolveraError

@@ -42,6 +42,8 @@ std::vector<FileType> typesOf(ResultFileKind kind) {
         return {std::begin(kChartTypes), std::end(kChartTypes)};
     case ResultFileKind::Report:
         return {kReportType};
+    case ResultFileKind::Study:
+        return {kDataType};
     }
     return {};
 }
@@ -60,9 +62,10 @@ void forgetSaveDialogFolder() {
 }
 
 std::optional<SaveTarget> askSaveTarget(QWidget* parent, ResultFileKind kind) {
-    static const char* const names[] = {"SaveDialog1", "SaveDialog2", "SaveDialog3"};
-    static const char* const captions[] = {"Zapisz dane", "Zapisz wykres", "Zapisz raport"};
-    static const char* const fileNames[] = {"dane.csv", "wykres.png", "raport.pdf"};
+    static const char* const names[] = {"SaveDialog1", "SaveDialog2", "SaveDialog3", "SaveDialog4"};
+    static const char* const captions[] = {"Zapisz dane", "Zapisz wykres", "Zapisz raport",
+                                           "Zapisz badanie"};
+    static const char* const fileNames[] = {"dane.csv", "wykres.png", "raport.pdf", "badanie.csv"};
     const auto k = static_cast<std::size_t>(kind);
     const std::vector<FileType> types = typesOf(kind);
 
@@ -103,6 +106,12 @@ void saveRunData(const QString& path, Scenario s, const ResultArrays& r, int ste
     const std::string table = runTableCsv(s, r, steps, dt);
     saveWhole(path, [&](QIODevice& device) {
         device.write(table.data(), static_cast<qint64>(table.size()));
+    });
+}
+
+void saveTextFile(const QString& path, const std::string& text) {
+    saveWhole(path, [&](QIODevice& device) {
+        device.write(text.data(), static_cast<qint64>(text.size()));
     });
 }
 

@@ -14,20 +14,22 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 class QWidget;
 
 namespace kolvera::ui {
 
-enum class ResultFileKind { Data, Chart, Report };
+// Study: the parameter window's study table ("Zapisz badanie...").
+enum class ResultFileKind { Data, Chart, Report, Study };
 
 struct SaveTarget {
     QString path;                                  // with the extension of its type
     ChartFileFormat format = ChartFileFormat::Png; // of a chart: by the chosen filter
 };
 
-// The save dialog of `kind` (object names SaveDialog1, SaveDialog2, SaveDialog3). It
+// The save dialog of `kind` (object names SaveDialog1 to SaveDialog4). It
 // starts in the folder of the last file chosen in this program run, at first in the
 // user's documents folder. Nothing when the user cancels. A name typed without the
 // extension of the chosen type gets it.
@@ -40,6 +42,8 @@ void forgetSaveDialogFolder();
 // <reason>") when it cannot be written.
 // The run's table (runTableCsv); `dt` is the run's time step [s].
 void saveRunData(const QString& path, Scenario s, const ResultArrays& r, int steps, double dt);
+// Text made whole in memory (a CSV table).
+void saveTextFile(const QString& path, const std::string& text);
 void saveChartFile(const QString& path, ChartFileFormat format, ResultsChart& chart, QSize size,
                    int dpi);
 void saveReportFile(const QString& path, const std::vector<ReportRecord>& records,

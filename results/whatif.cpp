@@ -9,7 +9,10 @@
 #include "results/arrays.h"
 #include "results/chart.h"
 #include "results/chartview.h"
+#include "results/dynamicsview.h"
 #include "results/readouts.h"
+#include "results/resultfiles.h"
+#include "results/studychart.h"
 #include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -36,6 +39,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -43,6 +47,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <thread>
 
 namespace kolvera::ui {
 
@@ -56,6 +61,9 @@ constexpr int kSliderDigits = 5;
 constexpr int kExactDigits = 15;
 // The ratio column: a relative change to a tenth of a per cent.
 constexpr int kRatioDigits = 4;
+// The table: the six extremes, then the dynamic factor and the period of the free
+// vibration of both runs.
+constexpr int kExtremeRows = 6;
 
 // The shortest text by the number rule (decimal comma) that reads back to `value`
 // exactly, so that a record file written from a value gives the same runs.
@@ -131,7 +139,7 @@ double zeroValueSpan(Mechanism m, int field) {
 WhatIfWindow::WhatIfWindow(QWidget* owner)
     : QWidget(owner, Qt::Window), m_chart(std::make_unique<ResultsChart>()),
       m_originalArrays(std::make_unique<ResultArrays>()),
-      m_variantArrays(std::make_unique<ResultArrays>()) {
+      m_variantArrays(std::make_unique<ResultArrays>()), m_study(std::make_unique<StudyChart>()) {
     setObjectName(QStringLiteral("WhatIfWindow"));
     setWindowTitle(utf8("Zmiana parametru"));
     setFont(formFont(11));
@@ -153,6 +161,47 @@ WhatIfWindow::~WhatIfWindow() {
     // The view's scene owns the chart item: the view goes first and takes it along.
     delete VariantChart;
     VariantChart = nullptr;
+    delete StudyChartView;
+    StudyChartView = nullptr;
+}
+
+void WhatIfWindow::createStudyPage() {
+    auto* page = new QWidget(ViewTabs);
+    page->setObjectName(QStringLiteral("StudyPage"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    StudyChartView = new ChartView(m_study->chart(), page);
+    StudyChartView->setObjectName(QStringLiteral("StudyChartView"));
+    StudyChartView->setAccessibleName(utf8("Wykres wpływu parametru"));
+    StudyChartView->setFrameStyle(QFrame::Box | QFrame::Plain);
+    StudyChartView->setLineWidth(1);
+    StudyChartView->setRenderHint(QPainter::Antialiasing, true);
+    StudyChartView->setRubberBand(QChartView::NoRubberBand);
+    StudyChartView->setDragMode(QGraphicsView::NoDrag);
+    StudyChartView->setBackgroundBrush(Qt::white);
+    StudyChartView->viewport()->setMouseTracking(true);
+    layout->addWidget(StudyChartView, 1);
+    auto* row = new QHBoxLayout;
+    StudyNoteLabel = new QLabel(page);
+    StudyNoteLabel->setObjectName(QStringLiteral("StudyNoteLabel"));
+    StudyNoteLabel->setAccessibleName(utf8("Uwagi do badania"));
+    StudyNoteLabel->setWordWrap(true);
+    SaveStudyButton = new QPushButton(utf8("Zapisz &badanie..."), page);
+    SaveStudyButton->setObjectName(QStringLiteral("SaveStudyButton"));
+    SaveStudyButton->setAccessibleName(utf8("Zapisz badanie jako plik CSV"));
+    SaveStudyButton->setToolTip(
+        utf8("Zapisuje %1 wierszy badania (wartość, krok, ekstrema, współczynniki, okres, "
+             "ocena) jako plik CSV z przecinkiem dziesiętnym")
+            .arg(kStudyPoints));
+    SaveStudyButton->setEnabled(false);
+    row->addWidget(StudyNoteLabel, 1);
+    row->addWidget(SaveStudyButton);
+    layout->addLayout(row);
+    ViewTabs->addTab(page, utf8("&Wpływ parametru"));
+    connect(ViewTabs, &QTabWidget::currentChanged, this,
+            [this](int index) { runGuarded([&] { ViewTabsChange(index); }); });
+    connect(SaveStudyButton, &QPushButton::clicked, this,
+            guarded(this, &WhatIfWindow::SaveStudyButtonClick));
 }
 
 void WhatIfWindow::createControls() {
@@ -217,7 +266,11 @@ void WhatIfWindow::createControls() {
     StatusLabel->setPalette(warn);
     layout->addWidget(StatusLabel);
 
-    VariantChart = new ChartView(m_chart->chart(), this);
+    // The time chart and, on a second tab, the study chart of the whole slider range.
+    ViewTabs = new QTabWidget(this);
+    ViewTabs->setObjectName(QStringLiteral("ViewTabs"));
+    ViewTabs->setAccessibleName(utf8("Widok wykresu"));
+    VariantChart = new ChartView(m_chart->chart(), ViewTabs);
     VariantChart->setObjectName(QStringLiteral("VariantChart"));
     VariantChart->setFrameStyle(QFrame::Box | QFrame::Plain);
     VariantChart->setLineWidth(1);
@@ -227,9 +280,11 @@ void WhatIfWindow::createControls() {
     VariantChart->setBackgroundBrush(Qt::white);
     VariantChart->setMinimumHeight(320);
     VariantChart->setAccessibleName(utf8("Wykres wariantu na tle oryginału"));
-    layout->addWidget(VariantChart, 1);
+    ViewTabs->addTab(VariantChart, utf8("&Przebieg w czasie"));
+    createStudyPage();
+    layout->addWidget(ViewTabs, 1);
 
-    ExtremesGrid = new QTableWidget(6, 3, this);
+    ExtremesGrid = new QTableWidget(kExtremeRows + 2, 3, this);
     ExtremesGrid->setObjectName(QStringLiteral("ExtremesGrid"));
     ExtremesGrid->setHorizontalHeaderLabels(
         {utf8("oryginał"), utf8("wariant"), utf8("wariant / oryginał")});
@@ -245,7 +300,7 @@ void WhatIfWindow::createControls() {
     // out again at every change of a cell, which costs more than the variant's run.
     ExtremesGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ExtremesGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    for (int r = 0; r < 6; ++r)
+    for (int r = 0; r < kExtremeRows + 2; ++r)
         for (int c = 0; c < 3; ++c) {
             auto* item = new QTableWidgetItem;
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -254,7 +309,7 @@ void WhatIfWindow::createControls() {
     const int rowHeight = ExtremesGrid->fontMetrics().height() + 6;
     ExtremesGrid->verticalHeader()->setDefaultSectionSize(rowHeight);
     ExtremesGrid->setFixedHeight(ExtremesGrid->horizontalHeader()->sizeHint().height() +
-                                 6 * rowHeight + 2 * ExtremesGrid->frameWidth());
+                                 (kExtremeRows + 2) * rowHeight + 2 * ExtremesGrid->frameWidth());
     ExtremesGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ExtremesGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(ExtremesGrid);
@@ -299,6 +354,8 @@ bool WhatIfWindow::takeResultsState() {
     for (int i = 0; i < record.fieldCount() && !recordChanged; ++i)
         recordChanged = record.field(i) != m_working.field(i);
 
+    if (!m_scenario || *m_scenario != s || m_steps != StepCount)
+        m_studyStale = true;
     m_scenario = s;
     m_steps = StepCount;
     m_working = record;
@@ -324,6 +381,7 @@ void WhatIfWindow::fillParameterList() {
 
 void WhatIfWindow::setParameter(int field) {
     m_field = field;
+    m_studyStale = true;
     const double working = m_working.field(field);
     m_scale = ParameterScale(working, working == 0 ? zeroValueSpan(m_working.mechanism, field) : 1);
     // The ends as one would type them into "Wartość:" (no exponent for ordinary sizes).
@@ -461,6 +519,95 @@ void WhatIfWindow::runUpdate() {
     drawCurves();
     fillExtremesTable();
     showStatus();
+    // The study is computed for its tab only, and again only when what it depends on
+    // changed; the slider only moves its marker.
+    if (ViewTabs->currentIndex() == 1)
+        refreshStudy();
+    m_study->setCurrentValue(m_scenario ? std::optional<double>(m_value) : std::nullopt);
+}
+
+// ---------------------------------------------------------------- the study
+
+std::vector<double> WhatIfWindow::studyValues() const {
+    std::vector<double> values;
+    values.reserve(kStudyPoints);
+    constexpr int intervals = kStudyPoints - 1;
+    if (!m_scale.logarithmic()) {
+        // Evenly from 0, as kolvera-sim --vary 'LABEL=0:HIGHEST:41' spaces its values (the
+        // last one the end exactly), so that both give the same rows.
+        const double step = m_scale.highest() / intervals;
+        for (int k = 0; k < intervals; ++k)
+            values.push_back(k * step + 0.0);
+        values.push_back(m_scale.highest());
+        return values;
+    }
+    for (int k = 0; k < kStudyPoints; ++k)
+        values.push_back(m_scale.valueAt(k * ParameterScale::kPositions / intervals));
+    return values;
+}
+
+void WhatIfWindow::refreshStudy() {
+    if (!m_studyStale || !m_scenario || !m_haveWorking)
+        return;
+    m_studyStale = false;
+    ++m_studyRuns;
+    const std::vector<double> values = studyValues();
+    m_studyRows.assign(values.size(), StudyRow{});
+    // Both halves at once, each on arrays of its own: the rows are independent runs.
+    const auto compute = [&](std::size_t from, std::size_t to, StudyArrays& arrays) {
+        for (std::size_t k = from; k < to; ++k)
+            m_studyRows[k] =
+                runStudyRow(m_working, *m_scenario, m_steps, m_field, values[k], arrays);
+    };
+    if (!m_studyArrays[0])
+        for (auto& a : m_studyArrays)
+            a = std::make_unique<StudyArrays>();
+    const std::size_t half = values.size() / 2;
+    std::thread second(compute, half, values.size(), std::ref(*m_studyArrays[1]));
+    compute(0, half, *m_studyArrays[0]);
+    second.join();
+    showStudy();
+}
+
+void WhatIfWindow::showStudy() {
+    std::vector<StudyPoint> points;
+    int faulted = 0;
+    int without = 0;
+    for (const StudyRow& row : m_studyRows) {
+        if (!row.error.empty()) {
+            ++faulted;
+            continue;
+        }
+        if (!row.dynamicFactor || !row.staticFactor)
+            ++without;
+        points.push_back({row.value, row.dynamicFactor, row.staticFactor});
+    }
+    m_study->setStudy(toQString(trimBlanks(entryFormLabel(m_working.mechanism, m_field))),
+                      m_scale.lowest(), m_scale.highest(), m_scale.logarithmic(), points);
+    QString note = utf8("%1 wartości parametru na skali suwaka").arg(m_studyRows.size());
+    if (faulted > 0)
+        note += utf8("; pominięte (obliczenia przerwał błąd): %1").arg(faulted);
+    if (without > 0)
+        note += utf8("; bez współczynnika (obciążenie ustalone lub statyczne nie jest "
+                     "dodatnie): %1")
+                    .arg(without);
+    StudyNoteLabel->setText(note + QLatin1Char('.'));
+    SaveStudyButton->setEnabled(!m_studyRows.empty());
+}
+
+void WhatIfWindow::ViewTabsChange(int index) {
+    if (index == 1)
+        refreshStudy();
+}
+
+void WhatIfWindow::SaveStudyButtonClick() {
+    if (m_studyRows.empty() || !m_haveWorking)
+        return;
+    const auto target = askSaveTarget(this, ResultFileKind::Study);
+    if (!target)
+        return;
+    // A failure reaches the error box through the handler boundary.
+    saveTextFile(target->path, studyCsvPl(m_studyRows, m_working.mechanism, m_field));
 }
 
 void WhatIfWindow::runOriginal() {
@@ -469,8 +616,11 @@ void WhatIfWindow::runOriginal() {
     m_originalError.clear();
     if (!m_scenario)
         return;
+    m_originalDynamics = {};
     try {
         m_original = runScenario(m_working, *m_scenario, m_steps, *m_originalArrays);
+        // The factor and the period only: the step check is the dynamics window's.
+        m_originalDynamics = dynamicsView(m_working, *m_original, nullptr);
     } catch (const KolveraError& e) {
         m_originalError = e.what();
     }
@@ -482,8 +632,11 @@ void WhatIfWindow::runVariant() {
     if (!m_scenario)
         return;
     ++m_variantRuns;
+    m_variantDynamics = {};
     try {
-        m_variant = runScenario(variantRecord(), *m_scenario, m_steps, *m_variantArrays);
+        const MechanismRecord record = variantRecord();
+        m_variant = runScenario(record, *m_scenario, m_steps, *m_variantArrays);
+        m_variantDynamics = dynamicsView(record, *m_variant, nullptr);
     } catch (const KolveraError& e) {
         m_variantError = e.what();
     }
@@ -569,6 +722,7 @@ void WhatIfWindow::fillExtremesTable() {
     QStringList rows;
     for (const ReadoutItem& item : items)
         rows << toQString(trimBlanks(item.text));
+    rows << utf8("współczynnik dynamiczny") << utf8("okres drgań");
     if (ExtremesGrid->verticalHeaderItem(0) == nullptr ||
         ExtremesGrid->verticalHeaderItem(0)->text() != rows.front())
         ExtremesGrid->setVerticalHeaderLabels(rows);
@@ -588,19 +742,48 @@ void WhatIfWindow::fillExtremesTable() {
         if (item->toolTip() != tip)
             item->setToolTip(tip);
     };
-    for (int row = 0; row < 6; ++row) {
+    const auto ratioText = [&](std::optional<double> o, std::optional<double> v) {
+        // No ratio to an extreme of 0 (a velocity starting from rest, say) or where a run
+        // has no value.
+        if (o && v && *o != 0)
+            return toQString(formatGeneral(*v / *o, kRatioDigits));
+        if ((m_original && m_variant) || !m_variantError.empty() || !m_originalError.empty())
+            return utf8("—");
+        return QString();
+    };
+    for (int row = 0; row < kExtremeRows; ++row) {
         set(row, 0, runText(m_original, m_originalError, row), toQString(m_originalError));
         set(row, 1, runText(m_variant, m_variantError, row), toQString(m_variantError));
-        QString ratio;
+        std::optional<double> o;
+        std::optional<double> v;
         if (m_original && m_variant) {
-            const double o = extremeField(m_original->extremes, row);
-            const double v = extremeField(m_variant->extremes, row);
-            // No ratio to an extreme of 0 (a velocity starting from rest, say).
-            ratio = o == 0 ? utf8("—") : toQString(formatGeneral(v / o, kRatioDigits));
-        } else if (!m_variantError.empty() || !m_originalError.empty()) {
-            ratio = utf8("—");
+            o = extremeField(m_original->extremes, row);
+            v = extremeField(m_variant->extremes, row);
         }
-        set(row, 2, ratio, QString());
+        set(row, 2, ratioText(o, v), QString());
+    }
+    // The dynamic factor and the period, as the dynamics window writes them.
+    const auto dynamicsText = [&](const std::optional<ScenarioResult>& r, const DynamicsView& d,
+                                  const std::string& error, bool factor) {
+        if (!r)
+            return error.empty() ? QString() : fault;
+        const QString& text = factor ? d.dynamicFactor : d.period;
+        return text.isEmpty() ? utf8("—") : text;
+    };
+    for (int k = 0; k < 2; ++k) {
+        const bool factor = k == 0;
+        const int row = kExtremeRows + k;
+        set(row, 0, dynamicsText(m_original, m_originalDynamics, m_originalError, factor),
+            toQString(m_originalError));
+        set(row, 1, dynamicsText(m_variant, m_variantDynamics, m_variantError, factor),
+            toQString(m_variantError));
+        const auto value = [&](const DynamicsView& d) {
+            return factor ? d.dynamicFactorValue : d.periodValue;
+        };
+        set(row, 2,
+            m_original && m_variant ? ratioText(value(m_originalDynamics), value(m_variantDynamics))
+                                    : ratioText(std::nullopt, std::nullopt),
+            QString());
     }
 }
 

@@ -26,10 +26,13 @@
 #include "model/resultarrays.h"
 #include "model/scenario.h"
 #include "results/chart.h"
+#include "results/dynamicsview.h"
 #include "results/run.h"
+#include "results/study.h"
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,10 +43,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSlider;
+class QTabWidget;
 class QTableWidget;
 class QTimer;
 
 namespace kolvera::ui {
+
+class StudyChart;
 
 // The slider's scale for a parameter whose working value is w: logarithmic from w / 4
 // to 4 w with w in the middle; for w = 0 linear from 0 to `zeroSpan` (four times the
@@ -90,6 +96,10 @@ public:
     void RestoreButtonClick();
     // "Zapisz wariant...": the varied record as a record file.
     void SaveVariantButtonClick();
+    // "Zapisz badanie...": the study's rows as a Polish CSV file.
+    void SaveStudyButtonClick();
+    // The tab shown changed (0 the time chart, 1 the study chart).
+    void ViewTabsChange(int index);
 
     // Runs a pending update now (tests and benchmarks; the event loop does it otherwise).
     void runPendingUpdate();
@@ -105,6 +115,18 @@ public:
     static constexpr int kRefitDelayMs = 400;
 
     ResultsChart& chart() { return *m_chart; }
+    StudyChart& studyChart() { return *m_study; }
+    // The study of the whole slider range as computed last (empty before the first).
+    const std::vector<StudyRow>& studyRows() const { return m_studyRows; }
+    // Studies computed so far (each takes kStudyPoints runs with their step checks).
+    int studyRunCount() const { return m_studyRuns; }
+    // Computes the study now if what it depends on changed (the study tab does it when
+    // it is shown; tests and benchmarks call it).
+    void refreshStudy();
+    // Marks the study as to be computed again (benchmarks measure a refresh with it).
+    void invalidateStudy() { m_studyStale = true; }
+    // The study's values: kStudyPoints positions evenly over the slider's range.
+    std::vector<double> studyValues() const;
     // What the window shows now.
     std::optional<Scenario> scenario() const { return m_scenario; }
     int steps() const { return m_steps; }
@@ -137,6 +159,8 @@ private:
     void drawCurves();
     void fillExtremesTable();
     void showStatus();
+    void createStudyPage();
+    void showStudy();
 
     std::unique_ptr<ResultsChart> m_chart;
     std::unique_ptr<ResultArrays> m_originalArrays;
@@ -158,9 +182,19 @@ private:
     std::string m_originalError;
     std::optional<ScenarioResult> m_variant;
     std::string m_variantError;
+    // The dynamic factor and period of both runs (the ratio table's last two rows).
+    DynamicsView m_originalDynamics;
+    DynamicsView m_variantDynamics;
     std::string m_inputError; // a value typed that does not convert
     bool m_updatePosted = false;
     int m_variantRuns = 0;
+    // The study: its chart, its rows and whether what it depends on (scenario, steps,
+    // record, parameter) changed since it was computed.
+    std::unique_ptr<StudyChart> m_study;
+    std::vector<StudyRow> m_studyRows;
+    std::array<std::unique_ptr<StudyArrays>, 2> m_studyArrays; // one set per thread
+    bool m_studyStale = true;
+    int m_studyRuns = 0;
     bool m_holdFrame = false;       // the last change came from the slider or the edit
     QTimer* m_refitTimer = nullptr; // fits the frame once that input pauses
     bool m_placed = false;          // placed over the results window at its first showing
@@ -174,6 +208,10 @@ private:
     QLabel* HighestLabel = nullptr;
     QLabel* StatusLabel = nullptr;
     QChartView* VariantChart = nullptr;
+    QTabWidget* ViewTabs = nullptr;
+    QChartView* StudyChartView = nullptr;
+    QLabel* StudyNoteLabel = nullptr;
+    QPushButton* SaveStudyButton = nullptr;
     QTableWidget* ExtremesGrid = nullptr;
 };
 

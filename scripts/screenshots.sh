@@ -7,7 +7,7 @@ bash "$here/scripts/setup.sh" --packages xvfb xauth poppler-utils
 out="$here/docs/screenshots"
 mkdir -p "$out"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$here/build/tools/shots/kolvera-shots" "$out" \
-  main travel-topics travel-form travel-form-menu open-dialog results-travel results-hoist results-hover whatif travel-schematic \
+  main travel-topics travel-form travel-form-menu open-dialog results-travel results-hoist results-hover whatif dynamics whatif-study travel-schematic \
   hoist-schematic
 # The second page of a hoisting report (the start-up), as the results window saves it.
 tmp="$(mktemp -d)"

@@ -7,6 +7,7 @@
 #include "input/topics.h"
 #include "results/readouts.h"
 #include "results/runtable.h"
+#include "results/study.h"
 
 #include <algorithm>
 #include <memory>
@@ -449,7 +450,7 @@ constexpr const char* kSynopsis =
     "              --scenario S [--steps N] [--format csv|csv-pl|json]\n"
     "  kolvera-sim --mechanism travel|hoisting (--topic N | --values \"v1;v2;...\")\n"
     "              --scenario S --vary LABEL=FROM:TO:COUNT [--steps N]\n"
-    "              [--format csv|json|text]\n"
+    "              [--format csv|csv-pl|json|text]\n"
     "  kolvera-sim --mechanism travel|hoisting --topic all [--steps N]\n"
     "              [--format text|csv|json]\n"
     "  kolvera-sim --records FILE --scenario S|all [--line N] [--steps N]\n"
@@ -482,7 +483,9 @@ std::string usage(const SimExtension& ext) {
         "  --format    csv (default for one scenario or a study), json, or text (default\n"
         "              for all; also for a study);\n"
         "              csv-pl: one scenario for a spreadsheet in Polish conventions\n"
-        "              (\";\" between cells, decimal comma), as the results window saves it\n"
+        "              (\";\" between cells, decimal comma), as the results window saves it;\n"
+        "              with --vary the study as the parameter window saves it (value, dt,\n"
+        "              extremes, dynamic and static factors, period, verdict)\n"
         "  --records   a record file (\"Dane Kolvera\", .csv): every record in file order;\n"
         "              the file is checked whole before the first run\n"
         "  --line N    with --records: only the record that begins on line N of the\n"
@@ -623,15 +626,16 @@ std::string parseCommandLine(const std::vector<std::string>& args, CommandLine& 
         cl.hasFormat = true;
         if (f == "csv")
             cl.format = OutputFormat::Csv;
-        else if (f == "csv-pl" && !cl.allTopics && !cl.hasVary)
+        else if (f == "csv-pl" && !cl.allTopics)
             cl.format = OutputFormat::CsvPl;
         else if (f == "json")
             cl.format = OutputFormat::Json;
         else if (f == "text" && (cl.allTopics || cl.hasVary))
             cl.format = OutputFormat::Text;
         else
-            return cl.allTopics || cl.hasVary ? "--format must be text, csv or json"
-                                              : "--format must be csv, csv-pl or json";
+            return cl.allTopics ? "--format must be text, csv or json"
+                   : cl.hasVary ? "--format must be text, csv, csv-pl or json"
+                                : "--format must be csv, csv-pl or json";
     }
     for (const std::string& o : ext.valueOptions)
         if (has(o.c_str()))
@@ -739,6 +743,21 @@ int execute(const CommandLine& cl, std::ostream& out, std::ostream& err, const S
 
 int executeVary(const MechanismRecord& record, Mechanism m, Scenario s, int steps,
                 const VaryStudy& study, OutputFormat format, std::ostream& out, std::ostream& err) {
+    if (format == OutputFormat::CsvPl) {
+        // The study as the parameter window's "Zapisz badanie..." writes it.
+        StudyArrays arrays;
+        std::vector<StudyRow> rows;
+        for (const double value : varyValues(study))
+            rows.push_back(runStudyRow(record, s, steps, study.field, value, arrays));
+        out << studyCsvPl(rows, m, study.field);
+        int status = 0;
+        for (const StudyRow& row : rows)
+            if (!row.error.empty()) {
+                err << "value " << formatGeneral(row.value, 15) << ": " << row.error << '\n';
+                status = 1;
+            }
+        return status;
+    }
     const auto arrays = std::make_unique<ResultArrays>();
     const std::vector<VaryRow> rows = runVary(record, s, steps, study, *arrays);
     writeVaryRows(rows, study, m, format, out);

@@ -87,8 +87,11 @@ std::string parseRecordOptions(const std::map<std::string, std::string>& given, 
                 cl.format = OutputFormat::Json;
             else if (f == "text")
                 cl.format = OutputFormat::Text;
+            else if (f == "csv-pl" && study) // the study as the parameter window saves it
+                cl.format = OutputFormat::CsvPl;
             else
-                return "--format must be csv, json or text";
+                return study ? "--format must be csv, csv-pl, json or text"
+                             : "--format must be csv, json or text";
         }
         out = cl;
         return {};

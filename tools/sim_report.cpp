@@ -35,6 +35,7 @@ int writeReportFile(const CommandLine& cl, const std::vector<SimRecord>& records
     }
     ui::ReportOptions options;
     options.steps = cl.steps;
+    options.answerKey = cl.allTopics; // every topic: the teacher's answer key
     options.made = QDateTime::currentDateTime();
     try {
         ui::saveWhole(QFile::decodeName(file->second.c_str()),

@@ -9,25 +9,37 @@
 //                  readout under the mouse follows it and its strips are repainted;
 //   Report         the PDF report of hoisting topic 1 (three scenarios of 2500 steps:
 //                  runs, charts, pages), written into memory.
+//   RunWithDynamics/2500/0  BM_Run/2500 with "Wskaźniki dynamiczne" open: the run, its
+//                  dynamics with the step check (a second run at half the step), the
+//                  window's table and the marks handed to the chart (not drawn: every run
+//                  draws Series1 scaled again), and the repaint of the chart;
+//   RunWithDynamics/2500/1  the same, then "Skalowanie wykresów" unchecked: Series1
+//                  redrawn unscaled (new axis ranges) with the peak and steady marks and
+//                  the legend entry of the steady line, and the repaint;
+//   Run/2500 after it is BM_Run again with the window closed.
 // The values under the mouse are switched on in the window, as in the program. Medians
 // over repetitions are reported, and at the end the ratios of this same invocation (wall
 // time): Run/2500 to Repaint (goal: at most 2), HoverStep to Repaint (goal: at most 0.5),
-// and Report to Run/2500 (for the record).
+// RunWithDynamics/2500 to Repaint (goal: at most 1.8), and Report to Run/2500 (for the
+// record).
 #include "results_bench.h"
 
 #include "input/params.h"
 #include "input/topics.h"
 #include "results/Unit6.h"
 #include "results/arrays.h"
+#include "results/dynamicswindow.h"
 #include "results/hover.h"
 #include "results/report.h"
 #include "ui/application.h"
 #include "ui/messages.h"
 #include "ui/registry.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -149,6 +161,27 @@ void BM_HoverStep(benchmark::State& state) {
     state.counters["shown"] = benchmark::Counter(shown, benchmark::Counter::kAvgIterations);
 }
 
+void BM_RunWithDynamics(benchmark::State& state) {
+    const int steps = static_cast<int>(state.range(0));
+    g_form->findChild<QAction*>(QStringLiteral("Wskaznikidynamiczne1"))->trigger();
+    QCheckBox* scaled = g_form->findChild<QCheckBox*>(QStringLiteral("CheckBox4"));
+    QCoreApplication::processEvents();
+    const bool unscale = state.range(1) != 0;
+    int marked = 0;
+    for (auto _ : state) {
+        braking(steps);
+        if (unscale)
+            scaled->setChecked(false);
+        repaintChart();
+        marked += g_form->resultsChart().marks().any() ? 1 : 0;
+        settle(state);
+    }
+    state.counters["marked"] = benchmark::Counter(marked, benchmark::Counter::kAvgIterations);
+    g_form->dynamicsWindow()->close();
+    scaled->setChecked(true);
+    QCoreApplication::processEvents();
+}
+
 void BM_Report(benchmark::State& state) {
     kolvera::ui::ReportRecord record{
         {kolvera::Mechanism::Hoisting, {}, kolvera::convertHoistTopic(1)},
@@ -182,6 +215,18 @@ BENCHMARK(BM_SliderSweep)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RunWithDynamics)
+    ->Args({2500, 0})
+    ->Args({2500, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Run)
+    ->Name("BM_RunClosedAgain")
+    ->Arg(2500)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_HoverStep)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Report)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
@@ -204,6 +249,9 @@ int main(int argc, char** argv) {
     const auto run = reporter.medians.find("BM_Run/2500");
     const auto hover = reporter.medians.find("BM_HoverStep/");
     const auto report = reporter.medians.find("BM_Report/");
+    const auto dynamics = reporter.medians.find("BM_RunWithDynamics/2500/0");
+    const auto unscaled = reporter.medians.find("BM_RunWithDynamics/2500/1");
+    const auto closedAgain = reporter.medians.find("BM_RunClosedAgain/2500");
     const auto end = reporter.medians.end();
     if (repaint != end && run != end && repaint->second > 0)
         std::printf("Run/2500 median %.3f ms / Repaint median %.3f ms = %.2f (goal <= 2)\n",
@@ -211,6 +259,17 @@ int main(int argc, char** argv) {
     if (repaint != end && hover != end && repaint->second > 0)
         std::printf("HoverStep median %.3f ms / Repaint median %.3f ms = %.2f (goal <= 0.5)\n",
                     hover->second, repaint->second, hover->second / repaint->second);
+    if (repaint != end && dynamics != end && repaint->second > 0)
+        std::printf(
+            "RunWithDynamics/2500/0 median %.3f ms / Repaint median %.3f ms = %.2f (goal <= 1.8)\n",
+            dynamics->second, repaint->second, dynamics->second / repaint->second);
+    if (repaint != end && unscaled != end && repaint->second > 0)
+        std::printf("RunWithDynamics/2500/1 (then unscaled, marks drawn) median %.3f ms / Repaint "
+                    "= %.2f\n",
+                    unscaled->second, unscaled->second / repaint->second);
+    if (repaint != end && closedAgain != end && repaint->second > 0)
+        std::printf("Run/2500 with the dynamics window closed again %.3f ms / Repaint = %.2f\n",
+                    closedAgain->second, closedAgain->second / repaint->second);
     if (run != end && report != end && run->second > 0)
         std::printf("Report median %.3f ms / Run/2500 median %.3f ms = %.1f\n", report->second,
                     run->second, report->second / run->second);

@@ -14,6 +14,11 @@
 //   StudyRepaint   a plain repaint of the study's chart with both sets of curves;
 //   StudyDrag      ten slider moves arriving before the event loop runs (a fast drag),
 //                  then the event loop: one update for the latest value, and the repaint.
+//   StudyChartRefresh  the tab "Wpływ parametru": the study of the whole slider range
+//                  computed again (41 runs of 2500 steps with their step checks, on both
+//                  cores) and the study chart repainted (goal: at most 10 repaints);
+//   StudyChartDrag the same slider move as StudyUpdate/1 with that tab shown: the variant's
+//                  update, the marker moved, the study chart repainted (goal: at most 3).
 // Medians over repetitions are reported, and at the end the ratio of the StudyUpdate and
 // Repaint medians (wall time) of this same invocation; the goal is at most 3. The study's
 // chart is given the size of the results chart.
@@ -32,6 +37,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QSlider>
+#include <QTabWidget>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -54,6 +60,11 @@ using kolvera::bench::settle;
 
 QWidget* viewport(QWidget* window, const char* name) {
     return kolvera::bench::chartViewport(window, name);
+}
+
+void showStudyTab(bool on) {
+    g_study->findChild<QTabWidget*>(QStringLiteral("ViewTabs"))->setCurrentIndex(on ? 1 : 0);
+    QCoreApplication::processEvents();
 }
 
 QSlider* studySlider() {
@@ -141,6 +152,39 @@ void BM_StudyDrag(benchmark::State& state) {
     slider->setSliderDown(false);
 }
 
+// The study chart's tab: the study of the whole range recomputed, and the repaint.
+void BM_StudyChartRefresh(benchmark::State& state) {
+    showStudyTab(true);
+    QWidget* view = viewport(g_study, "StudyChartView");
+    for (auto _ : state) {
+        g_study->invalidateStudy();
+        g_study->refreshStudy();
+        repaint(view);
+        settle(state);
+    }
+    state.counters["points"] = static_cast<double>(g_study->studyRows().size());
+    showStudyTab(false);
+}
+
+void BM_StudyChartDrag(benchmark::State& state) {
+    showStudyTab(true);
+    QWidget* view = viewport(g_study, "StudyChartView");
+    QSlider* slider = studySlider();
+    slider->setSliderDown(true);
+    const int studies = g_study->studyRunCount();
+    int k = 0;
+    for (auto _ : state) {
+        slider->setValue(++k % 2 ? 900 : 1100);
+        g_study->runPendingUpdate();
+        repaint(view);
+        settle(state);
+    }
+    slider->setSliderDown(false);
+    // Dragging never recomputes the study.
+    state.counters["studies"] = g_study->studyRunCount() - studies;
+    showStudyTab(false);
+}
+
 BENCHMARK(BM_Repaint)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.2)
@@ -172,6 +216,16 @@ BENCHMARK(BM_StudyDrag)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.2)
     ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK(BM_StudyChartRefresh)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StudyChartDrag)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.2)
+    ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 
 } // namespace
@@ -220,6 +274,14 @@ int main(int argc, char** argv) {
                 "%s median %.3f ms / Repaint median %.3f ms = %.2f%s\n", name, update->second,
                 repaintMedian->second, update->second / repaintMedian->second,
                 std::strcmp(name, "BM_StudyRefit/") == 0 ? " (once per pause)" : " (goal <= 3)");
+    }
+    for (const char* name : {"BM_StudyChartRefresh/", "BM_StudyChartDrag/"}) {
+        const auto m = reporter.medians.find(name);
+        if (repaintMedian != reporter.medians.end() && m != reporter.medians.end() &&
+            repaintMedian->second > 0)
+            std::printf("%s median %.3f ms / Repaint median %.3f ms = %.2f (goal <= %s)\n", name,
+                        m->second, repaintMedian->second, m->second / repaintMedian->second,
+                        std::strcmp(name, "BM_StudyChartRefresh/") == 0 ? "10" : "3");
     }
     g_study->hide();
     kolvera::bench::closeResultsWindow(*form);

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 
 namespace kolvera {
@@ -241,6 +242,42 @@ TEST(Dynamics, StiffShaftIsInaccurate) {
     ASSERT_TRUE(r.dynamics.verdict);
     EXPECT_EQ(*r.dynamics.verdict, StepVerdict::Inaccurate) << *r.dynamics.stepCheckSeries1.value;
     EXPECT_GT(*r.dynamics.stepCheckSeries1.value, kAdequateStepCheck);
+}
+
+TEST(Dynamics, WithoutTheStepCheckTheRestIsTheSame) {
+    // No scratch arrays: the step check, its series-1 value and a verdict that needs them
+    // are none; every other quantity is the one computed with the check, and a step that
+    // needs no check (unstable, zero) is still judged.
+    struct Case {
+        MechanismRecord rec;
+        Scenario s;
+        int steps;
+        std::optional<StepVerdict> verdict;
+    };
+    MechanismRecord stiff = travelRecord(1);
+    stiff.travel.shaftLength = 0.05;
+    MechanismRecord shortRope = hoistRecord(1);
+    shortRope.hoist.liftHeight = 0.5;
+    const Case cases[] = {
+        {travelRecord(1), Scenario::TravelBraking, 2500, std::nullopt},
+        {hoistRecord(1), Scenario::HoistLowering, 1000, std::nullopt},
+        {stiff, Scenario::TravelStartUp, 8, StepVerdict::Unstable},
+        {shortRope, Scenario::HoistStartUp, 100, StepVerdict::ZeroStep},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.s));
+        const CheckedRun full = runWithDynamics(c.rec, c.s, c.steps);
+        const RunDynamics d = computeRunDynamics(completedRun(c.rec, full.result), nullptr);
+        for (auto q :
+             {&RunDynamics::omega0, &RunDynamics::frequency, &RunDynamics::period,
+              &RunDynamics::dampingRatio, &RunDynamics::steady, &RunDynamics::dynamicFactor,
+              &RunDynamics::staticFactor, &RunDynamics::peakTime, &RunDynamics::omegaDt})
+            EXPECT_EQ((d.*q).value, (full.dynamics.*q).value);
+        EXPECT_FALSE(d.stepCheck.max1.has());
+        EXPECT_FALSE(d.stepCheck.min3.has());
+        EXPECT_FALSE(d.stepCheckSeries1.has());
+        EXPECT_EQ(d.verdict, c.verdict);
+    }
 }
 
 // Every built-in topic, every scenario, at the shortest and the longest run of the

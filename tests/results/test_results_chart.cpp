@@ -21,10 +21,14 @@
 #include <QPainter>
 #include <QValueAxis>
 
+#include <QPen>
+
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 using kolvera::ResultArrays;
 using kolvera::Scenario;
@@ -310,6 +314,7 @@ private slots:
         } catch (const kolvera::FloatingPointError&) {
         }
         // A fault inside the group still leaves what was drawn before it.
+        QCoreApplication::processEvents();
         const QImage after = drawn(c);
         QVERIFY(countColour(after, 0xFF0000, inside) > 100);
         QCOMPARE(countColour(after, 0xFFFF80, inside), 0);
@@ -369,6 +374,75 @@ private slots:
         image = drawn(c);
         QCOMPARE(countColour(image, 0x008000, inside), 0);
         QVERIFY(countColour(image, 0x008000, {}) > 0);
+    }
+
+    void dynamicsMarks() {
+        // Series1 rises from 0 to a peak of 10 at t = 1 and settles at 4; the marks put a
+        // diamond on the peak and a dashed line at 4 (a value the axis reaches anyway),
+        // with a legend entry of the line's own; taken away, the chart is as before.
+        ResultsChart c;
+        c.fillSeries(1, {{0, 0}, {1, 10}, {2, 4}, {3, 4}});
+        c.fillSeries(3, {{0, -2}, {3, -2}});
+        QRectF plot;
+        const QImage before = drawn(c, &plot);
+        const int legendEntries = c.chart()->legend()->markers().size();
+        const double yMin = c.axisY()->min();
+        const double yMax = c.axisY()->max();
+
+        c.setMarks({QPointF(1, 10), 4.0});
+        QVERIFY(c.steadySeries());
+        QCOMPARE(c.steadySeries()->name(), QString::fromUtf8("wartość ustalona"));
+        QCOMPARE(c.steadySeries()->pen().style(), Qt::DashLine);
+        QCOMPARE(c.chart()->legend()->markers().size(), legendEntries + 1);
+        QCOMPARE(c.axisY()->min(), yMin);
+        QCOMPARE(c.axisY()->max(), yMax);
+        QImage marked = drawn(c, &plot);
+        const QRect inside = plot.toAlignedRect();
+        const QRgb dark = ResultsChart::steadyPen(QColor(0xFF0000)).color().rgb();
+        // The dashed line: on the row of 4, dashes over much of the width, not all of it.
+        const double y4 = plot.bottom() - (4 - yMin) / (yMax - yMin) * plot.height();
+        int onLine = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            onLine = std::max(
+                onLine, countColour(marked, dark,
+                                    QRect(inside.left(), qRound(y4) + dy, inside.width(), 1)));
+        QVERIFY2(onLine > inside.width() / 4 && onLine < inside.width(),
+                 qPrintable(QString::number(onLine)));
+        // The diamond: black outline pixels around the peak's point.
+        const double xMin = c.axisX()->min();
+        const double xMax = c.axisX()->max();
+        const QPoint peak(qRound(plot.left() + (1 - xMin) / (xMax - xMin) * plot.width()),
+                          qRound(plot.bottom() - (10 - yMin) / (yMax - yMin) * plot.height()));
+        const auto darkPixels = [](const QImage& image, const QRect& r) {
+            int n = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    n += qGray(image.pixel(x, y)) < 60 ? 1 : 0;
+            return n;
+        };
+        const QRect aroundPeak(peak - QPoint(6, 6), QSize(13, 13));
+        QVERIFY2(darkPixels(marked, aroundPeak) >= 8,
+                 qPrintable(QString::number(darkPixels(marked, aroundPeak))));
+        QCOMPARE(darkPixels(before, aroundPeak), 0);
+
+        // A steady value off the curves widens the value axis to show it.
+        c.setMarks({QPointF(1, 10), 25.0});
+        QVERIFY(c.axisY()->max() >= 25);
+
+        // Without marks: the legend entry goes, the picture is the one before.
+        c.clearMarks();
+        QVERIFY(!c.steadySeries());
+        QCOMPARE(c.chart()->legend()->markers().size(), legendEntries);
+        QCOMPARE(drawn(c), before);
+
+        // Inside an update group the marks wait for its end, like the points.
+        {
+            const ResultsChart::UpdateGroup group(c);
+            c.setMarks({std::nullopt, 4.0});
+            QVERIFY(!c.steadySeries());
+            QCOMPARE(*c.marks().steady, 4.0);
+        }
+        QVERIFY(c.steadySeries());
     }
 
     void pointsThatAreNotFiniteBreakTheLine() {

@@ -18,9 +18,10 @@ run 0 "hoisting values" --mechanism hoisting --scenario startup --steps 300 --re
 [ "$(pages "$dir/v.PDF")" -eq 4 ] || { echo "FAIL hoisting report pages"; fail=1; }
 [ "$(wc -l <"$dir/out")" -eq 301 ] || { echo "FAIL csv with --report"; fail=1; }
 
-# The answer key: every topic, every scenario; the table on standard output as before.
+# The answer key: a summary page, then every topic, every scenario; the table on standard
+# output as before.
 run 0 "all topics" --mechanism travel --topic all --report "$dir/key.pdf"
-[ "$(pages "$dir/key.pdf")" -eq 60 ] || { echo "FAIL key pages $(pages "$dir/key.pdf")"; fail=1; }
+[ "$(pages "$dir/key.pdf")" -eq 61 ] || { echo "FAIL key pages $(pages "$dir/key.pdf")"; fail=1; }
 [ "$(wc -l <"$dir/out")" -eq 41 ] || { echo "FAIL topic table with --report"; fail=1; }
 
 if command -v pdftotext >/dev/null 2>&1; then
@@ -28,7 +29,17 @@ if command -v pdftotext >/dev/null 2>&1; then
   for t in 1 7 20; do
     grep -q "temat zadania nr $t\$" "$dir/key.txt" || { echo "FAIL key misses topic $t"; fail=1; }
   done
-  grep -q 'Strona 60 z 60' "$dir/key.txt" || { echo "FAIL key page numbers"; fail=1; }
+  grep -q 'Strona 61 z 61' "$dir/key.txt" || { echo "FAIL key page numbers"; fail=1; }
+  # The summary page first: 40 rows (20 topics x 2 scenarios), each with its verdict.
+  pdftotext -f 1 -l 1 "$dir/key.pdf" "$dir/summary.txt"
+  grep -q 'klucz odpowiedzi: wskaźniki dynamiczne' "$dir/summary.txt" \
+    || { echo "FAIL key summary page"; fail=1; }
+  [ "$(grep -c -E '^(wystarczający|dopuszczalny)$' "$dir/summary.txt")" -eq 40 ] \
+    || { echo "FAIL key summary verdicts"; fail=1; }
+  # A scenario page has the dynamics table and its sentence.
+  pdftotext -f 3 -l 3 "$dir/key.pdf" "$dir/page3.txt"
+  grep -q 'Wskaźniki dynamiczne' "$dir/page3.txt" || { echo "FAIL dynamics table"; fail=1; }
+  grep -q '^Krok całkowania' "$dir/page3.txt" || { echo "FAIL verdict sentence"; fail=1; }
   pdftotext "$dir/v.PDF" "$dir/v.txt"
   grep -q 'wartości podane w wierszu poleceń' "$dir/v.txt" || { echo "FAIL values source"; fail=1; }
 else

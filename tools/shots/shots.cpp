@@ -28,6 +28,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -294,6 +295,59 @@ int main(int argc, char** argv) {
              settle(100);
              if (auto* slider = study->findChild<QSlider*>(QStringLiteral("ParamSlider")))
                  slider->setValue(1400);
+             return study;
+         }},
+        {"dynamics",
+         [&] {
+             // Travel topic 1, braking over 1000 steps, Series1 unscaled: the dynamics
+             // window beside the results chart with its marks.
+             chooseTopic(w.form4, "1");
+             showResults(w.form6);
+             if (auto* slider = w.form6->findChild<QSlider*>(QStringLiteral("TrackBar1")))
+                 slider->setValue(10);
+             clickRadio(w.form6, "RadioButton2");
+             if (auto* scaled = w.form6->findChild<QAbstractButton*>(QStringLiteral("CheckBox4")))
+                 scaled->setChecked(false);
+             if (auto* open = w.form6->findChild<QAction*>(QStringLiteral("Wskaznikidynamiczne1")))
+                 open->trigger();
+             settle(100);
+             if (auto* d = w.form6->findChild<QWidget*>(QStringLiteral("DynamicsWindow")))
+                 d->move(w.form6->width() - d->width() - 30, 60);
+             return w.form6;
+         }},
+        {"whatif-study",
+         [&] {
+             // The study chart of the shaft diameter of travel topic 1, braking, 2500 steps.
+             chooseTopic(w.form4, "1");
+             showResults(w.form6);
+             if (auto* slider = w.form6->findChild<QSlider*>(QStringLiteral("TrackBar1")))
+                 slider->setValue(25);
+             clickRadio(w.form6, "RadioButton2");
+             QWidget* study = nullptr;
+             if (auto* open = w.form6->findChild<QAction*>(QStringLiteral("Zmianaparametru1"))) {
+                 open->trigger();
+                 settle(100);
+                 study = w.form6->findChild<QWidget*>(QStringLiteral("WhatIfWindow"));
+             }
+             if (!study)
+                 return static_cast<QWidget*>(w.form6);
+             study->move(40, 40);
+             if (auto* list = study->findChild<QComboBox*>(QStringLiteral("ParamList"))) {
+                 list->setCurrentIndex(14); // "Srednica walu [mm]"
+                 emit list->activated(14);
+             }
+             settle(100);
+             if (auto* tabs = study->findChild<QTabWidget*>(QStringLiteral("ViewTabs")))
+                 tabs->setCurrentIndex(1);
+             settle(100);
+             if (auto* slider = study->findChild<QSlider*>(QStringLiteral("ParamSlider")))
+                 slider->setValue(1400);
+             settle(200);
+             if (auto* view = study->findChild<QChartView*>(QStringLiteral("StudyChartView"))) {
+                 const QPoint at(view->viewport()->width() * 3 / 10, view->viewport()->height() / 2);
+                 QTest::mouseMove(view->viewport(), at - QPoint(5, 0));
+                 QTest::mouseMove(view->viewport(), at);
+             }
              return study;
          }},
         {"travel-schematic",

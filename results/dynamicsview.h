@@ -1,0 +1,39 @@
+#pragma once
+// The dynamics of a completed run as the program shows them: the rows of the table
+// "Wskaźniki dynamiczne" (Polish name, value as the readouts write numbers, unit), the
+// verdict sentence and the chart's marks (peak of Series1 and its steady value). The
+// dynamics window, the report and the parameter window take their texts from here; the
+// quantities themselves come from the core (model/dynamics.h).
+#include "model/resultarrays.h"
+#include "results/chart.h"
+#include "results/dynamics.h"
+#include "results/run.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace kolvera::ui {
+
+struct DynamicsView {
+    std::vector<DynamicsRow> rows; // the core's rows: name, value as shown, unit, fault
+    QString verdict;               // one sentence
+    ChartMarks marks;              // over Series1 drawn unscaled
+    // For summaries and ratios: the dynamic factor and the period (none: no value) with
+    // their texts as in the table, and the verdict in a word or two.
+    std::optional<double> dynamicFactorValue;
+    std::optional<double> periodValue;
+    QString dynamicFactor;
+    QString period;
+    QString verdictName;
+};
+
+// The dynamics of `result` (a completed run of `record`); the step check runs on
+// `checkArrays`, nothing of the run's arrays changes. Without `checkArrays` the step
+// check (a second run at half the step) is left out, and with it the verdict (the rows
+// then say "brak" there).
+DynamicsView dynamicsView(const MechanismRecord& record, const ScenarioResult& result,
+                          ResultArrays* checkArrays);
+
+} // namespace kolvera::ui

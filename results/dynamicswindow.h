@@ -1,0 +1,75 @@
+#pragma once
+// "Wskaźniki dynamiczne": the dynamics of the run the results window shows, as a table
+// (name, value as the readouts write numbers, unit) with one sentence on whether the
+// integration step can be trusted, and "&Kopiuj" putting the table on the clipboard as
+// text, one line per row: name TAB value TAB unit.
+//
+// The window belongs to the results window (a child top-level window, hidden with it)
+// and only shows what it is given: TForm6 computes the dynamics of each run while this
+// window is visible (showDynamics / showNoDynamics), and nothing while it is hidden, so
+// that a run with the window closed costs what it always did. It opens centred on the
+// results window the first time and where it was left after that; Escape and the title
+// bar's button close it. CopyButtonClick does the copying.
+#include "results/dynamicsview.h"
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace kolvera::ui {
+
+class DynamicsWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `owner` is the results window; the window is hidden with it.
+    explicit DynamicsWindow(QWidget* owner);
+
+    // Shows the window: centred on the results window the first time, where the user
+    // left it after that; then brings it to the front.
+    void open();
+
+    // What the window shows: `heading` names the run (scenario, steps).
+    void showDynamics(const QString& heading, const std::vector<DynamicsRow>& rows,
+                      const QString& verdict);
+    // No dynamics: no run yet, or the run ended in a fault (`reason` says which).
+    void showNoDynamics(const QString& heading, const QString& reason);
+
+    // "&Kopiuj": the table as text to the clipboard.
+    void CopyButtonClick();
+    // The text "&Kopiuj" puts on the clipboard.
+    QString tableText() const;
+
+signals:
+    // The window was shown or hidden (the results chart shows its marks only meanwhile).
+    void visibilityChanged(bool visible);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void createControls();
+    void fitTableHeight();
+
+    std::vector<DynamicsRow> m_rows;
+    bool m_placed = false; // opened before: keeps its place
+    QPoint m_lastPosition;
+
+    QLabel* HeadingLabel = nullptr;
+    QTableWidget* DynamicsGrid = nullptr;
+    QLabel* VerdictLabel = nullptr;
+    QLabel* MarksNoteLabel = nullptr;
+    QPushButton* CopyButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+};
+
+} // namespace kolvera::ui

@@ -1,0 +1,130 @@
+#pragma once
+// The study chart of the parameter window ("Wpływ parametru"): the dynamic factor and the
+// factor over the static load of one scenario against the value of one parameter, over
+// the slider's whole range and on the slider's scale (a logarithmic value axis, or a
+// linear one for a working value of 0), with a vertical line at the value now set and,
+// under the mouse, the values of the nearest study point.
+//
+// Points are the study's values in ascending order; a value with no factor (its run
+// faulted, or the factor has no value) is left out and its neighbours are joined. On the
+// logarithmic scale the chart's x is log10 of the value, under an axis labelled with the
+// values 1, 2 and 5 times a power of ten (Qt's logarithmic axis labels powers of ten only,
+// and a slider's range of 1/4 to 4 times a value often holds none or one).
+#include "results/chart.h"
+
+#include <QColor>
+#include <QGraphicsObject>
+#include <QList>
+#include <QPointF>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class QAbstractAxis;
+class QCategoryAxis;
+class QChart;
+class QLineSeries;
+class QValueAxis;
+
+namespace kolvera::ui {
+
+class StudyHoverItem;
+
+// One study point: the parameter's value and the two factors (missing: left out).
+struct StudyPoint {
+    double value = 0;
+    std::optional<double> dynamicFactor;
+    std::optional<double> staticFactor;
+};
+
+class StudyChart {
+public:
+    StudyChart();
+    ~StudyChart();
+    StudyChart(const StudyChart&) = delete;
+    StudyChart& operator=(const StudyChart&) = delete;
+
+    QChart* chart() const;
+    // Curve 1 the dynamic factor, 2 the factor over the static load; 3 the marker line.
+    QLineSeries* series(int n) const;
+    QAbstractAxis* axisX() const;
+    QValueAxis* axisY() const;
+    bool logarithmic() const { return m_logarithmic; }
+    // The chart's x of a parameter value (log10 of it on the logarithmic scale).
+    double chartX(double value) const;
+
+    // The whole study: the parameter's name (the x axis title), the scale's ends, the
+    // scale's kind and the points.
+    void setStudy(const QString& parameter, double lowest, double highest, bool logarithmic,
+                  const std::vector<StudyPoint>& points);
+    void clearStudy();
+    const std::vector<StudyPoint>& points() const { return m_points; }
+    QString parameterName() const { return m_parameter; }
+
+    // The vertical line at the value now set (kept inside the axis' range).
+    void setCurrentValue(std::optional<double> value);
+    std::optional<double> currentValue() const { return m_current; }
+
+    // Curve colours (the dynamic factor in Series1's colour, the static one in Series3's)
+    // and the background of the results chart.
+    void setLook(const ChartLook& look);
+
+    StudyHoverItem* hover() const;
+
+private:
+    void placeMarker();
+
+    QPointer<QChart> m_chart;
+    QLineSeries* m_dynamic = nullptr;
+    QLineSeries* m_static = nullptr;
+    QLineSeries* m_marker = nullptr;
+    QValueAxis* m_linearX = nullptr;
+    QCategoryAxis* m_logX = nullptr;
+    QValueAxis* m_axisY = nullptr;
+    bool m_logarithmic = true;
+    QString m_parameter;
+    std::vector<StudyPoint> m_points;
+    std::optional<double> m_current;
+    QPointer<StudyHoverItem> m_hover;
+};
+
+// The values under the mouse over the study chart: a thin vertical line at the nearest
+// study point and a label with the value and both factors, as over the results chart.
+class StudyHoverItem final : public QGraphicsObject {
+    Q_OBJECT
+public:
+    StudyHoverItem(StudyChart& owner, QChart* chart);
+
+    void showAt(double plotX);
+    void hideReadout();
+    bool readoutShown() const { return m_index >= 0; }
+    int pointIndex() const { return m_index; }
+    QStringList lines() const { return m_lines; }
+    void setLeftOutOfPictures(bool on) { m_leftOut = on; }
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+
+private:
+    void followPlotArea(const QRectF& area);
+    QRectF labelRect() const;
+    QRectF coveredRect() const;
+
+    StudyChart& m_owner;
+    QPointer<QChart> m_chart;
+    QSizeF m_size;
+    int m_index = -1;
+    double m_lineX = 0;
+    QStringList m_lines;
+    bool m_leftOut = false;
+};
+
+} // namespace kolvera::ui

@@ -1,0 +1,242 @@
+// The window "Wskaźniki dynamiczne" of the results window, driven offscreen: where it
+// opens and how it closes, that it follows the runs (and computes nothing while
+// closed), its table and "Kopiuj" text against the dynamics of a plain run of the same
+// record, and the chart's marks, which show only while it is open and Series1 unscaled.
+#include "qtest_main.h"
+#include "results_window_fixture.h"
+
+#include "input/params.h"
+#include "input/topics.h"
+#include "results/Unit6.h"
+#include "results/chart.h"
+#include "results/dynamicsview.h"
+#include "results/dynamicswindow.h"
+#include "results/run.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTableWidget>
+
+#include <memory>
+
+using namespace kolvera;
+using kolvera::ui::DynamicsWindow;
+
+class TestDynamicsWindow : public QObject, kolvera::test_support::ResultsWindowFixture {
+    Q_OBJECT
+
+    std::unique_ptr<ResultArrays> plain = std::make_unique<ResultArrays>();
+    std::unique_ptr<ResultArrays> check = std::make_unique<ResultArrays>();
+
+    DynamicsWindow* openDynamics() {
+        form->findChild<QAction*>(QStringLiteral("Wskaznikidynamiczne1"))->trigger();
+        DynamicsWindow* w = form->dynamicsWindow();
+        if (!w)
+            qFatal("no dynamics window");
+        return w;
+    }
+    // The dynamics of a plain run of the working record, as the window should show them.
+    ui::DynamicsView expected(Scenario s, int steps) {
+        MechanismRecord r;
+        r.mechanism = mechanismOf(s);
+        r.travel = TravelWorkParams;
+        r.hoist = HoistWorkParams;
+        const ScenarioResult run = runScenario(r, s, steps, *plain);
+        return ui::dynamicsView(r, run, check.get());
+    }
+    QStringList shownRows(DynamicsWindow* w) {
+        auto* grid = child<QTableWidget>(w, "DynamicsGrid");
+        QStringList rows;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            rows << grid->item(r, 0)->text() + '|' + grid->item(r, 1)->text() + '|' +
+                        grid->item(r, 2)->text();
+        return rows;
+    }
+    static QStringList rowsOf(const ui::DynamicsView& v) {
+        QStringList rows;
+        for (const DynamicsRow& r : v.rows)
+            rows << QString::fromStdString(r.name + '|' + r.value + '|' + r.unit);
+        return rows;
+    }
+
+private slots:
+    void initTestCase() { recordMessageBoxes(); }
+
+    void init() {
+        boxes.clear();
+        TravelTopicParams = convertTravelTopic(1);
+        HoistWorkParams = convertHoistTopic(1);
+        InputMode = 0;
+        StepCount = 0;
+        createResultsWindow();
+        form->showModeless();
+    }
+
+    void cleanup() { destroyResultsWindow(); }
+
+    void menusOpenOneWindow() {
+        auto* analiza = child<QMenu>("Analiza1");
+        QStringList texts;
+        for (QAction* a : analiza->actions())
+            texts << a->text();
+        QVERIFY(texts.contains(QString::fromUtf8("&Wskaźniki dynamiczne...")));
+        auto* popup = child<QMenu>("PopupMenu1");
+        QAction* fromPopup = nullptr;
+        for (QAction* a : popup->actions())
+            if (a->objectName() == QLatin1String("Wskaznikidynamiczne2"))
+                fromPopup = a;
+        QVERIFY(fromPopup);
+        QCOMPARE(fromPopup->text(), QString::fromUtf8("&Wskaźniki dynamiczne..."));
+
+        // Runs with the window never opened make no window and no marks.
+        QVERIFY(!form->dynamicsWindow());
+        child<QCheckBox>("CheckBox4")->setChecked(false);
+        QVERIFY(!form->resultsChart().marks().any());
+        fromPopup->trigger();
+        DynamicsWindow* w = form->dynamicsWindow();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->windowTitle(), QString::fromUtf8("Wskaźniki dynamiczne"));
+        // The same window again from the main menu.
+        QCOMPARE(openDynamics(), w);
+        QCOMPARE(form->findChildren<DynamicsWindow*>().size(), 1);
+        // Every control the user reaches has a name for assistive technology.
+        for (const char* name : {"DynamicsGrid", "CopyButton", "CloseButton", "VerdictLabel"})
+            QVERIFY2(!child<QWidget>(w, name)->accessibleName().isEmpty(), name);
+    }
+
+    void opensCentredClosesAndKeepsItsPlace() {
+        form->setWindowState(Qt::WindowNoState);
+        form->setGeometry(100, 80, 1000, 700);
+        DynamicsWindow* w = openDynamics();
+        const QPoint centre = w->geometry().center();
+        const QPoint ownerCentre = form->geometry().center();
+        QVERIFY2((centre - ownerCentre).manhattanLength() <= 40,
+                 qPrintable(QStringLiteral("%1,%2 vs %3,%4")
+                                .arg(centre.x())
+                                .arg(centre.y())
+                                .arg(ownerCentre.x())
+                                .arg(ownerCentre.y())));
+        // Escape closes it.
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        // Moved and closed by the title bar's button (a close event), it opens where it was.
+        openDynamics();
+        w->move(w->pos() + QPoint(37, 21));
+        const QPoint left = w->pos();
+        w->close();
+        QVERIFY(!w->isVisible());
+        openDynamics();
+        QCOMPARE(w->pos(), left);
+        // Hidden with the results window.
+        form->hide();
+        QVERIFY(!w->isVisible());
+    }
+
+    void followsTheRunsAndCopiesItsTable() {
+        DynamicsWindow* w = openDynamics();
+        const ui::DynamicsView startUp = expected(Scenario::TravelStartUp, 100);
+        QVERIFY(!startUp.rows.empty());
+        QCOMPARE(shownRows(w), rowsOf(startUp));
+        QCOMPARE(child<QLabel>(w, "VerdictLabel")->text(), startUp.verdict);
+        // The whole table is seen, the sentence below it.
+        auto* grid = child<QTableWidget>(w, "DynamicsGrid");
+        QVERIFY(grid->height() >=
+                grid->horizontalHeader()->height() + grid->verticalHeader()->length());
+        QVERIFY(child<QLabel>(w, "VerdictLabel")->geometry().top() >= grid->geometry().bottom());
+        QVERIFY(child<QLabel>(w, "HeadingLabel")->text().contains(QStringLiteral("100")));
+
+        // The slider and the scenario buttons: the window follows every run.
+        child<QSlider>("TrackBar1")->setValue(25);
+        child<QRadioButton>("RadioButton2")->setChecked(true);
+        const ui::DynamicsView braking = expected(Scenario::TravelBraking, 2500);
+        QCOMPARE(shownRows(w), rowsOf(braking));
+        QVERIFY(child<QLabel>(w, "HeadingLabel")->text().contains(QStringLiteral("2500")));
+        QVERIFY(rowsOf(braking) != rowsOf(startUp));
+
+        // "Kopiuj": one line per row, name TAB value as shown TAB unit.
+        QGuiApplication::clipboard()->clear();
+        child<QPushButton>(w, "CopyButton")->click();
+        std::string text;
+        for (const DynamicsRow& r : braking.rows)
+            text += r.name + '\t' + r.value + '\t' + r.unit + '\n';
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(text));
+    }
+
+    void zeroStepAndFaultedRunsAreExplained() {
+        // Hoisting with a short rope: dt = 0, every point at rest; the window says why.
+        destroyResultsWindow();
+        HoistWorkParams = convertHoistTopic(1);
+        HoistWorkParams.liftHeight = 0.5;
+        InputMode = 3; // hoisting from the keyboard: the working record as it is
+        HoistKeyboardParams = HoistWorkParams;
+        createResultsWindow();
+        form->showModeless();
+        DynamicsWindow* w = openDynamics();
+        QVERIFY2(child<QLabel>(w, "VerdictLabel")
+                     ->text()
+                     .startsWith(QString::fromUtf8("Krok całkowania równy 0")),
+                 qPrintable(child<QLabel>(w, "VerdictLabel")->text()));
+        // A run that faults (a hoisting record of zeros) has no dynamics: a sentence, an
+        // empty table, no marks, no error box from the window.
+        destroyResultsWindow();
+        HoistKeyboardParams = HoistParams{};
+        createResultsWindow();
+        form->showModeless();
+        const auto boxesBefore = boxes.size();
+        w = openDynamics();
+        QCOMPARE(boxes.size(), boxesBefore);
+        QCOMPARE(child<QTableWidget>(w, "DynamicsGrid")->rowCount(), 0);
+        QVERIFY(child<QLabel>(w, "VerdictLabel")->text().contains(QString::fromUtf8("błąd")));
+        QVERIFY(!form->resultsChart().marks().any());
+    }
+
+    void marksOnlyWhileOpenAndUnscaled() {
+        ui::ResultsChart& chart = form->resultsChart();
+        DynamicsWindow* w = openDynamics();
+        // After a run every box is checked, Series1 scaled: no marks.
+        QVERIFY(!chart.marks().any());
+        QVERIFY(!chart.steadySeries());
+        child<QCheckBox>("CheckBox4")->setChecked(false);
+        const ui::DynamicsView v = expected(Scenario::TravelStartUp, 100);
+        QVERIFY(v.marks.peak && v.marks.steady);
+        QCOMPARE(*chart.marks().peak, *v.marks.peak);
+        QCOMPARE(*chart.marks().steady, *v.marks.steady);
+        QVERIFY(chart.steadySeries());
+        // The peak lies on the drawn Series1: its largest value, at a drawn point's time.
+        QCOMPARE(v.marks.peak->y(), chart.maxY(1));
+        bool onAPoint = false;
+        for (const QPointF& p : chart.points(1))
+            onAPoint = onAPoint || (p.x() == v.marks.peak->x() && p.y() == v.marks.peak->y());
+        QVERIFY(onAPoint);
+        // Series1 hidden, or scaled again: no marks.
+        child<QCheckBox>("CheckBox1")->setChecked(false);
+        QVERIFY(!chart.marks().any());
+        child<QCheckBox>("CheckBox1")->setChecked(true);
+        QVERIFY(chart.marks().any());
+        child<QCheckBox>("CheckBox4")->setChecked(true);
+        QVERIFY(!chart.marks().any());
+        child<QCheckBox>("CheckBox4")->setChecked(false);
+        QVERIFY(chart.marks().any());
+        // Closed: the chart is as without the window.
+        w->close();
+        QVERIFY(!chart.marks().any());
+        QVERIFY(!chart.steadySeries());
+        // A run while closed leaves no marks and does not touch the window.
+        const QStringList before = shownRows(w);
+        child<QSlider>("TrackBar1")->setValue(5);
+        QVERIFY(!chart.marks().any());
+        QCOMPARE(shownRows(w), before);
+    }
+};
+
+KOLVERA_QTEST_MAIN(TestDynamicsWindow)
+#include "test_dynamics_window.moc"

@@ -1,0 +1,257 @@
+// The study tab "Wpływ parametru" of the parameter window, driven offscreen: its 41
+// values on the slider's scale, computed only when what they depend on changes (never
+// while the slider moves), the marker that follows the slider, faulted values left out and
+// counted, and "Zapisz badanie..." byte for byte against kolvera-sim --vary ... --format
+// csv-pl of the same values.
+#include "qtest_main.h"
+#include "results_window_fixture.h"
+
+#include "input/labels.h"
+#include "input/numconv.h"
+#include "input/params.h"
+#include "input/topics.h"
+#include "results/Unit6.h"
+#include "results/dynamics.h"
+#include "results/run.h"
+#include "results/runtable.h"
+#include "results/study.h"
+#include "results/studychart.h"
+#include "results/whatif.h"
+#include "tools/sim.h"
+#include "ui/dialogs.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+
+using namespace kolvera;
+using kolvera::ui::WhatIfWindow;
+
+namespace {
+
+constexpr int kShaftDiameter = 14; // travel field "Srednica walu [mm]"
+constexpr int kBacklash = 17;      // travel field "Luz zredukowany [rad]"
+
+} // namespace
+
+class TestStudy : public QObject, kolvera::test_support::ResultsWindowFixture {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString savePath;
+
+    WhatIfWindow* openStudyTab(int field) {
+        form->findChild<QAction*>(QStringLiteral("Zmianaparametru1"))->trigger();
+        WhatIfWindow* w = form->whatIfWindow();
+        if (!w)
+            qFatal("no parameter window");
+        w->runPendingUpdate();
+        auto* list = child<QComboBox>(w, "ParamList");
+        list->setCurrentIndex(field);
+        emit list->activated(field);
+        w->runPendingUpdate();
+        child<QTabWidget>(w, "ViewTabs")->setCurrentIndex(1);
+        return w;
+    }
+
+    // The results window again, its travel topic 1 with `field` set to `value`, braking
+    // over 500 steps.
+    void reopenWith(int field, double value) {
+        destroyResultsWindow();
+        TravelTopicParams = convertTravelTopic(1);
+        TravelTopicParams.field(field) = value;
+        createResultsWindow();
+        form->showModeless();
+        child<QSlider>("TrackBar1")->setValue(5);
+        child<QRadioButton>("RadioButton2")->setChecked(true);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        recordMessageBoxes();
+        ui::setDialogRunner([this](QDialog& d) {
+            auto* f = qobject_cast<QFileDialog*>(&d);
+            if (!f || d.objectName() != QLatin1String("SaveDialog4") || savePath.isEmpty())
+                return int(QDialog::Rejected);
+            f->selectFile(savePath);
+            d.done(QDialog::Accepted);
+            return f->result();
+        });
+    }
+
+    void init() {
+        boxes.clear();
+        savePath.clear();
+        TravelTopicParams = convertTravelTopic(1);
+        InputMode = 0;
+        StepCount = 0;
+        createResultsWindow();
+        form->showModeless();
+        child<QSlider>("TrackBar1")->setValue(5);
+        child<QRadioButton>("RadioButton2")->setChecked(true); // braking, 500 steps
+    }
+
+    void cleanup() { destroyResultsWindow(); }
+
+    void valuesOnTheSliderScaleAndTheMarker() {
+        WhatIfWindow* w = openStudyTab(kShaftDiameter);
+        const std::vector<StudyRow>& rows = w->studyRows();
+        QCOMPARE(rows.size(), std::size_t(kStudyPoints));
+        // Logarithmic: from a quarter to four times the working value, the working value
+        // in the middle, a constant ratio between neighbours.
+        const double d = TravelTopicParams.field(kShaftDiameter);
+        QCOMPARE(rows.front().value, d / 4);
+        QCOMPARE(rows[20].value, d);
+        QVERIFY(std::abs(rows.back().value / (4 * d) - 1) < 1e-12);
+        for (std::size_t k = 1; k < rows.size(); ++k)
+            QVERIFY(std::abs(rows[k].value / rows[k - 1].value - std::pow(4.0, 0.05)) < 1e-9);
+        // Every row is the plain row of its value.
+        MechanismRecord record;
+        record.travel = TravelTopicParams;
+        StudyArrays arrays;
+        for (std::size_t k : {std::size_t(0), std::size_t(20), std::size_t(40)}) {
+            const StudyRow plain = runStudyRow(record, Scenario::TravelBraking, 500, kShaftDiameter,
+                                               rows[k].value, arrays);
+            QCOMPARE(studyCsvPl({rows[k]}, Mechanism::Travel, kShaftDiameter),
+                     studyCsvPl({plain}, Mechanism::Travel, kShaftDiameter));
+        }
+        ui::StudyChart& chart = w->studyChart();
+        QVERIFY(chart.logarithmic());
+        QCOMPARE(chart.series(1)->count(), kStudyPoints);
+        // The marker follows the slider; moving it computes no study.
+        const int studies = w->studyRunCount();
+        auto* slider = child<QSlider>(w, "ParamSlider");
+        slider->setValue(1500);
+        w->runPendingUpdate();
+        QCOMPARE(w->studyRunCount(), studies);
+        QCOMPARE(*chart.currentValue(), w->variantValue());
+        QCOMPARE(chart.series(3)->count(), 2);
+        QCOMPARE(chart.series(3)->at(0).x(), std::log10(w->variantValue()));
+        // A new scenario, StepCount or parameter computes it again.
+        child<QRadioButton>("RadioButton1")->setChecked(true);
+        w->runPendingUpdate();
+        QCOMPARE(w->studyRunCount(), studies + 1);
+        child<QSlider>("TrackBar1")->setValue(6);
+        w->runPendingUpdate();
+        QCOMPARE(w->studyRunCount(), studies + 2);
+        // The time chart's tab shown: nothing is computed for the study.
+        child<QTabWidget>(w, "ViewTabs")->setCurrentIndex(0);
+        child<QSlider>("TrackBar1")->setValue(7);
+        w->runPendingUpdate();
+        QCOMPARE(w->studyRunCount(), studies + 2);
+        QVERIFY(boxes.empty());
+    }
+
+    void faultedValuesAreLeftOutAndCounted() {
+        // A shaft diameter of 0: the results window's run faults (its error box), the
+        // slider's scale is linear from 0 and the study's first value, a shaft of no
+        // diameter, faults too, as do the stiffest shafts at the far end; the others are
+        // drawn.
+        reopenWith(kShaftDiameter, 0);
+        boxes.clear();
+        WhatIfWindow* w = openStudyTab(kShaftDiameter);
+        QVERIFY(!w->studyChart().logarithmic());
+        const std::vector<StudyRow>& rows = w->studyRows();
+        QCOMPARE(rows.size(), std::size_t(kStudyPoints));
+        QCOMPARE(rows.front().value, 0.0);
+        QVERIFY(!rows.front().error.empty());
+        int faulted = 0;
+        for (const StudyRow& r : rows)
+            faulted += r.error.empty() ? 0 : 1;
+        QVERIFY(faulted >= 1 && faulted < kStudyPoints);
+        const QString note = child<QLabel>(w, "StudyNoteLabel")->text();
+        QVERIFY2(note.contains(QString::fromUtf8("błąd): %1").arg(faulted)), qPrintable(note));
+        QCOMPARE(w->studyChart().points().size(), std::size_t(kStudyPoints - faulted));
+        QVERIFY(w->studyChart().points().front().value > 0);
+        QVERIFY(boxes.empty()); // the study shows no box
+    }
+
+    void ratioRowsOfTheDynamicFactorAndPeriod() {
+        // The table's last two rows: the dynamic factor and the period of the original and
+        // the variant, as the dynamics window writes them, and their ratio.
+        WhatIfWindow* w = openStudyTab(kShaftDiameter);
+        child<QTabWidget>(w, "ViewTabs")->setCurrentIndex(0);
+        child<QSlider>(w, "ParamSlider")->setValue(1400);
+        w->runPendingUpdate();
+        auto* grid = child<QTableWidget>(w, "ExtremesGrid");
+        QCOMPARE(grid->rowCount(), 8);
+        QCOMPARE(grid->verticalHeaderItem(6)->text(), QString::fromUtf8("współczynnik dynamiczny"));
+        QCOMPARE(grid->verticalHeaderItem(7)->text(), QString::fromUtf8("okres drgań"));
+        MechanismRecord original;
+        original.travel = TravelTopicParams;
+        const MechanismRecord variant = w->variantRecord();
+        QVERIFY(variant.field(kShaftDiameter) != original.field(kShaftDiameter));
+        const auto arrays = std::make_unique<ResultArrays>();
+        const auto dynamicsOf = [&](const MechanismRecord& r) {
+            const ScenarioResult run = runScenario(r, Scenario::TravelBraking, 500, *arrays);
+            return computeRunDynamics(completedRun(r, run), nullptr);
+        };
+        const RunDynamics o = dynamicsOf(original);
+        const RunDynamics v = dynamicsOf(variant);
+        const auto shown = [](const RunDynamics& d, const char* name) {
+            for (const DynamicsRow& r : dynamicsRows(d, Scenario::TravelBraking))
+                if (r.name == name)
+                    return QString::fromStdString(r.value);
+            return QString();
+        };
+        QCOMPARE(grid->item(6, 0)->text(), shown(o, "współczynnik dynamiczny"));
+        QCOMPARE(grid->item(6, 1)->text(), shown(v, "współczynnik dynamiczny"));
+        QCOMPARE(grid->item(7, 0)->text(), shown(o, "okres drgań własnych"));
+        QCOMPARE(grid->item(7, 1)->text(), shown(v, "okres drgań własnych"));
+        QCOMPARE(grid->item(6, 2)->text(),
+                 QString::fromStdString(
+                     formatGeneral(*v.dynamicFactor.value / *o.dynamicFactor.value, 4)));
+        QCOMPARE(grid->item(7, 2)->text(),
+                 QString::fromStdString(formatGeneral(*v.period.value / *o.period.value, 4)));
+        // A thicker shaft is stiffer: a shorter period.
+        QVERIFY(*v.period.value < *o.period.value);
+    }
+
+    void savedStudyIsTheRunnersStudy() {
+        // A parameter with working value 0: the study is linear from 0, spaced as --vary
+        // spaces its values, so both give the same file for the same values.
+        reopenWith(kBacklash, 0);
+        WhatIfWindow* w = openStudyTab(kBacklash);
+        QVERIFY(!w->studyChart().logarithmic());
+        savePath = dir.filePath(QStringLiteral("badanie"));
+        child<QPushButton>(w, "SaveStudyButton")->click();
+        QVERIFY(boxes.empty());
+        QFile file(savePath + QStringLiteral(".csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+
+        std::string values;
+        for (int i = 0; i < TravelParams::kFieldCount; ++i)
+            values += (i ? ";" : "") + shortestNumberText(TravelTopicParams.field(i), ',');
+        const std::string label(trimBlanks(entryFormLabel(Mechanism::Travel, kBacklash)));
+        const double highest = w->scale().highest();
+        const std::vector<std::string> args{
+            "--mechanism", "travel",
+            "--values",    values,
+            "--scenario",  "braking",
+            "--steps",     "500",
+            "--vary",      label + "=0:" + shortestNumberText(highest, ',') + ":41",
+            "--format",    "csv-pl"};
+        std::ostringstream out, err;
+        sim::runCommandLine(args, out, err);
+        QCOMPARE(saved, QByteArray::fromStdString(out.str()));
+        QCOMPARE(saved.count('\n'), kStudyPoints + 1);
+    }
+};
+
+KOLVERA_QTEST_MAIN(TestStudy)
+#include "test_study.moc"
