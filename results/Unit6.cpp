@@ -298,7 +298,8 @@ void TForm6::createChartMenu() {
                               &TForm6::Drukowaniewykresu1Click);
     Zmianaparametru2 = item(PopupMenu1, "Zmianaparametru2", "&Zmiana parametru...",
                             &TForm6::Zmianaparametru1Click);
-    Wskaznikidynamiczne2 = item(PopupMenu1, "Wskaznikidynamiczne2", "&Wskaźniki dynamiczne...",
+    // "Zapisz &wykres..." below takes W in this menu.
+    Wskaznikidynamiczne2 = item(PopupMenu1, "Wskaznikidynamiczne2", "W&skaźniki dynamiczne...",
                                 &TForm6::Wskaznikidynamiczne1Click);
     PopupMenu1->addSeparator();
     PopupMenu1->addActions({Zapiszdane1, Zapiszwykres1, Zapiszraport1});

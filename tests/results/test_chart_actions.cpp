@@ -200,7 +200,7 @@ private slots:
             {"PopupMenu1", "ust1", "Ustawienia drukarki"},
             {"PopupMenu1", "Drukowaniewykresu1", "Drukowanie wykresu"},
             {"PopupMenu1", "Zmianaparametru2", "&Zmiana parametru..."},
-            {"PopupMenu1", "Wskaznikidynamiczne2", "&Wskaźniki dynamiczne..."},
+            {"PopupMenu1", "Wskaznikidynamiczne2", "W&skaźniki dynamiczne..."},
         };
         // Each item in its menu, in this order, with its exact text.
         std::map<QString, QStringList> texts;

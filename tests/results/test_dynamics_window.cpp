@@ -95,7 +95,7 @@ private slots:
             if (a->objectName() == QLatin1String("Wskaznikidynamiczne2"))
                 fromPopup = a;
         QVERIFY(fromPopup);
-        QCOMPARE(fromPopup->text(), QString::fromUtf8("&Wskaźniki dynamiczne..."));
+        QCOMPARE(fromPopup->text(), QString::fromUtf8("W&skaźniki dynamiczne..."));
 
         // Runs with the window never opened make no window and no marks.
         QVERIFY(!form->dynamicsWindow());

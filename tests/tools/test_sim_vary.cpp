@@ -4,6 +4,7 @@
 #include "input/labels.h"
 #include "input/numconv.h"
 #include "results/readouts.h"
+#include "results/study.h"
 #include "sim_outcome.h"
 #include "tools/sim.h"
 
@@ -261,34 +262,34 @@ TEST(SimVary, BadStudiesExitTwoWithAShortMessage) {
         EXPECT_TRUE(o.out.empty());
         EXPECT_EQ(split(o.err, '\n')[0], std::string("kolvera-sim: ") + c.message);
     }
-    // A study is written as CSV, JSON or a text table; not as the spreadsheet table of one
-    // run's points, from a topic or from a record file.
+    // With --format csv-pl a study is written as the parameter window's study file, never
+    // as the spreadsheet table of one run's points: from a topic or from a record file,
+    // the option before or after --vary.
     {
         const std::string path = (std::filesystem::temp_directory_path() /
                                   ("kolvera-vary-" + std::to_string(::getpid()) + ".csv"))
                                      .string();
         ASSERT_EQ(run({"--mechanism", "travel", "--topic", "1", "--save-record", path}).status, 0);
-        struct Wrong {
-            std::vector<std::string> args;
-            const char* message;
+        const int field = *fieldByLabel(Mechanism::Travel, "Masa wozka [kg]");
+        std::vector<StudyRow> rows;
+        StudyArrays arrays;
+        for (const double value : {1.0, 1.5, 2.0})
+            rows.push_back(runStudyRow(topicInput(Mechanism::Travel, 1), Scenario::TravelStartUp,
+                                       100, field, value, arrays));
+        const std::string expected = studyCsvPl(rows, Mechanism::Travel, field);
+        const std::vector<std::vector<std::string>> argLists = {
+            {"--mechanism", "travel", "--topic", "1", "--scenario", "startup", "--vary",
+             "Masa wozka [kg]=1:2:3", "--format", "csv-pl"},
+            {"--mechanism", "travel", "--topic", "1", "--scenario", "startup", "--format", "csv-pl",
+             "--vary", "Masa wozka [kg]=1:2:3"},
+            {"--records", path, "--scenario", "startup", "--vary", "Masa wozka [kg]=1:2:3",
+             "--format", "csv-pl"},
         };
-        const Wrong wrong[] = {
-            {{"--mechanism", "travel", "--topic", "1", "--scenario", "startup", "--vary",
-              "Masa wozka [kg]=1:2:3", "--format", "csv-pl"},
-             "--format must be text, csv or json"},
-            {{"--mechanism", "travel", "--topic", "1", "--scenario", "startup", "--format",
-              "csv-pl", "--vary", "Masa wozka [kg]=1:2:3"},
-             "--format must be text, csv or json"},
-            {{"--records", path, "--scenario", "startup", "--vary", "Masa wozka [kg]=1:2:3",
-              "--format", "csv-pl"},
-             "--format must be csv, json or text"},
-        };
-        for (const Wrong& w : wrong) {
-            SCOPED_TRACE(w.message);
-            const Outcome o = run(w.args);
-            EXPECT_EQ(o.status, 2);
-            EXPECT_TRUE(o.out.empty()) << o.out;
-            EXPECT_EQ(split(o.err, '\n')[0], std::string("kolvera-sim: ") + w.message);
+        for (const std::vector<std::string>& args : argLists) {
+            SCOPED_TRACE(args.front() + " ... " + args.back());
+            const Outcome o = run(args);
+            EXPECT_EQ(o.status, 0) << o.err;
+            EXPECT_EQ(o.out, expected);
         }
         std::remove(path.c_str());
     }
