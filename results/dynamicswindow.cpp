@@ -1,6 +1,7 @@
 #include "results/dynamicswindow.h"
 
 #include "ui/application.h"
+#include "ui/formbase.h"
 #include "ui/guard.h"
 #include "ui/text.h"
 
@@ -105,16 +106,15 @@ void DynamicsWindow::open() {
     if (!m_placed) {
         m_placed = true;
         adjustSize();
+        show();
         // Centred on the results window (the screen's corner would be far from the chart
-        // it explains).
-        if (const QWidget* owner = parentWidget()) {
-            const QRect frame = owner->isVisible() ? owner->frameGeometry() : owner->geometry();
-            move(frame.center() - rect().center());
-        }
+        // it explains), once shown: only then does its frame count.
+        if (const QWidget* owner = parentWidget())
+            centerOnWindow(this, owner);
     } else {
         move(m_lastPosition);
+        show();
     }
-    show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         raise();
     activateWindow();

@@ -3,7 +3,14 @@
 #   scripts/screenshots.sh            -> docs/screenshots/<scene>.png
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$here/scripts/setup.sh" --packages xvfb xauth poppler-utils
+bash "$here/scripts/setup.sh" --no-build --packages xvfb xauth poppler-utils
+# Builds in the build tree as it is configured (a test build keeps its tests); a new tree
+# is configured as scripts/setup.sh configures it.
+if [ ! -f "$here/build/CMakeCache.txt" ]; then
+  cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+        -DKOLVERA_BUILD_BENCHMARKS=OFF >/dev/null
+fi
+cmake --build "$here/build" -j"$(nproc)"
 out="$here/docs/screenshots"
 mkdir -p "$out"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$here/build/tools/shots/kolvera-shots" "$out" \

@@ -7,6 +7,7 @@
 #include "input/params.h"
 #include "qtest_main.h"
 #include "results/Unit6.h"
+#include "results/dynamicswindow.h"
 #include "results/whatif.h"
 #include "ui/accessibility.h"
 #include "ui/dialogs.h"
@@ -152,12 +153,14 @@ class TestAccessibility : public QObject {
     QList<MessageRecord> boxes;
     TForm6* results = nullptr;
     WhatIfWindow* whatIf = nullptr;
+    QWidget* dynamics = nullptr;
     // Faults found in the topic-number prompt while the runner had it.
     QStringList promptFaults;
 
     QList<QWidget*> programWindows() {
         const Windows& w = windows();
-        return {w.form1, w.form2, w.form3, w.form4, w.form5, w.form6, w.form9, w.form10, whatIf};
+        return {w.form1, w.form2, w.form3,  w.form4, w.form5,
+                w.form6, w.form9, w.form10, whatIf,  dynamics};
     }
 
 private slots:
@@ -175,6 +178,9 @@ private slots:
         whatIf = results->whatIfWindow();
         QVERIFY(whatIf && whatIf->isVisible());
         whatIf->runPendingUpdate();
+        results->Wskaznikidynamiczne1Click();
+        dynamics = results->dynamicsWindow();
+        QVERIFY(dynamics && dynamics->isVisible());
     }
     void cleanupTestCase() {
         setDialogRunner({});
@@ -316,27 +322,47 @@ private slots:
         form->hide();
     }
 
-    // The parameter window opened over the middle of the results window; Escape and the
-    // title-bar button close it, and it comes back where it was left.
+    // The parameter window and the dynamics window open over the middle of the results
+    // window; Escape and the title-bar button close them, and they come back where they
+    // were left.
+    void parameterWindowPlacementAndEscape_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Zmiana parametru") << "whatIf";
+        QTest::newRow("Wskaźniki dynamiczne") << "dynamics";
+    }
     void parameterWindowPlacementAndEscape() {
-        whatIf->show();
-        const QPoint offset = whatIf->frameGeometry().center() - results->frameGeometry().center();
+        QFETCH(QString, window);
+        QWidget* added =
+            window == QLatin1String("whatIf") ? static_cast<QWidget*>(whatIf) : dynamics;
+        const auto reopen = [&] {
+            if (added == whatIf)
+                results->Zmianaparametru1Click();
+            else
+                results->Wskaznikidynamiczne1Click();
+        };
+        // Opened once by initTestCase and not moved since: where it was first placed.
+        added->show();
+        const QPoint offset = added->frameGeometry().center() - results->frameGeometry().center();
         QVERIFY2(std::abs(offset.x()) <= 2 && std::abs(offset.y()) <= 2,
                  qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
 
-        auto* edit = whatIf->findChild<QLineEdit*>(QStringLiteral("ParamEdit"));
-        QVERIFY(focusIn(whatIf, edit));
-        QTest::keyClick(edit, Qt::Key_Escape);
-        QVERIFY(!whatIf->isVisible());
+        QWidget* focused =
+            added == whatIf
+                ? static_cast<QWidget*>(added->findChild<QLineEdit*>(QStringLiteral("ParamEdit")))
+                : added->findChild<QPushButton*>();
+        QVERIFY(focused);
+        QVERIFY(focusIn(added, focused));
+        QTest::keyClick(focused, Qt::Key_Escape);
+        QVERIFY(!added->isVisible());
 
-        whatIf->show();
-        whatIf->move(whatIf->pos() + QPoint(-17, -11));
-        const QPoint left = whatIf->pos();
-        whatIf->close(); // the title-bar button
-        QVERIFY(!whatIf->isVisible());
-        results->Zmianaparametru1Click();
-        QVERIFY(whatIf->isVisible());
-        QCOMPARE(whatIf->pos(), left);
+        reopen();
+        added->move(added->pos() + QPoint(-17, -11));
+        const QPoint left = added->pos();
+        added->close(); // the title-bar button
+        QVERIFY(!added->isVisible());
+        reopen();
+        QVERIFY(added->isVisible());
+        QCOMPARE(added->pos(), left);
     }
 
     // Shift+F10 on the focused chart opens its pop-up menu, as the Menu key does.
