@@ -92,6 +92,13 @@ TForm6::TForm6(QWidget* parent)
 }
 
 TForm6::~TForm6() {
+    // The dynamics window is a child of this one: going, it hides, and this window's
+    // handler of that would reach into a window half destroyed. It goes first, unheard.
+    if (m_dynamics) {
+        QObject::disconnect(m_dynamics, nullptr, this, nullptr);
+        delete m_dynamics;
+        m_dynamics = nullptr;
+    }
     // The view's scene owns the chart item: delete the view first so the chart goes
     // with it and the chart object below finds nothing left to delete.
     delete Chart1;
