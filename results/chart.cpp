@@ -342,9 +342,8 @@ QList<QPointF> series1Points(const ResultArrays& r, int steps, Scenario s, doubl
                         [&](int i) { return checkedScaledValue(series1Value(r, i, s), *scaling); });
 }
 
-ResultsChart::ResultsChart() {
+QChart* newPlainChart() {
     auto* chart = new QChart;
-    m_chart = chart;
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setDropShadowEnabled(false);
     chart->setBackgroundRoundness(0);
@@ -356,6 +355,12 @@ ResultsChart::ResultsChart() {
     // Axis labels in the program's number notation (decimal comma).
     chart->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
     chart->setLocalizeNumbers(true);
+    return chart;
+}
+
+ResultsChart::ResultsChart() {
+    QChart* chart = newPlainChart();
+    m_chart = chart;
 
     chart->setTitleFont(arialFont(19, true));
     chart->setTitleBrush(QBrush(Qt::black));

@@ -54,6 +54,11 @@ QString scenarioSeriesTitle(Scenario s, int n);
 // of a run with time step dt [s]. Empty when steps <= 0.
 QList<QPointF> arrayPoints(const std::array<double, kResultCapacity>& values, int steps, Scenario s,
                            double dt);
+// A chart as the program's charts start: no animation, shadow, rounding or margins, the
+// plot area clear over the background, axis numbers with the decimal comma. The caller
+// owns it.
+QChart* newPlainChart();
+
 // Series1: s(i) (array 1, negated when braking while lowering), or with `scaling`
 // s(i) / scaleFactor + scaleOffset. A fault in the scaled values (a zero scaleFactor)
 // throws FloatingPointError before anything is returned.

@@ -67,16 +67,8 @@ QList<QPointF> curvePoints(const StudyChart& chart, const std::vector<StudyPoint
 } // namespace
 
 StudyChart::StudyChart() {
-    auto* chart = new QChart;
+    QChart* chart = newPlainChart();
     m_chart = chart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setDropShadowEnabled(false);
-    chart->setBackgroundRoundness(0);
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->setBackgroundPen(Qt::NoPen);
-    chart->setPlotAreaBackgroundVisible(false);
-    chart->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
-    chart->setLocalizeNumbers(true);
     chart->setTitleFont(arialFont(19, true));
     chart->setTitleBrush(QBrush(Qt::black));
     chart->setTitle(utf8("Współczynniki dynamiczne w zakresie suwaka"));

@@ -117,6 +117,31 @@ void showResults(FormBase* form) {
 
 } // namespace
 
+// Travel topic 1 braking at `sliderPosition` x 100 steps, and its parameter window
+// opened at (40, 40) on the shaft diameter; null when the window did not open.
+QWidget* openShaftStudy(FormBase* topics, FormBase* results, int sliderPosition) {
+    chooseTopic(topics, "1");
+    showResults(results);
+    if (auto* slider = results->findChild<QSlider*>(QStringLiteral("TrackBar1")))
+        slider->setValue(sliderPosition);
+    clickRadio(results, "RadioButton2");
+    auto* open = results->findChild<QAction*>(QStringLiteral("Zmianaparametru1"));
+    if (!open)
+        return nullptr;
+    open->trigger();
+    settle(100);
+    QWidget* study = results->findChild<QWidget*>(QStringLiteral("WhatIfWindow"));
+    if (!study)
+        return nullptr;
+    study->move(40, 40);
+    if (auto* list = study->findChild<QComboBox*>(QStringLiteral("ParamList"))) {
+        list->setCurrentIndex(14); // "Srednica walu [mm]"
+        emit list->activated(14);
+    }
+    settle(100);
+    return study;
+}
+
 // Triggers the menu action `action` of an entry form and grabs the dialog it opens, as
 // `prepare` leaves it, into `scene`; the dialog is then cancelled. The grab is the file
 // itself, so the scene hands no window back.
@@ -276,23 +301,9 @@ int main(int argc, char** argv) {
         {"whatif",
          [&] {
              // The shaft diameter of travel topic 1 raised by the study's slider, braking.
-             chooseTopic(w.form4, "1");
-             showResults(w.form6);
-             clickRadio(w.form6, "RadioButton2");
-             QWidget* study = nullptr;
-             if (auto* open = w.form6->findChild<QAction*>(QStringLiteral("Zmianaparametru1"))) {
-                 open->trigger();
-                 settle(100);
-                 study = w.form6->findChild<QWidget*>(QStringLiteral("WhatIfWindow"));
-             }
+             QWidget* study = openShaftStudy(w.form4, w.form6, 1);
              if (!study)
                  return static_cast<QWidget*>(w.form6);
-             study->move(40, 40);
-             if (auto* list = study->findChild<QComboBox*>(QStringLiteral("ParamList"))) {
-                 list->setCurrentIndex(14); // "Srednica walu [mm]"
-                 emit list->activated(14);
-             }
-             settle(100);
              if (auto* slider = study->findChild<QSlider*>(QStringLiteral("ParamSlider")))
                  slider->setValue(1400);
              return study;
@@ -318,25 +329,9 @@ int main(int argc, char** argv) {
         {"whatif-study",
          [&] {
              // The study chart of the shaft diameter of travel topic 1, braking, 2500 steps.
-             chooseTopic(w.form4, "1");
-             showResults(w.form6);
-             if (auto* slider = w.form6->findChild<QSlider*>(QStringLiteral("TrackBar1")))
-                 slider->setValue(25);
-             clickRadio(w.form6, "RadioButton2");
-             QWidget* study = nullptr;
-             if (auto* open = w.form6->findChild<QAction*>(QStringLiteral("Zmianaparametru1"))) {
-                 open->trigger();
-                 settle(100);
-                 study = w.form6->findChild<QWidget*>(QStringLiteral("WhatIfWindow"));
-             }
+             QWidget* study = openShaftStudy(w.form4, w.form6, 25);
              if (!study)
                  return static_cast<QWidget*>(w.form6);
-             study->move(40, 40);
-             if (auto* list = study->findChild<QComboBox*>(QStringLiteral("ParamList"))) {
-                 list->setCurrentIndex(14); // "Srednica walu [mm]"
-                 emit list->activated(14);
-             }
-             settle(100);
              if (auto* tabs = study->findChild<QTabWidget*>(QStringLiteral("ViewTabs")))
                  tabs->setCurrentIndex(1);
              settle(100);
@@ -344,7 +339,8 @@ int main(int argc, char** argv) {
                  slider->setValue(1400);
              settle(200);
              if (auto* view = study->findChild<QChartView*>(QStringLiteral("StudyChartView"))) {
-                 const QPoint at(view->viewport()->width() * 3 / 10, view->viewport()->height() / 2);
+                 const QPoint at(view->viewport()->width() * 3 / 10,
+                                 view->viewport()->height() / 2);
                  QTest::mouseMove(view->viewport(), at - QPoint(5, 0));
                  QTest::mouseMove(view->viewport(), at);
              }
