@@ -17,7 +17,7 @@
 // menu) opens the dynamics window; while it is shown, every run computes the dynamics of
 // what it drew (refreshDynamics) and the chart marks the peak and the steady value of
 // Series1 when it is drawn unscaled (refreshDynamicsMarks).
-#include "results/chart.h"
+#include "drawing/chart.h"
 #include "results/series.h"
 #include "ui/formbase.h"
 

@@ -1,7 +1,7 @@
 #include "results/chartactions.h"
 
 #include "core/errors.h"
-#include "results/chartexport.h"
+#include "drawing/chartexport.h"
 
 #include <QAbstractPrintDialog>
 #include <QClipboard>

@@ -5,7 +5,7 @@
 //
 // Every dialog is run through runDialog (ui/dialogs.h), so that a test can stand in for
 // the user: it may pick a colour or choose a PDF file as the printer.
-#include "results/chart.h"
+#include "drawing/chart.h"
 #include "ui/dialogs.h"
 
 #include <QSize>

@@ -10,7 +10,7 @@
 // that a run with the window closed costs what it always did. It opens centred on the
 // results window the first time and where it was left after that; Escape and the title
 // bar's button close it. CopyButtonClick does the copying.
-#include "results/dynamicsview.h"
+#include "drawing/dynamicsview.h"
 
 #include <QPoint>
 #include <QString>

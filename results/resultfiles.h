@@ -7,8 +7,8 @@
 //
 // The dialogs run through runDialog (results/chartactions.h), so a test can stand in for
 // the user: it receives the QFileDialog, selects a file (and a filter) and accepts.
-#include "results/chartexport.h"
-#include "results/report.h"
+#include "drawing/chartexport.h"
+#include "drawing/report.h"
 
 #include <QSize>
 #include <QString>

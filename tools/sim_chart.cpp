@@ -1,9 +1,9 @@
 #include "tools/sim_chart.h"
 
 #include "core/errors.h"
-#include "results/chart.h"
-#include "results/chartexport.h"
-#include "results/chartrun.h"
+#include "drawing/chart.h"
+#include "drawing/chartexport.h"
+#include "drawing/chartrun.h"
 
 #include <QApplication>
 #include <QFile>

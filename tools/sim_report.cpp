@@ -1,7 +1,7 @@
 #include "tools/sim_report.h"
 
 #include "core/errors.h"
-#include "results/report.h"
+#include "drawing/report.h"
 #include "tools/sim_chart.h"
 #include "ui/savefile.h"
 

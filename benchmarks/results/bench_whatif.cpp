@@ -28,7 +28,7 @@
 #include "input/topics.h"
 #include "results/Unit6.h"
 #include "results/arrays.h"
-#include "results/whatif.h"
+#include "whatif/whatif.h"
 #include "ui/application.h"
 #include "ui/messages.h"
 #include "ui/registry.h"

@@ -8,7 +8,7 @@
 #include "qtest_main.h"
 #include "results/Unit6.h"
 #include "results/dynamicswindow.h"
-#include "results/whatif.h"
+#include "whatif/whatif.h"
 #include "ui/accessibility.h"
 #include "ui/dialogs.h"
 #include "ui/formbase.h"

@@ -3,8 +3,10 @@
 
 1. A pure file (a source of kolvera_core) includes only pure files and no Qt header.
 2. The window layer (ui/) includes only core/ and ui/.
-3. A window group (input/, results/, schematics/) includes pure files, ui/ and its own
-   folder: windows reach each other only through ui/registry.h.
+3. The drawing (drawing/) includes pure files, ui/ and drawing/: it draws runs without a
+   window.
+4. A window group (input/, results/ with whatif/, schematics/) includes pure files, ui/,
+   drawing/ and its own folders: windows reach each other only through ui/registry.h.
 app/ (the program start) and tools/ may include any of these.
 
 Usage: check_layers.py SOURCE_ROOT CORE_SOURCES_FILE (one absolute path a line).
@@ -41,8 +43,10 @@ def main():
             if not quoted and re.match(r"Q[A-Za-z]", name):
                 fault(path, number, f"pure file includes Qt's <{name}>")
 
-    groups = {"ui": {"core", "ui"}, "input": {"ui", "input"}, "results": {"ui", "results"},
-              "schematics": {"ui", "schematics"}}
+    results_group = {"ui", "drawing", "results", "whatif"}
+    groups = {"ui": {"core", "ui"}, "drawing": {"ui", "drawing"},
+              "input": {"ui", "drawing", "input"}, "results": results_group,
+              "whatif": results_group, "schematics": {"ui", "drawing", "schematics"}}
     for folder, allowed in groups.items():
         for dirpath, _, files in os.walk(os.path.join(root, folder)):
             for name in sorted(files):

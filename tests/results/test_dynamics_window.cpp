@@ -8,8 +8,8 @@
 #include "input/params.h"
 #include "input/topics.h"
 #include "results/Unit6.h"
-#include "results/chart.h"
-#include "results/dynamicsview.h"
+#include "drawing/chart.h"
+#include "drawing/dynamicsview.h"
 #include "results/dynamicswindow.h"
 #include "results/run.h"
 

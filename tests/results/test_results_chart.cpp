@@ -5,8 +5,8 @@
 #include "core/errors.h"
 #include "results/arrays.h"
 #include "results/axisrange.h"
-#include "results/chart.h"
-#include "results/hover.h"
+#include "drawing/chart.h"
+#include "drawing/hover.h"
 #include "results/series.h"
 
 #include <QChart>

@@ -15,8 +15,8 @@
 #include "results/run.h"
 #include "results/runtable.h"
 #include "results/study.h"
-#include "results/studychart.h"
-#include "results/whatif.h"
+#include "whatif/studychart.h"
+#include "whatif/whatif.h"
 #include "tools/sim.h"
 #include "ui/dialogs.h"
 

@@ -11,8 +11,8 @@
 #include "model/runs.h"
 #include "model/travel.h"
 #include "results/arrays.h"
-#include "results/chart.h"
-#include "results/chartrun.h"
+#include "drawing/chart.h"
+#include "drawing/chartrun.h"
 #include "results/series.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "results/studychart.h"
+#include "whatif/studychart.h"
 
 #include "results/axisrange.h"
 #include "results/readouts.h"

@@ -1,4 +1,4 @@
-#include "results/chartview.h"
+#include "drawing/chartview.h"
 
 #include <QApplication>
 #include <QChart>

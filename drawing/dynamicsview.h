@@ -5,7 +5,7 @@
 // dynamics window, the report and the parameter window take their texts from here; the
 // quantities themselves come from the core (model/dynamics.h).
 #include "model/resultarrays.h"
-#include "results/chart.h"
+#include "drawing/chart.h"
 #include "results/dynamics.h"
 #include "results/run.h"
 

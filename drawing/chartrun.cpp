@@ -1,4 +1,4 @@
-#include "results/chartrun.h"
+#include "drawing/chartrun.h"
 
 #include "core/errors.h"
 

@@ -10,7 +10,7 @@
 // logarithmic scale the chart's x is log10 of the value, under an axis labelled with the
 // values 1, 2 and 5 times a power of ten (Qt's logarithmic axis labels powers of ten only,
 // and a slider's range of 1/4 to 4 times a value often holds none or one).
-#include "results/chart.h"
+#include "drawing/chart.h"
 
 #include <QColor>
 #include <QGraphicsObject>

@@ -1,8 +1,8 @@
-#include "results/chart.h"
+#include "drawing/chart.h"
 
 #include "core/errors.h"
 #include "results/axisrange.h"
-#include "results/hover.h"
+#include "drawing/hover.h"
 
 #include <QChart>
 #include <QFont>

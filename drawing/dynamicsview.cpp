@@ -1,4 +1,4 @@
-#include "results/dynamicsview.h"
+#include "drawing/dynamicsview.h"
 
 #include "results/dynamics.h"
 #include "ui/text.h"

@@ -3,7 +3,7 @@
 // file by its extension. Every picture is drawn by ResultsChart::render with the chart
 // laid out at the size it has on screen (`size`, logical pixels), so titles, legend and
 // axis labels keep their size relative to the curves whatever the output device.
-#include "results/chart.h"
+#include "drawing/chart.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -14,7 +14,7 @@
 // results window shows or holds. The results window ("Zapisz raport...") and kolvera-sim
 // (--report) both write it with writeReport.
 #include "input/params.h"
-#include "results/chart.h"
+#include "drawing/chart.h"
 
 #include <QColor>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "results/hover.h"
+#include "drawing/hover.h"
 
-#include "results/chart.h"
+#include "drawing/chart.h"
 #include "results/readouts.h"
 #include "results/series.h"
 #include "ui/text.h"

@@ -25,8 +25,8 @@
 #include "input/params.h"
 #include "model/resultarrays.h"
 #include "model/scenario.h"
-#include "results/chart.h"
-#include "results/dynamicsview.h"
+#include "drawing/chart.h"
+#include "drawing/dynamicsview.h"
 #include "results/run.h"
 #include "results/study.h"
 

@@ -78,7 +78,7 @@ struct ChartMarks {
 QString steadyMarkTitle();
 
 class CurveItem; // draws the curves; defined in chart.cpp
-class HoverItem; // the values under the mouse; results/hover.h
+class HoverItem; // the values under the mouse; drawing/hover.h
 
 class ResultsChart {
 public:
@@ -155,7 +155,7 @@ public:
         ResultsChart& m_chart;
     };
 
-    // The values under the mouse (results/hover.h): off until switched on; the results
+    // The values under the mouse (drawing/hover.h): off until switched on; the results
     // window switches them on for the chart it shows.
     void setHoverEnabled(bool on);
     HoverItem* hover() const;

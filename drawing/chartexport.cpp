@@ -1,4 +1,4 @@
-#include "results/chartexport.h"
+#include "drawing/chartexport.h"
 
 #include "core/errors.h"
 #include "ui/savefile.h"

@@ -3,7 +3,7 @@
 // of kolvera-sim both go through these functions, so a chart file shows exactly what the
 // window shows after the same run.
 #include "results/arrays.h"
-#include "results/chart.h"
+#include "drawing/chart.h"
 #include "results/series.h"
 
 #include <functional>
