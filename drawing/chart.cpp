@@ -1,8 +1,8 @@
 #include "drawing/chart.h"
 
 #include "core/errors.h"
-#include "results/axisrange.h"
 #include "drawing/hover.h"
+#include "results/axisrange.h"
 
 #include <QChart>
 #include <QFont>

@@ -2,8 +2,8 @@
 // Drawing a run's results into a ResultsChart. The results window and the chart export
 // of kolvera-sim both go through these functions, so a chart file shows exactly what the
 // window shows after the same run.
-#include "results/arrays.h"
 #include "drawing/chart.h"
+#include "results/arrays.h"
 #include "results/series.h"
 
 #include <functional>

@@ -4,8 +4,8 @@
 // verdict sentence and the chart's marks (peak of Series1 and its steady value). The
 // dynamics window, the report and the parameter window take their texts from here; the
 // quantities themselves come from the core (model/dynamics.h).
-#include "model/resultarrays.h"
 #include "drawing/chart.h"
+#include "model/resultarrays.h"
 #include "results/dynamics.h"
 #include "results/run.h"
 

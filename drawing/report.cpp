@@ -2,11 +2,11 @@
 
 #include "core/errors.h"
 #include "core/polish.h"
-#include "input/labels.h"
-#include "model/scenario.h"
 #include "drawing/chartexport.h"
 #include "drawing/chartrun.h"
 #include "drawing/dynamicsview.h"
+#include "input/labels.h"
+#include "model/scenario.h"
 #include "results/readouts.h"
 #include "results/run.h"
 #include "results/runtable.h"

@@ -13,8 +13,8 @@
 // and drawn on a chart of the report's own, so making a report changes nothing the
 // results window shows or holds. The results window ("Zapisz raport...") and kolvera-sim
 // (--report) both write it with writeReport.
-#include "input/params.h"
 #include "drawing/chart.h"
+#include "input/params.h"
 
 #include <QColor>
 #include <QDateTime>

@@ -2,17 +2,16 @@
 
 #include "core/errors.h"
 #include "core/polish.h"
+#include "drawing/chart.h"
+#include "drawing/chartview.h"
+#include "drawing/dynamicsview.h"
 #include "input/labels.h"
 #include "input/numconv.h"
 #include "input/recordfile.h"
 #include "input/topics.h"
 #include "results/arrays.h"
-#include "drawing/chart.h"
-#include "drawing/chartview.h"
-#include "drawing/dynamicsview.h"
 #include "results/readouts.h"
 #include "results/resultfiles.h"
-#include "whatif/studychart.h"
 #include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -20,6 +19,7 @@
 #include "ui/guard.h"
 #include "ui/messages.h"
 #include "ui/text.h"
+#include "whatif/studychart.h"
 
 #include <QChart>
 #include <QChartView>

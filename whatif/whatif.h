@@ -22,11 +22,11 @@
 // released). Laying the axes out anew costs over half a plain repaint; held, an update
 // by keys costs what a step of a drag does, and the variant is seen moving against the
 // original. A new parameter, "Przywróć" and a new run of the results window fit at once.
+#include "drawing/chart.h"
+#include "drawing/dynamicsview.h"
 #include "input/params.h"
 #include "model/resultarrays.h"
 #include "model/scenario.h"
-#include "drawing/chart.h"
-#include "drawing/dynamicsview.h"
 #include "results/run.h"
 #include "results/study.h"
 

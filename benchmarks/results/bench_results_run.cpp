@@ -24,13 +24,13 @@
 // record).
 #include "results_bench.h"
 
+#include "drawing/hover.h"
+#include "drawing/report.h"
 #include "input/params.h"
 #include "input/topics.h"
 #include "results/Unit6.h"
 #include "results/arrays.h"
 #include "results/dynamicswindow.h"
-#include "drawing/hover.h"
-#include "drawing/report.h"
 #include "ui/application.h"
 #include "ui/messages.h"
 #include "ui/registry.h"

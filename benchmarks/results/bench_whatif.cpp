@@ -28,10 +28,10 @@
 #include "input/topics.h"
 #include "results/Unit6.h"
 #include "results/arrays.h"
-#include "whatif/whatif.h"
 #include "ui/application.h"
 #include "ui/messages.h"
 #include "ui/registry.h"
+#include "whatif/whatif.h"
 
 #include <QAction>
 #include <QChartView>

@@ -8,12 +8,12 @@
 #include "qtest_main.h"
 #include "results/Unit6.h"
 #include "results/dynamicswindow.h"
-#include "whatif/whatif.h"
 #include "ui/accessibility.h"
 #include "ui/dialogs.h"
 #include "ui/formbase.h"
 #include "ui/messages.h"
 #include "ui/registry.h"
+#include "whatif/whatif.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

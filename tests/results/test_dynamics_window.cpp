@@ -5,11 +5,11 @@
 #include "qtest_main.h"
 #include "results_window_fixture.h"
 
+#include "drawing/chart.h"
+#include "drawing/dynamicsview.h"
 #include "input/params.h"
 #include "input/topics.h"
 #include "results/Unit6.h"
-#include "drawing/chart.h"
-#include "drawing/dynamicsview.h"
 #include "results/dynamicswindow.h"
 #include "results/run.h"
 

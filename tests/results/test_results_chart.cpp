@@ -3,10 +3,10 @@
 #include "qtest_main.h"
 
 #include "core/errors.h"
-#include "results/arrays.h"
-#include "results/axisrange.h"
 #include "drawing/chart.h"
 #include "drawing/hover.h"
+#include "results/arrays.h"
+#include "results/axisrange.h"
 #include "results/series.h"
 
 #include <QChart>

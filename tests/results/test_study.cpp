@@ -15,10 +15,10 @@
 #include "results/run.h"
 #include "results/runtable.h"
 #include "results/study.h"
-#include "whatif/studychart.h"
-#include "whatif/whatif.h"
 #include "tools/sim.h"
 #include "ui/dialogs.h"
+#include "whatif/studychart.h"
+#include "whatif/whatif.h"
 
 #include <QAction>
 #include <QComboBox>

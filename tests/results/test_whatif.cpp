@@ -5,6 +5,7 @@
 #include "qtest_main.h"
 #include "results_window_fixture.h"
 
+#include "drawing/chart.h"
 #include "input/labels.h"
 #include "input/numconv.h"
 #include "input/params.h"
@@ -14,15 +15,14 @@
 #include "model/travel.h"
 #include "results/Unit6.h"
 #include "results/arrays.h"
-#include "drawing/chart.h"
 #include "results/readouts.h"
 #include "results/run.h"
 #include "results/series.h"
-#include "whatif/whatif.h"
 #include "ui/dialogs.h"
 #include "ui/formbase.h"
 #include "ui/messages.h"
 #include "ui/registry.h"
+#include "whatif/whatif.h"
 
 #include <QAction>
 #include <QChartView>

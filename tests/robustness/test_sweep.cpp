@@ -6,13 +6,13 @@
 // the arrays, since the window would draw it. A chart that cannot be laid out for some
 // range of values hangs the test.
 #include "core/errors.h"
+#include "drawing/chart.h"
+#include "drawing/chartrun.h"
 #include "input/params.h"
 #include "model/hoist.h"
 #include "model/runs.h"
 #include "model/travel.h"
 #include "results/arrays.h"
-#include "drawing/chart.h"
-#include "drawing/chartrun.h"
 #include "results/series.h"
 
 #include <QApplication>
