@@ -1,6 +1,7 @@
 #pragma once
 // UTF-8 texts as Qt strings: the pure core's, and the program's own literals (the
 // sources are UTF-8, so Polish texts stand in them as they are shown).
+#include <QCoreApplication>
 #include <QString>
 
 #include <string_view>
@@ -13,6 +14,13 @@ inline QString toQString(std::string_view utf8) {
 
 inline QString utf8(const char* text) {
     return QString::fromUtf8(text);
+}
+
+// A text of the pure core, marked there with QT_TRANSLATE_NOOP("Kolvera", ...) (see
+// core/trmark.h), in the interface's language. The core keeps the Polish source: record
+// files and the runner never translate.
+inline QString trCore(const char* text) {
+    return QCoreApplication::translate("Kolvera", text);
 }
 
 } // namespace kolvera::ui
