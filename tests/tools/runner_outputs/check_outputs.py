@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""Runs kolvera-sim with every command of cases.txt and compares what it does, byte for
+byte, with the outputs recorded in expected/: exit status, standard output, standard error
+and every file it writes. Each command runs in a fresh folder holding a copy of inputs/,
+so the paths it prints are the same on every machine.
+
+    check_outputs.py SIM             compare (exit 1 on any difference)
+    check_outputs.py SIM --record    write expected/ anew from this program
+
+A written file is kept as its bytes (CSV), its SHA-256 (PNG, SVG: the drawing is
+deterministic) or, for a PDF, its page count and its text (pdftotext) with the date and
+time of making replaced by a fixed mark.
+"""
+import difflib
+import hashlib
+import os
+import re
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+INPUTS = os.path.join(HERE, "inputs")
+EXPECTED = os.path.join(HERE, "expected")
+
+# Parameter lists used by several cases (decimal comma; travel 19 values, hoisting 25).
+VARIABLES = {
+    "TRAVEL": "6300;180;1800;2000;3,3;750;14,7;0,94;0,25;0,001;0,05;0,05;0,24;0,24;50;1250;14;0,005;350",
+    "HOIST": "6300;85;19,3;2;0,961;12;57,3;0,28;14,5;710;0,51;0,57;0,01;1,8;0,05;24;0,21;2,24;5,66;4,26;0,97;0,97;0,975;240;0,1",
+    "HOIST_ZERO": "6300;85;19,3;2;0,961;12;57,3;0,28;14,5;0;0,51;0,57;0,01;1,8;0,05;24;0,21;2,24;5,66;4,26;0,97;0,97;0,975;240;0,1",
+}
+
+
+def read_cases():
+    cases = []
+    with open(os.path.join(HERE, "cases.txt"), encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line.strip() or line.lstrip().startswith("#"):
+                continue
+            name, _, command = line.partition(":")
+            # Longest names first: $HOIST_ZERO is not $HOIST followed by "_ZERO".
+            for key in sorted(VARIABLES, key=len, reverse=True):
+                command = command.replace("$" + key, VARIABLES[key])
+            cases.append((name.strip(), shlex.split(command)))
+    return cases
+
+
+def pdf_summary(path):
+    if shutil.which("pdftotext") is None or shutil.which("pdfinfo") is None:
+        raise SystemExit("pdftotext and pdfinfo (poppler-utils) are needed")
+    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True).stdout
+    pages = re.search(r"^Pages:\s*(\d+)", info, re.M)
+    text = subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True).stdout
+    text = re.sub(rb"\d\d\.\d\d\.\d{4}", b"DD.MM.YYYY", text)
+    text = re.sub(rb"\b\d\d:\d\d\b", b"HH:MM", text)
+    return b"pages %s\n" % (pages.group(1).encode() if pages else b"?") + text
+
+
+def file_record(path):
+    data = open(path, "rb").read()
+    ext = os.path.splitext(path)[1].lower()
+    if ext == ".pdf":
+        return b"pdf\n" + pdf_summary(path)
+    if ext in (".png", ".svg"):
+        return b"sha256 " + hashlib.sha256(data).hexdigest().encode() + b" size %d\n" % len(data)
+    return b"bytes\n" + data
+
+
+def run_case(sim, args):
+    with tempfile.TemporaryDirectory(prefix="kolvera-sim-outputs-") as work:
+        for name in os.listdir(INPUTS):
+            shutil.copy(os.path.join(INPUTS, name), work)
+        before = {n: open(os.path.join(work, n), "rb").read() for n in os.listdir(work)}
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C.UTF-8")
+        p = subprocess.run([sim] + args, cwd=work, capture_output=True, env=env)
+        out = [b"$ kolvera-sim " + shlex.join(args).encode() + b"\n",
+               b"status %d\n" % p.returncode]
+        for title, data in (("stdout", p.stdout), ("stderr", p.stderr)):
+            out.append(b"--- %s (%d bytes)\n" % (title.encode(), len(data)) + data + b"\n")
+        for name in sorted(os.listdir(work)):
+            path = os.path.join(work, name)
+            data = open(path, "rb").read()
+            if before.get(name) != data:
+                out.append(b"--- file %s: " % name.encode() + file_record(path) + b"\n")
+        return b"".join(out).replace(work.encode(), b"{dir}")
+
+
+def main():
+    if len(sys.argv) < 2:
+        raise SystemExit(__doc__)
+    sim = os.path.abspath(sys.argv[1])
+    record = "--record" in sys.argv[2:]
+    cases = read_cases()
+    names = [n for n, _ in cases]
+    if len(set(names)) != len(names):
+        raise SystemExit("cases.txt: a case name is used twice")
+    if record:
+        shutil.rmtree(EXPECTED, ignore_errors=True)
+        os.makedirs(EXPECTED)
+    failed = []
+    for name, args in cases:
+        got = run_case(sim, args)
+        path = os.path.join(EXPECTED, name + ".txt")
+        if record:
+            with open(path, "wb") as f:
+                f.write(got)
+            continue
+        want = open(path, "rb").read() if os.path.exists(path) else b""
+        if got != want:
+            failed.append(name)
+            diff = difflib.unified_diff(want.decode("utf-8", "replace").splitlines(),
+                                        got.decode("utf-8", "replace").splitlines(),
+                                        "expected/" + name + ".txt", "now", lineterm="", n=2)
+            print("\n".join(list(diff)[:40]))
+    if not record:
+        print("%d of %d commands as recorded" % (len(cases) - len(failed), len(cases)))
+        if failed:
+            print("differ: " + " ".join(failed))
+            return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
