@@ -6,7 +6,8 @@
 #include "core/errors.h"
 #include "fuzz/grammar.h"
 #include "input/numconv.h"
-#include "tools/sim.h"
+#include "results/run.h"
+#include "tools/sim/cli.h"
 
 #include <cmath>
 #include <cstdint>
@@ -23,7 +24,8 @@ std::vector<std::string> split(const std::string& text) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t sep = text.find(';', start);
-        parts.push_back(text.substr(start, sep == std::string::npos ? std::string::npos : sep - start));
+        parts.push_back(
+            text.substr(start, sep == std::string::npos ? std::string::npos : sep - start));
         if (sep == std::string::npos)
             return parts;
         start = sep + 1;
@@ -43,9 +45,9 @@ ResultArrays arrays; // 2.4 MB: one for the whole fuzzing session
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    const sim::Mechanism m = (data[0] & 1) ? sim::Mechanism::Hoisting : sim::Mechanism::Travel;
+    const Mechanism m = (data[0] & 1) ? Mechanism::Hoisting : Mechanism::Travel;
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    const std::size_t expected = m == sim::Mechanism::Travel ? 19 : 25;
+    const std::size_t expected = m == Mechanism::Travel ? 19 : 25;
 
     std::vector<std::string> parts = split(text);
     if (parts.size() > 1 && parts.back().empty())
@@ -54,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& p : parts)
         formOk = formOk && fuzzcheck::matchesNumberRule(p);
 
-    sim::ScenarioInput input;
+    MechanismRecord input;
     try {
         input = sim::valuesInput(m, text);
     } catch (const ConversionError&) {
@@ -82,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!formOk)
         std::abort();
     for (std::size_t i = 0; i < expected; ++i) {
-        const double got = m == sim::Mechanism::Travel ? input.travel.field(static_cast<int>(i))
-                                                       : input.hoist.field(static_cast<int>(i));
+        const double got = m == Mechanism::Travel ? input.travel.field(static_cast<int>(i))
+                                                  : input.hoist.field(static_cast<int>(i));
         if (!(got == textToDouble(parts[i])))
             std::abort();
     }
@@ -92,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         arrays.clear(60);
         arrays.a1[0] = arrays.a2[0] = arrays.a3[0] = 0;
         try {
-            const sim::ScenarioResult r = sim::runScenario(input, s, 60, arrays);
+            const ScenarioResult r = runScenario(input, s, 60, arrays);
             if (!finiteUpTo(arrays, 60))
                 std::abort();
             (void)r;

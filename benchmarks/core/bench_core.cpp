@@ -12,7 +12,8 @@
 #include "model/travel.h"
 #include "results/arrays.h"
 #include "results/series.h"
-#include "tools/sim.h"
+#include "tools/sim/names.h"
+#include "tools/sim/run.h"
 
 #include <benchmark/benchmark.h>
 
@@ -104,9 +105,9 @@ const std::string& recordFile(Mechanism m) {
 }
 
 void BM_Records(benchmark::State& state, Scenario s) {
-    sim::CommandLine cl;
-    cl.recordsFile = recordFile(mechanismOf(s));
-    cl.recordsScenario = std::string(sim::scenarioName(s));
+    sim::Command cl;
+    cl.source = sim::RecordFileRecords{recordFile(mechanismOf(s)), std::nullopt};
+    cl.scenario = std::string(sim::scenarioName(s));
     cl.steps = kSteps;
     cl.format = sim::OutputFormat::Csv;
     std::ofstream out("/dev/null");

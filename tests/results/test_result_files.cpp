@@ -21,7 +21,7 @@
 #include "results/chartactions.h"
 #include "results/resultfiles.h"
 #include "results/runtable.h"
-#include "tools/sim.h"
+#include "tools/sim/run.h"
 #include "ui/formbase.h"
 #include "ui/messages.h"
 #include "ui/registry.h"

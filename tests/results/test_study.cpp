@@ -15,7 +15,7 @@
 #include "results/run.h"
 #include "results/runtable.h"
 #include "results/study.h"
-#include "tools/sim.h"
+#include "tools/sim/run.h"
 #include "ui/dialogs.h"
 #include "whatif/studychart.h"
 #include "whatif/whatif.h"

@@ -1,7 +1,7 @@
 #pragma once
 // kolvera-sim run in-process: its exit status and what it wrote, and the small text tools
 // the runner's tests read its output with.
-#include "tools/sim.h"
+#include "tools/sim/run.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@ struct Outcome {
     std::string out, err;
 };
 
-inline Outcome run(const std::vector<std::string>& args, const SimExtension& ext = {}) {
+inline Outcome run(const std::vector<std::string>& args, const Drawer& draw = {}) {
     std::ostringstream out, err;
-    const int status = runCommandLine(args, out, err, ext);
+    const int status = runCommandLine(args, out, err, draw);
     return {status, out.str(), err.str()};
 }
 

@@ -6,7 +6,9 @@
 #include "results/runtable.h"
 #include "results/series.h"
 #include "sim_outcome.h"
-#include "tools/sim.h"
+#include "tools/sim/names.h"
+#include "tools/sim/run.h"
+#include "tools/sim/writers.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +117,7 @@ TEST(SimCsv, RowsCarryTheCoreNumbersExactly) {
 
     auto arrays = std::make_unique<ResultArrays>();
     const ScenarioResult r =
-        runScenario(topicInput(Mechanism::Hoisting, 1), Scenario::HoistLowering, 400, *arrays);
+        runScenario(convertTopic(Mechanism::Hoisting, 1), Scenario::HoistLowering, 400, *arrays);
     for (int i = 1; i <= 400; ++i) {
         const auto f = split(rows[static_cast<std::size_t>(i)], ',');
         ASSERT_EQ(f.size(), 5u);
@@ -145,7 +147,7 @@ TEST(SimCsv, ValuesEqualTheTopic) {
 // carrying the core's numbers for it.
 TEST(SimCsv, LastPointAtTheLargestStepCount) {
     auto arrays = std::make_unique<ResultArrays>();
-    const ScenarioResult r = runScenario(topicInput(Mechanism::Hoisting, 6),
+    const ScenarioResult r = runScenario(convertTopic(Mechanism::Hoisting, 6),
                                          Scenario::HoistLowering, kMaxSteps, *arrays);
     const std::size_t last = static_cast<std::size_t>(kMaxSteps);
     struct Case {
@@ -155,9 +157,8 @@ TEST(SimCsv, LastPointAtTheLargestStepCount) {
     };
     const Case cases[] = {
         {"csv", ',',
-         "100000," + numberText(r.x(kMaxSteps)) + "," +
-             numberText(-arrays->a1[last]) + "," + numberText(arrays->a2[last]) + "," +
-             numberText(arrays->a3[last])},
+         "100000," + numberText(r.x(kMaxSteps)) + "," + numberText(-arrays->a1[last]) + "," +
+             numberText(arrays->a2[last]) + "," + numberText(arrays->a3[last])},
         {"csv-pl", ';',
          "100000;" + shortestNumberText(r.x(kMaxSteps), ',') + ";" +
              shortestNumberText(-arrays->a1[last], ',') + ";" +
@@ -238,7 +239,7 @@ TEST(SimJson, DynamicsObjectKeysAndNulls) {
 // the single run's JSON, --topic all as JSON, CSV cells and the text table's columns.
 TEST(SimJson, DynamicsOfEveryRun) {
     auto arrays = std::make_unique<ResultArrays>();
-    const MechanismRecord input = topicInput(Mechanism::Travel, 2);
+    const MechanismRecord input = convertTopic(Mechanism::Travel, 2);
     const ScenarioResult r = runScenario(input, Scenario::TravelBraking, 300, *arrays);
     const RunDynamics d = computeRunDynamics(completedRun(input, r));
     ASSERT_TRUE(d.verdict);
@@ -322,47 +323,32 @@ TEST(SimAllTopics, EveryTopicAndScenario) {
               std::string::npos);
 }
 
-TEST(SimExtensionHook, ExtraOptionsReachTheHook) {
-    SimExtension ext;
-    ext.valueOptions = {"--chart"};
+TEST(SimDrawing, TheChartGetsTheFinishedRun) {
     std::string seen;
     int points = 0;
-    ext.afterRun = [&](const CommandLine& cl, const ScenarioResult& r, std::ostream&) {
-        seen = cl.extra.count("--chart") ? cl.extra.at("--chart") : "";
-        points = r.steps;
+    const Drawer draw = [&](const Drawing& d, std::ostream&) {
+        const auto& chart = std::get<ChartDrawing>(d);
+        seen = chart.file.path;
+        points = chart.run->steps;
         return 0;
     };
     const Outcome o = run({"--mechanism", "travel", "--topic", "1", "--scenario", "startup",
                            "--chart", "out.png", "--steps", "30"},
-                          ext);
+                          draw);
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(seen, "out.png");
     EXPECT_EQ(points, 30);
     EXPECT_EQ(
         run({"--mechanism", "travel", "--topic", "1", "--scenario", "startup", "--chart", "x"})
             .status,
-        2); // unknown without the extension
+        2); // nothing here draws
 }
 
-// Two parts combined as the drawing module combines its options: each option reaches the
-// run, the first problem found is the one reported (exit 2, nothing run), and the first
-// failing hook ends the run before the second hook and before any CSV.
-TEST(SimExtensionHook, PartsCombineInOrder) {
+// The drawings of one command in order: the report before any run, the chart after the
+// run and before its numbers. A refused drawing option stops everything (exit 2, nothing
+// drawn or run); a drawing that fails ends the command with its status before any numbers.
+TEST(SimDrawing, ReportThenChartThenNumbers) {
     std::vector<std::string> calls;
-    const auto part = [&](const std::string& option, std::string problem, int status) {
-        SimExtension p;
-        p.valueOptions = {option};
-        p.usageLines = "  " + option + " X\n";
-        p.check = [=, &calls](const CommandLine& cl) {
-            calls.push_back("check " + option);
-            return cl.extra.count(option) ? problem : std::string();
-        };
-        p.afterRun = [=, &calls](const CommandLine&, const ScenarioResult&, std::ostream&) {
-            calls.push_back("run " + option);
-            return status;
-        };
-        return p;
-    };
     const std::vector<std::string> base = {"--mechanism", "travel",  "--topic", "1",
                                            "--scenario",  "startup", "--steps", "5"};
     const auto with = [&](std::vector<std::string> extra) {
@@ -371,8 +357,7 @@ TEST(SimExtensionHook, PartsCombineInOrder) {
         return args;
     };
     struct Case {
-        std::string firstProblem, secondProblem;
-        int firstStatus, secondStatus;
+        int reportStatus, chartStatus;
         std::vector<std::string> extra;
         int status;
         std::vector<std::string> calls;
@@ -380,27 +365,32 @@ TEST(SimExtensionHook, PartsCombineInOrder) {
         std::string reported = {};
     };
     const Case cases[] = {
-        {"",
-         "",
+        {0, 0, {"--report", "r.pdf", "--chart", "c.png"}, 0, {"report", "chart"}, true},
+        {0,
          0,
+         {"--report", "r.pdf", "--chart", "c.gif"},
+         2,
+         {},
+         false,
+         "--chart file must end in .png, .svg or .pdf"},
+        {0,
          0,
-         {"--a", "1", "--b", "2"},
-         0,
-         {"check --a", "check --b", "run --a", "run --b"},
-         true},
-        {"bad a", "bad b", 0, 0, {"--a", "1", "--b", "2"}, 2, {"check --a"}, false, "bad a"},
-        {"bad a", "bad b", 0, 0, {"--b", "2"}, 2, {"check --a", "check --b"}, false, "bad b"},
-        {"", "", 1, 0, {"--a", "1"}, 1, {"check --a", "check --b", "run --a"}, false},
-        {"", "", 0, 1, {}, 1, {"check --a", "check --b", "run --a", "run --b"}, false},
+         {"--report", "r.txt", "--chart", "c.png"},
+         2,
+         {},
+         false,
+         "--report file must end in .pdf"},
+        {1, 0, {"--report", "r.pdf", "--chart", "c.png"}, 1, {"report"}, false},
+        {0, 1, {"--report", "r.pdf", "--chart", "c.png"}, 1, {"report", "chart"}, false},
     };
     for (const Case& c : cases) {
         calls.clear();
-        SimExtension ext;
-        addExtension(ext, part("--a", c.firstProblem, c.firstStatus));
-        addExtension(ext, part("--b", c.secondProblem, c.secondStatus));
-        EXPECT_EQ(ext.valueOptions, (std::vector<std::string>{"--a", "--b"}));
-        EXPECT_NE(usage(ext).find("  --a X\n  --b X\n"), std::string::npos);
-        const Outcome o = run(with(c.extra), ext);
+        const Drawer draw = [&](const Drawing& d, std::ostream&) {
+            const bool report = std::holds_alternative<ReportDrawing>(d);
+            calls.push_back(report ? "report" : "chart");
+            return report ? c.reportStatus : c.chartStatus;
+        };
+        const Outcome o = run(with(c.extra), draw);
         EXPECT_EQ(o.status, c.status) << o.err;
         EXPECT_EQ(calls, c.calls);
         EXPECT_EQ(!o.out.empty(), c.csv);

@@ -4,7 +4,9 @@
 #include "input/labels.h"
 #include "input/topics.h"
 #include "sim_outcome.h"
-#include "tools/sim.h"
+#include "tools/sim/names.h"
+#include "tools/sim/run.h"
+#include "tools/sim/writers.h"
 
 #include <gtest/gtest.h>
 
@@ -301,13 +303,9 @@ TEST_F(SimRecords, StudyOfOneRecordIsTheStudyOfItsTopic) {
         EXPECT_NE(o.err.find(w.message), std::string::npos) << o.err;
     }
     // A study writes numbers only: no chart or report options beside it.
-    SimExtension drawing;
-    drawing.valueOptions = {"--chart", "--report"};
-    drawing.allScenarioOptions = {"--report"};
     for (const char* option : {"--chart", "--report"}) {
         const Outcome o = run({"--records", h2, "--scenario", "startup", "--vary", "Luz [m]=0:1:2",
-                               option, (dir / "out").string()},
-                              drawing);
+                               option, (dir / "out").string()});
         EXPECT_EQ(o.status, 2);
         EXPECT_EQ(split(o.err, '\n')[0],
                   "kolvera-sim: " + std::string(option) + " is not used with --vary");
@@ -431,12 +429,8 @@ TEST_F(SimRecords, LineChoosesTheRecordOfTheReport) {
     const std::string path = file("raport.csv", bytes);
 
     std::vector<SimRecord> seen;
-    SimExtension report;
-    report.valueOptions = {"--report"};
-    report.allScenarioOptions = {"--report"};
-    report.onRecords = [&](const CommandLine&, const std::vector<SimRecord>& records,
-                           std::ostream&) {
-        seen = records;
+    const Drawer report = [&](const Drawing& d, std::ostream&) {
+        seen = *std::get<ReportDrawing>(d).records;
         return 0;
     };
     struct Case {
@@ -467,7 +461,7 @@ TEST_F(SimRecords, LineChoosesTheRecordOfTheReport) {
             EXPECT_EQ(seen[r].line, c.lines[r]);
             EXPECT_EQ(seen[r].name, c.names[r]);
             EXPECT_EQ(seen[r].origin.file, "raport.csv");
-            const MechanismRecord topic = topicInput(m, c.topics[r]);
+            const MechanismRecord topic = convertTopic(m, c.topics[r]);
             for (int i = 0; i < fieldCount(m); ++i)
                 EXPECT_EQ(seen[r].record.field(i), topic.field(i)) << i;
         }

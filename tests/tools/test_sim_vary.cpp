@@ -3,10 +3,13 @@
 #include "fault_of.h"
 #include "input/labels.h"
 #include "input/numconv.h"
+#include "input/topics.h"
 #include "results/readouts.h"
 #include "results/study.h"
 #include "sim_outcome.h"
-#include "tools/sim.h"
+#include "tools/sim/names.h"
+#include "tools/sim/study.h"
+#include "tools/sim/writers.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +101,7 @@ TEST(SimVary, RowsEqualSingleRunsOfTheSameRecords) {
                 EXPECT_EQ(value, from);
             }
 
-            MechanismRecord record = topicInput(c.mechanism, c.topic);
+            MechanismRecord record = convertTopic(c.mechanism, c.topic);
             record.field(field) = value;
             ScenarioResult single;
             const std::string fault =
@@ -197,12 +200,12 @@ TEST(SimVary, JsonOfOneValue) {
                            "--format", "json"});
     auto arrays = std::make_unique<ResultArrays>();
     const ScenarioResult r =
-        runScenario(topicInput(Mechanism::Travel, 1), Scenario::TravelStartUp, 100, *arrays);
-    const RunDynamics d = computeRunDynamics(completedRun(topicInput(Mechanism::Travel, 1), r));
+        runScenario(convertTopic(Mechanism::Travel, 1), Scenario::TravelStartUp, 100, *arrays);
+    const RunDynamics d = computeRunDynamics(completedRun(convertTopic(Mechanism::Travel, 1), r));
     EXPECT_EQ(o.out, "[{\"value\":750,\"dt\":" + numberText(r.travel.dt) + ",\"extremes\":" +
                          extremesJsonText(r.extremes) + ",\"dynamics\":" + dynamicsJsonText(d) +
                          "},{\"value\":0,\"error\":\"" + faultOf([&] {
-                             MechanismRecord z = topicInput(Mechanism::Travel, 1);
+                             MechanismRecord z = convertTopic(Mechanism::Travel, 1);
                              z.travel.motorSpeed = 0;
                              runScenario(z, Scenario::TravelStartUp, 100, *arrays);
                          }) +
@@ -274,7 +277,7 @@ TEST(SimVary, BadStudiesExitTwoWithAShortMessage) {
         std::vector<StudyRow> rows;
         StudyArrays arrays;
         for (const double value : {1.0, 1.5, 2.0})
-            rows.push_back(runStudyRow(topicInput(Mechanism::Travel, 1), Scenario::TravelStartUp,
+            rows.push_back(runStudyRow(convertTopic(Mechanism::Travel, 1), Scenario::TravelStartUp,
                                        100, field, value, arrays));
         const std::string expected = studyCsvPl(rows, Mechanism::Travel, field);
         const std::vector<std::vector<std::string>> argLists = {

@@ -1,4 +1,4 @@
-#include "tools/sim_summary.h"
+#include "tools/sim/summary.h"
 
 #include "core/errors.h"
 #include "input/labels.h"

@@ -1,0 +1,556 @@
+#include "tools/sim/cli.h"
+
+#include "core/errors.h"
+#include "input/labels.h"
+#include "input/numconv.h"
+#include "input/topics.h"
+#include "tools/sim/names.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+namespace kolvera::sim {
+
+namespace {
+
+constexpr std::string_view kAllScenarios = "all";
+constexpr std::string_view kAllTopics = "all";
+
+// The largest line number --line takes (a record file of at most 10 MB has fewer lines).
+constexpr int kMaxRecordLine = std::numeric_limits<int>::max();
+
+// Every option; each takes a value ("--name value" or "--name=value").
+const char* const kOptions[] = {
+    "--mechanism",   "--topic", "--values", "--scenario", "--steps", "--format", "--records",
+    "--save-record", "--vary",  "--line",   "--chart",    "--size",  "--report"};
+// The drawing options, in the order their refusals are checked.
+const char* const kDrawingOptions[] = {"--chart", "--size", "--report"};
+
+// The synopsis: the first part of the usage, which an argument error repeats.
+constexpr const char* kSynopsis =
+    "Usage:\n"
+    "  kolvera-sim --mechanism travel|hoisting (--topic N | --values \"v1;v2;...\")\n"
+    "              --scenario S [--steps N] [--format csv|csv-pl|json]\n"
+    "  kolvera-sim --mechanism travel|hoisting (--topic N | --values \"v1;v2;...\")\n"
+    "              --scenario S --vary LABEL=FROM:TO:COUNT [--steps N]\n"
+    "              [--format csv|csv-pl|json|text]\n"
+    "  kolvera-sim --mechanism travel|hoisting --topic all [--steps N]\n"
+    "              [--format text|csv|json]\n"
+    "  kolvera-sim --records FILE --scenario S|all [--line N] [--steps N]\n"
+    "              [--format csv|json|text]\n"
+    "  kolvera-sim --records FILE --scenario S [--line N] --vary LABEL=FROM:TO:COUNT\n"
+    "              [--steps N] [--format csv|json|text]\n"
+    "  kolvera-sim --mechanism travel|hoisting --topic N --save-record FILE\n"
+    "  kolvera-sim --help\n";
+
+// The options given, by name (sorted: the first option a mode refuses is the first by name).
+using Given = std::map<std::string, std::string>;
+
+// A whole number of decimal digits only (no sign, no blanks) within low..high. At most 9
+// digits: the value fits an int before the range is checked.
+std::optional<int> wholeNumber(std::string_view text, int low, int high) {
+    if (text.empty() || text.size() > 9)
+        return std::nullopt;
+    int v = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    if (v < low || v > high)
+        return std::nullopt;
+    return v;
+}
+
+// The pieces of `text` between the separators (n separators give n + 1 pieces, empty ones
+// included).
+std::vector<std::string_view> splitAt(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t sep = text.find(separator, start);
+        parts.push_back(text.substr(start, sep == std::string_view::npos ? sep : sep - start));
+        if (sep == std::string_view::npos)
+            return parts;
+        start = sep + 1;
+    }
+}
+
+// The extension of the path's file name after its last ".", in lower case.
+std::string extensionOf(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    std::string ext(dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1));
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext;
+}
+
+std::optional<Mechanism> mechanism(std::string_view text) {
+    if (text == "travel")
+        return Mechanism::Travel;
+    if (text == "hoisting")
+        return Mechanism::Hoisting;
+    return std::nullopt;
+}
+
+std::optional<int> steps(std::string_view text) {
+    return wholeNumber(text, kMinSteps, kMaxSteps);
+}
+
+// "WxH" (or "WXH"), both sides 1..kMaxChartSide.
+std::optional<ChartFile> chartSize(std::string_view text) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<int> w = wholeNumber(text.substr(0, x), 1, kMaxChartSide);
+    const std::optional<int> h = wholeNumber(text.substr(x + 1), 1, kMaxChartSide);
+    if (!w || !h)
+        return std::nullopt;
+    ChartFile size;
+    size.width = *w;
+    size.height = *h;
+    return size;
+}
+
+// The formats one kind of command writes, and the refusal naming them.
+struct FormatChoice {
+    std::vector<std::pair<std::string_view, OutputFormat>> formats;
+    const char* refusal;
+};
+
+std::optional<OutputFormat> format(std::string_view text, const FormatChoice& choice) {
+    for (const auto& [name, f] : choice.formats)
+        if (name == text)
+            return f;
+    return std::nullopt;
+}
+
+const FormatChoice kRunFormats{
+    {{"csv", OutputFormat::Csv}, {"csv-pl", OutputFormat::CsvPl}, {"json", OutputFormat::Json}},
+    "--format must be csv, csv-pl or json"};
+const FormatChoice kTopicTableFormats{
+    {{"csv", OutputFormat::Csv}, {"json", OutputFormat::Json}, {"text", OutputFormat::Text}},
+    "--format must be text, csv or json"};
+const FormatChoice kStudyFormats{{{"csv", OutputFormat::Csv},
+                                  {"csv-pl", OutputFormat::CsvPl},
+                                  {"json", OutputFormat::Json},
+                                  {"text", OutputFormat::Text}},
+                                 "--format must be text, csv, csv-pl or json"};
+const FormatChoice kRecordTableFormats{
+    {{"csv", OutputFormat::Csv}, {"json", OutputFormat::Json}, {"text", OutputFormat::Text}},
+    "--format must be csv, json or text"};
+const FormatChoice kRecordStudyFormats{kStudyFormats.formats,
+                                       "--format must be csv, csv-pl, json or text"};
+
+// Reads the arguments into `given`; a problem with their form ends it.
+std::string readArguments(const std::vector<std::string>& args, Given& given, bool& help) {
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        std::string name = args[k];
+        if (name == "--help" || name == "-h") {
+            help = true;
+            return {};
+        }
+        std::string value;
+        bool hasValue = false;
+        if (const std::size_t eq = name.find('=');
+            name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            hasValue = true;
+        }
+        if (std::find(std::begin(kOptions), std::end(kOptions), name) == std::end(kOptions))
+            return "unknown argument '" + args[k] + "'";
+        if (!hasValue) {
+            if (k + 1 >= args.size())
+                return name + " needs a value";
+            value = args[++k];
+        }
+        if (given.count(name))
+            return name + " given twice";
+        given[name] = value;
+    }
+    return args.empty() ? "no arguments" : "";
+}
+
+// A study writes numbers only.
+std::string drawingWithStudy(const Given& given) {
+    for (const char* o : kDrawingOptions)
+        if (given.count(o))
+            return std::string(o) + " is not used with --vary";
+    return {};
+}
+
+// The first option given that a mode does not use.
+std::string onlyThese(const Given& given, const char* mode, const std::set<std::string>& allowed) {
+    for (const auto& [name, value] : given)
+        if (!allowed.count(name))
+            return name + " is not used with " + mode;
+    return {};
+}
+
+std::string readSteps(const Given& given, Command& c) {
+    if (const auto it = given.find("--steps"); it != given.end()) {
+        const std::optional<int> n = steps(it->second);
+        if (!n)
+            return "--steps must be a whole number from 1 to 100000";
+        c.steps = *n;
+    }
+    return {};
+}
+
+std::string readFormat(const Given& given, const FormatChoice& choice, Command& c) {
+    if (const auto it = given.find("--format"); it != given.end()) {
+        const std::optional<OutputFormat> f = format(it->second, choice);
+        if (!f)
+            return choice.refusal;
+        c.format = *f;
+    }
+    return {};
+}
+
+std::string readReport(const Given& given, Command& c) {
+    if (const auto it = given.find("--report"); it != given.end()) {
+        if (extensionOf(it->second) != "pdf")
+            return "--report file must end in .pdf";
+        c.report = it->second;
+    }
+    return {};
+}
+
+std::string readChart(const Given& given, Command& c) {
+    const auto file = given.find("--chart");
+    const auto size = given.find("--size");
+    if (file == given.end())
+        return size == given.end() ? std::string() : "--size is used only with --chart";
+    if (std::holds_alternative<EveryTopic>(c.source) || !c.scenario)
+        return "--chart needs a single topic or --values and a --scenario";
+    const std::string ext = extensionOf(file->second);
+    if (ext != "png" && ext != "svg" && ext != "pdf")
+        return "--chart file must end in .png, .svg or .pdf";
+    ChartFile chart;
+    if (size != given.end()) {
+        const std::optional<ChartFile> sized = chartSize(size->second);
+        if (!sized)
+            return "--size must be WxH, each 1.." + std::to_string(kMaxChartSide) + " pixels";
+        chart = *sized;
+    }
+    chart.path = file->second;
+    c.chart = chart;
+    return {};
+}
+
+std::string readMechanism(const Given& given, Mechanism& m) {
+    const auto it = given.find("--mechanism");
+    if (it == given.end())
+        return "--mechanism is required";
+    const std::optional<Mechanism> parsed = mechanism(it->second);
+    if (!parsed)
+        return "--mechanism must be travel or hoisting";
+    m = *parsed;
+    return {};
+}
+
+// --records FILE: every record of the file, or a study of one.
+std::string readRecordsCommand(const Given& given, Command& c) {
+    const bool study = given.count("--vary") != 0;
+    if (study)
+        if (std::string problem = drawingWithStudy(given); !problem.empty())
+            return problem;
+    std::set<std::string> allowed = {"--records", "--scenario", "--steps",
+                                     "--format",  "--line",     "--vary"};
+    if (!study)
+        allowed.insert("--report"); // the report covers every record
+    if (std::string problem = onlyThese(given, "--records", allowed); !problem.empty())
+        return problem;
+    RecordFileRecords file;
+    file.path = given.at("--records");
+    if (file.path.empty())
+        return "--records needs a file name";
+    const auto scenario = given.find("--scenario");
+    if (scenario == given.end())
+        return study ? "--scenario is required" : "--scenario is required (a scenario, or all)";
+    if (study && scenario->second == kAllScenarios)
+        return "--vary needs one scenario, not all";
+    if (scenario->second != kAllScenarios && !scenarioNamed(Mechanism::Travel, scenario->second) &&
+        !scenarioNamed(Mechanism::Hoisting, scenario->second))
+        return study ? "--scenario must be startup, braking, braking-lifting or braking-lowering"
+                     : "--scenario must be startup, braking, braking-lifting, braking-lowering "
+                       "or all";
+    c.scenario = scenario->second;
+    if (const auto line = given.find("--line"); line != given.end()) {
+        file.line = wholeNumber(line->second, 1, kMaxRecordLine);
+        if (!file.line)
+            return "--line must be a whole number: the line a record begins on";
+    }
+    c.source = file;
+    if (study) {
+        // The label is checked against the file's mechanism once the file is read.
+        c.study = given.at("--vary");
+        if (c.study->empty())
+            return "--vary needs LABEL=FROM:TO:COUNT";
+    }
+    if (std::string problem = readSteps(given, c); !problem.empty())
+        return problem;
+    if (std::string problem =
+            readFormat(given, study ? kRecordStudyFormats : kRecordTableFormats, c);
+        !problem.empty())
+        return problem;
+    return readReport(given, c);
+}
+
+// --save-record FILE: a topic's column of the table as a record file.
+std::string readSaveRecordCommand(const Given& given, Command& c) {
+    if (std::string problem =
+            onlyThese(given, "--save-record", {"--save-record", "--mechanism", "--topic"});
+        !problem.empty())
+        return problem;
+    c.saveRecord = given.at("--save-record");
+    if (c.saveRecord->empty())
+        return "--save-record needs a file name";
+    TopicRecord topic;
+    if (std::string problem = readMechanism(given, topic.mechanism); !problem.empty())
+        return problem;
+    const auto it = given.find("--topic");
+    const std::optional<int> n =
+        it == given.end() ? std::nullopt : wholeNumber(it->second, 1, kTopicCount);
+    if (!n)
+        return "--save-record needs --topic 1..20";
+    topic.topic = *n;
+    c.source = topic;
+    return {};
+}
+
+// --topic or --values: one record (or every topic) of the mechanism given.
+std::string readRunCommand(const Given& given, Command& c) {
+    const auto has = [&](const char* n) { return given.count(n) != 0; };
+    if (has("--line"))
+        return "--line is used with --records";
+    Mechanism m = Mechanism::Travel;
+    if (std::string problem = readMechanism(given, m); !problem.empty())
+        return problem;
+    if (has("--topic") == has("--values"))
+        return "give either --topic or --values";
+    if (has("--topic")) {
+        const std::string& t = given.at("--topic");
+        if (t == kAllTopics) {
+            c.source = EveryTopic{m};
+        } else {
+            const std::optional<int> n = wholeNumber(t, 1, kTopicCount);
+            if (!n)
+                return "--topic must be 1..20 or all";
+            c.source = TopicRecord{m, *n};
+        }
+    } else {
+        c.source = TypedValues{m, given.at("--values")};
+    }
+    const bool everyTopic = std::holds_alternative<EveryTopic>(c.source);
+
+    if (const auto it = given.find("--scenario"); it != given.end()) {
+        if (everyTopic)
+            return "--scenario is not used with --topic all (every scenario is run)";
+        if (!scenarioNamed(m, it->second))
+            return m == Mechanism::Travel
+                       ? "--scenario must be startup or braking for travel"
+                       : "--scenario must be startup, braking-lifting or braking-lowering "
+                         "for hoisting";
+        c.scenario = it->second;
+    } else if (!everyTopic && !has("--report")) { // a report covers every scenario
+        return "--scenario is required";
+    }
+    if (std::string problem = readSteps(given, c); !problem.empty())
+        return problem;
+    if (const auto it = given.find("--vary"); it != given.end()) {
+        if (everyTopic)
+            return "--vary needs one record: --topic N, --values or --records";
+        std::string problem;
+        if (!parseVaryStudy(m, it->second, problem))
+            return problem;
+        c.study = it->second;
+        if (problem = drawingWithStudy(given); !problem.empty())
+            return problem;
+    }
+    c.format = everyTopic ? OutputFormat::Text : OutputFormat::Csv;
+    if (std::string problem = readFormat(given,
+                                         everyTopic ? kTopicTableFormats
+                                         : c.study  ? kStudyFormats
+                                                    : kRunFormats,
+                                         c);
+        !problem.empty())
+        return problem;
+    if (std::string problem = readChart(given, c); !problem.empty())
+        return problem;
+    return readReport(given, c);
+}
+
+} // namespace
+
+ParsedCommand parseCommand(const std::vector<std::string>& args) {
+    Command c;
+    Given given;
+    ParsedCommand parsed;
+    parsed.problem = readArguments(args, given, c.help);
+    if (c.help) {
+        parsed.problem.clear();
+        parsed.command = c;
+        return parsed;
+    }
+    if (parsed.problem.empty() && given.count("--vary") && given.count("--save-record"))
+        parsed.problem = "--vary needs one record: --topic N, --values or --records";
+    if (!parsed.problem.empty())
+        return parsed;
+    parsed.problem = given.count("--records")       ? readRecordsCommand(given, c)
+                     : given.count("--save-record") ? readSaveRecordCommand(given, c)
+                                                    : readRunCommand(given, c);
+    if (parsed.problem.empty())
+        parsed.command = c;
+    return parsed;
+}
+
+bool needsDrawing(const Command& c) {
+    return !c.help && (c.chart || c.report);
+}
+
+std::string drawingUnavailable(const Command& c) {
+    return std::string(c.chart ? "--chart" : "--report") + " is not available: nothing here draws";
+}
+
+std::string shortUsage() {
+    return std::string(kSynopsis) + "Run 'kolvera-sim --help' for the options.\n";
+}
+
+std::string usage() {
+    return std::string(kSynopsis) +
+           "\n"
+           "  S: startup or braking (travel); startup, braking-lifting or\n"
+           "     braking-lowering (hoisting)\n"
+           "  --topic N   built-in topic 1..20\n"
+           "  --values    the 19 (travel) or 25 (hoisting) values in the order of the entry\n"
+           "              form, separated by \";\", with a decimal comma (\"3,3\")\n"
+           "  --steps N   integration steps and points, 1..100000 (default 100)\n"
+           "  --vary      the record run with the parameter LABEL (entry-form label or\n"
+           "              topic-table spelling) set to COUNT (2..1000) values evenly spaced\n"
+           "              from FROM to TO (decimal comma); one row per value: dt and the\n"
+           "              six extremes, or the fault\n"
+           "  --format    csv (default for one scenario or a study), json, or text (default\n"
+           "              for all; also for a study);\n"
+           "              csv-pl: one scenario for a spreadsheet in Polish conventions\n"
+           "              (\";\" between cells, decimal comma), as the results window saves "
+           "it;\n"
+           "              with --vary the study as the parameter window saves it (value, dt,\n"
+           "              extremes, dynamic and static factors, period, verdict)\n"
+           "  --records   a record file (\"Dane Kolvera\", .csv): every record in file order;\n"
+           "              the file is checked whole before the first run\n"
+           "  --line N    with --records: only the record that begins on line N of the\n"
+           "              file (needed for a study when the file holds several records)\n"
+           "  --save-record  writes the topic as a record file, a start for variants\n"
+           "  --chart F   also write the chart as the results window shows it after the\n"
+           "              run, to F: .png, .svg or .pdf (a file that cannot be\n"
+           "              written: exit status 1)\n"
+           "  --size WxH  the chart's size in pixels (default " +
+           std::to_string(kDefaultChartWidth) + "x" + std::to_string(kDefaultChartHeight) +
+           ")\n"
+           "  --report F  also write the report (PDF, A4) of every scenario of the record to "
+           "F,\n"
+           "              as the results window saves it; with --topic all one section per\n"
+           "              topic (an answer key). --scenario may then be left out.\n"
+           "\nExit status: 0 done, 1 floating-point fault, invalid value or refused file, 2 "
+           "wrong\n"
+           "arguments.\n";
+}
+
+MechanismRecord valuesInput(Mechanism m, std::string_view values) {
+    std::vector<std::string_view> parts = splitAt(values, ';');
+    // One trailing ";" is tolerated (lists copied from a spreadsheet often end so).
+    if (parts.size() > 1 && parts.back().empty())
+        parts.pop_back();
+    const int expected = fieldCount(m);
+    if (static_cast<int>(parts.size()) != expected)
+        throw std::invalid_argument("--values needs " + std::to_string(expected) +
+                                    " values separated by \";\", got " +
+                                    std::to_string(parts.size()));
+    MechanismRecord in;
+    in.mechanism = m;
+    for (int i = 0; i < expected; ++i)
+        in.field(i) = textToDouble(parts[static_cast<std::size_t>(i)]);
+    return in;
+}
+
+std::optional<VaryStudy> parseVaryStudy(Mechanism m, std::string_view text, std::string& problem) {
+    const std::size_t eq = text.rfind('=');
+    if (eq == std::string_view::npos) {
+        problem = "--vary needs LABEL=FROM:TO:COUNT";
+        return std::nullopt;
+    }
+    VaryStudy study;
+    study.label = std::string(trimBlanks(text.substr(0, eq)));
+    // People type labels with or without the Polish letters and in any case.
+    const std::optional<int> field = fieldByLooseLabel(m, study.label);
+    if (!field) {
+        problem = "--vary: '" + study.label + "' names no parameter of the " +
+                  std::string(mechanismName(m)) + " mechanism\nits parameters:";
+        for (int i = 0; i < fieldCount(m); ++i)
+            problem += "\n  " + std::string(trimBlanks(entryFormLabel(m, i)));
+        return std::nullopt;
+    }
+    study.field = *field;
+    const std::vector<std::string_view> range = splitAt(text.substr(eq + 1), ':');
+    if (range.size() != 3) {
+        problem = "--vary: the range must be FROM:TO:COUNT";
+        return std::nullopt;
+    }
+    try {
+        study.from = textToDouble(range[0]);
+        study.to = textToDouble(range[1]);
+    } catch (const KolveraError&) {
+        problem = "--vary: FROM and TO must be numbers with a decimal comma";
+        return std::nullopt;
+    }
+    const std::optional<int> count = wholeNumber(range[2], kMinVaryCount, kMaxVaryCount);
+    if (!count) {
+        problem = "--vary: COUNT must be a whole number from " + std::to_string(kMinVaryCount) +
+                  " to " + std::to_string(kMaxVaryCount);
+        return std::nullopt;
+    }
+    study.count = *count;
+    return study;
+}
+
+std::optional<std::vector<Scenario>> chosenScenarios(const Command& c, Mechanism m) {
+    if (std::holds_alternative<EveryTopic>(c.source))
+        return scenariosOf(m);
+    if (!c.scenario)
+        return std::vector<Scenario>{};
+    if (*c.scenario == kAllScenarios)
+        return scenariosOf(m);
+    if (const std::optional<Scenario> s = scenarioNamed(m, *c.scenario))
+        return std::vector<Scenario>{*s};
+    return std::nullopt;
+}
+
+std::string scenarioNotOfFile(Mechanism fileMechanism, bool study) {
+    return "the file holds " + std::string(mechanismName(fileMechanism)) +
+           " records: --scenario must be " +
+           (fileMechanism == Mechanism::Travel ? "startup, braking"
+                                               : "startup, braking-lifting, braking-lowering") +
+           (study ? "" : " or all");
+}
+
+std::string noRecordOnLine(const std::string& path, int line) {
+    return path + ": no record begins on line " + std::to_string(line);
+}
+
+std::string studyNeedsOneRecord(const std::string& path, const std::vector<int>& recordLines) {
+    std::string s = path + " holds " + std::to_string(recordLines.size()) +
+                    " records: --line N chooses the one that begins on line N (lines ";
+    for (std::size_t k = 0; k < recordLines.size() && k < 3; ++k)
+        s += (k > 0 ? ", " : "") + std::to_string(recordLines[k]);
+    return s + (recordLines.size() > 3 ? ", ...)" : ")");
+}
+
+} // namespace kolvera::sim

@@ -1,0 +1,47 @@
+#pragma once
+// What kolvera-sim asks its drawing module to draw, and the module's one entry point.
+//
+// Everything that needs Qt lives in a shared module, kolvera-sim-drawing.so, which the
+// runner opens only when a command draws (--chart, --report): a numeric run loads no Qt
+// library at all. The module receives what the runner already read and ran — the records
+// of a report, the finished run of a chart — and reads nothing itself.
+#include "results/run.h"
+#include "tools/sim/cli.h"
+#include "tools/sim/sources.h"
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace kolvera::sim {
+
+// The report the results window saves ("Zapisz raport..."): every scenario of every record.
+struct ReportDrawing {
+    std::string path; // .pdf
+    const std::vector<SimRecord>* records = nullptr;
+    int steps = kDefaultSteps;
+    bool answerKey = false;   // every topic: the teacher's answer key
+    bool typedValues = false; // the record's source reads "values given on the command line"
+};
+
+// The results chart of a finished single-scenario run, as the window shows it.
+struct ChartDrawing {
+    ChartFile file;
+    const ScenarioResult* run = nullptr;
+};
+
+using Drawing = std::variant<ReportDrawing, ChartDrawing>;
+
+// Draws and writes one drawing: kDone, or kProgramFault with the message on `err`.
+using Drawer = std::function<int(const Drawing& drawing, std::ostream& err)>;
+
+// The module's entry point (extern "C"), given the interface version the runner was built
+// with; a module of another version draws nothing and answers kOtherInterface.
+inline constexpr int kDrawingInterface = 2;
+inline constexpr int kOtherInterface = 64;
+inline constexpr const char* kDrawingEntry = "kolvera_sim_draw";
+using DrawingEntry = int (*)(int interfaceVersion, const Drawing& drawing, std::ostream& err);
+
+} // namespace kolvera::sim

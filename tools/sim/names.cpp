@@ -1,0 +1,31 @@
+#include "tools/sim/names.h"
+
+namespace kolvera::sim {
+
+std::string_view mechanismName(Mechanism m) {
+    return m == Mechanism::Travel ? "travel" : "hoisting";
+}
+
+std::string_view scenarioName(Scenario s) {
+    switch (s) {
+    case Scenario::TravelStartUp:
+    case Scenario::HoistStartUp:
+        return "startup";
+    case Scenario::TravelBraking:
+        return "braking";
+    case Scenario::HoistLifting:
+        return "braking-lifting";
+    case Scenario::HoistLowering:
+        return "braking-lowering";
+    }
+    return "";
+}
+
+std::optional<Scenario> scenarioNamed(Mechanism m, std::string_view name) {
+    for (const Scenario s : scenariosOf(m))
+        if (scenarioName(s) == name)
+            return s;
+    return std::nullopt;
+}
+
+} // namespace kolvera::sim

@@ -1,0 +1,119 @@
+#include "tools/sim/run.h"
+
+#include "core/errors.h"
+#include "results/runtable.h"
+#include "tools/sim/sources.h"
+#include "tools/sim/study.h"
+#include "tools/sim/tables.h"
+#include "tools/sim/writers.h"
+
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+
+namespace kolvera::sim {
+
+namespace {
+
+int refuse(const std::string& problem, std::ostream& err) {
+    err << "kolvera-sim: " << problem << '\n';
+    return kWrongArguments;
+}
+
+// One record with one scenario: the chart (if asked for) and then the points.
+int runSingle(const Command& c, const MechanismRecord& record, Scenario s, std::ostream& out,
+              std::ostream& err, const Drawer& draw) {
+    const auto arrays = std::make_unique<ResultArrays>();
+    const ScenarioResult r = runScenario(record, s, c.steps, *arrays);
+    if (c.chart)
+        if (const int status = draw(ChartDrawing{*c.chart, &r}, err); status != kDone)
+            return status;
+    if (c.format == OutputFormat::Json) {
+        const auto scratch = std::make_unique<ResultArrays>(); // the step check's run
+        writeJson(r, computeRunDynamics(completedRun(record, r), *scratch), out);
+    } else if (c.format == OutputFormat::CsvPl) {
+        out << runTableCsv(r.scenario, *r.arrays, r.steps, r.dt());
+    } else {
+        writeCsv(r, out);
+    }
+    return kDone;
+}
+
+// The records read: what the file allows, then the report, then the numbers.
+int act(const Command& c, const SourceRecords& read, std::ostream& out, std::ostream& err,
+        const Drawer& draw) {
+    const auto* file = std::get_if<RecordFileRecords>(&c.source);
+    if (c.study && file && read.records.size() != 1) {
+        std::vector<int> lines;
+        for (const SimRecord& r : read.records)
+            lines.push_back(r.line);
+        return refuse(studyNeedsOneRecord(file->path, lines), err);
+    }
+    const std::optional<std::vector<Scenario>> scenarios = chosenScenarios(c, read.mechanism);
+    if (!scenarios)
+        return refuse(scenarioNotOfFile(read.mechanism, c.study.has_value()), err);
+    std::optional<VaryStudy> study;
+    if (c.study) {
+        std::string problem;
+        study = parseVaryStudy(read.mechanism, *c.study, problem);
+        if (!study)
+            return refuse(problem, err);
+    }
+    if (c.report) {
+        ReportDrawing report;
+        report.path = *c.report;
+        report.records = &read.records;
+        report.steps = c.steps;
+        report.answerKey = std::holds_alternative<EveryTopic>(c.source);
+        report.typedValues = std::holds_alternative<TypedValues>(c.source);
+        if (const int status = draw(report, err); status != kDone)
+            return status;
+    }
+    if (scenarios->empty())
+        return kDone; // the report was the whole job
+    if (study)
+        return runStudy(read.records.front().record, scenarios->front(), c.steps, *study, c.format,
+                        out, err);
+    if (std::holds_alternative<EveryTopic>(c.source))
+        return runTopicTable(read, c.steps, c.format, out, err);
+    if (file)
+        return runRecordTable(read, *scenarios, c.steps, c.format, out, err);
+    return runSingle(c, read.records.front().record, scenarios->front(), out, err, draw);
+}
+
+} // namespace
+
+int execute(const Command& c, std::ostream& out, std::ostream& err, const Drawer& draw) {
+    if (c.help) {
+        out << usage();
+        return kDone;
+    }
+    if (c.saveRecord)
+        return saveTopicRecord(std::get<TopicRecord>(c.source), *c.saveRecord, err);
+    try {
+        SourceRecords read;
+        if (const int status = readRecords(c.source, read, err); status != kDone)
+            return status;
+        return act(c, read, out, err, draw);
+    } catch (const std::invalid_argument& e) {
+        err << "kolvera-sim: " << e.what() << '\n' << shortUsage();
+        return kWrongArguments;
+    } catch (const KolveraError& e) {
+        err << "kolvera-sim: " << e.what() << '\n';
+        return kProgramFault;
+    }
+}
+
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const Drawer& draw) {
+    ParsedCommand parsed = parseCommand(args);
+    if (parsed.command && needsDrawing(*parsed.command) && !draw)
+        parsed.problem = drawingUnavailable(*parsed.command);
+    if (!parsed.problem.empty()) {
+        err << "kolvera-sim: " << parsed.problem << '\n' << shortUsage();
+        return kWrongArguments;
+    }
+    return execute(*parsed.command, out, err, draw);
+}
+
+} // namespace kolvera::sim

@@ -1,0 +1,165 @@
+#include "tools/sim/tables.h"
+
+#include "core/errors.h"
+#include "tools/sim/names.h"
+#include "tools/sim/summary.h"
+#include "tools/sim/writers.h"
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+
+namespace kolvera::sim {
+
+namespace {
+
+// Output is collected in pieces of this size before it goes to the stream.
+constexpr std::size_t kOutputChunk = 1 << 16;
+
+struct TopicRow : RunSummary {
+    int topic = 0;
+    Scenario scenario = Scenario::TravelStartUp;
+};
+
+std::string topicTableText(const std::vector<TopicRow>& rows, Mechanism m, int steps,
+                           OutputFormat format) {
+    std::string s;
+    if (format == OutputFormat::Csv) {
+        s += "topic,scenario";
+        s += kSummaryCsvColumns;
+        s += '\n';
+        for (const TopicRow& row : rows)
+            s += std::to_string(row.topic) + ',' + std::string(scenarioName(row.scenario)) +
+                 summaryCsvCells(row) + '\n';
+    } else if (format == OutputFormat::Json) {
+        s += "{\"mechanism\":" + jsonText(mechanismName(m)) +
+             ",\"steps\":" + std::to_string(steps) + ",\"runs\":[";
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const TopicRow& row = rows[k];
+            s += (k > 0 ? ",{\"topic\":" : "{\"topic\":") + std::to_string(row.topic) +
+                 ",\"scenario\":" + jsonText(scenarioName(row.scenario));
+            if (row.error.empty())
+                s += ",\"dt\":" + numberText(row.dt) +
+                     ",\"extremes\":" + extremesJsonText(row.extremes) +
+                     ",\"dynamics\":" + dynamicsJsonText(row.dynamics);
+            else
+                s += ",\"error\":" + jsonText(row.error);
+            s += '}';
+        }
+        s += "]}\n";
+    } else {
+        std::vector<SummaryRow> table;
+        for (const TopicRow& row : rows)
+            table.push_back(SummaryRow{
+                row, {std::to_string(row.topic), std::string(scenarioName(row.scenario))}});
+        s = summaryTable({{"topic", false}, {"scenario", true}}, table, m);
+    }
+    return s;
+}
+
+} // namespace
+
+int runTopicTable(const SourceRecords& topics, int steps, OutputFormat format, std::ostream& out,
+                  std::ostream& err) {
+    const auto arrays = std::make_unique<ResultArrays>();
+    const auto scratch = std::make_unique<ResultArrays>(); // the step checks' runs
+    std::vector<TopicRow> rows;
+    for (const SimRecord& record : topics.records)
+        for (const Scenario s : scenariosOf(topics.mechanism)) {
+            TopicRow row;
+            static_cast<RunSummary&>(row) =
+                summariseRun(record.record, s, steps, *arrays, *scratch);
+            row.topic = record.origin.topic;
+            row.scenario = s;
+            rows.push_back(row);
+        }
+    out << topicTableText(rows, topics.mechanism, steps, format);
+    int status = kDone;
+    for (const TopicRow& row : rows)
+        if (!row.error.empty()) {
+            err << "kolvera-sim: topic " << row.topic << ' ' << scenarioName(row.scenario) << ": "
+                << row.error << '\n';
+            status = kProgramFault;
+        }
+    return status;
+}
+
+int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scenarios, int steps,
+                   OutputFormat format, std::ostream& out, std::ostream& err) {
+    const auto arrays = std::make_unique<ResultArrays>();
+    const auto scratch = std::make_unique<ResultArrays>(); // the step checks' runs
+    std::string buffer;
+    const auto flush = [&](bool always) {
+        if (always || buffer.size() >= kOutputChunk) {
+            out << buffer;
+            buffer.clear();
+        }
+    };
+    std::vector<SummaryRow> table; // text format only
+    std::string faults;
+    bool firstJson = true;
+    if (format == OutputFormat::Csv)
+        buffer += "line,name,scenario" + std::string(kSummaryCsvColumns) + '\n';
+    else if (format == OutputFormat::Json)
+        buffer += '[';
+
+    for (const SimRecord& record : file.records) {
+        for (const Scenario s : scenarios) {
+            ScenarioResult result;
+            RunDynamics dynamics;
+            std::string error;
+            try {
+                result = runScenario(record.record, s, steps, *arrays);
+                dynamics = computeRunDynamics(completedRun(record.record, result), *scratch);
+            } catch (const FloatingPointError& e) {
+                error = e.what();
+                faults += "kolvera-sim: line " + std::to_string(record.line) + ' ' +
+                          std::string(scenarioName(s)) + ": " + error + '\n';
+            }
+            SummaryRow row{
+                {error, isTravel(s) ? result.travel.dt : result.hoist.dt, result.extremes,
+                 dynamics},
+                {std::to_string(record.line), record.name, std::string(scenarioName(s))}};
+            switch (format) {
+            case OutputFormat::CsvPl: // one scenario's points only; refused with --records
+            case OutputFormat::Csv:
+                buffer += row.key[0] + ',' + csvField(record.name) + ',' + row.key[2] +
+                          summaryCsvCells(row) + '\n';
+                break;
+            case OutputFormat::Json: {
+                if (!firstJson)
+                    buffer += ',';
+                firstJson = false;
+                const std::string head = "{\"line\":" + std::to_string(record.line) +
+                                         ",\"name\":" + jsonText(record.name) + ',';
+                if (error.empty()) {
+                    // The single run's object with the record's line and name in front.
+                    buffer += head + runJsonObject(result, dynamics, false).substr(1);
+                } else {
+                    buffer += head + "\"scenario\":" + jsonText(scenarioName(s)) +
+                              ",\"error\":" + jsonText(error) + '}';
+                }
+                break;
+            }
+            case OutputFormat::Text:
+                // A name is shown on one line.
+                std::replace_if(
+                    row.key[1].begin(), row.key[1].end(),
+                    [](char c) { return c == '\n' || c == '\r'; }, ' ');
+                table.push_back(std::move(row));
+                break;
+            }
+            flush(false);
+        }
+    }
+    if (format == OutputFormat::Json)
+        buffer += "]\n";
+    else if (format == OutputFormat::Text)
+        buffer += summaryTable({{"line", false}, {"name", true}, {"scenario", true}}, table,
+                               file.mechanism);
+    flush(true);
+    err << faults;
+    return faults.empty() ? kDone : kProgramFault;
+}
+
+} // namespace kolvera::sim

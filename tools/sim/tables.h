@@ -1,0 +1,23 @@
+#pragma once
+// The tables of many runs: every topic with every scenario (--topic all) and every record
+// of a record file with the chosen scenarios (--records), one row per run with its time
+// step, extremes and dynamics or its fault. Faults are listed on `err` after the table and
+// make the status kProgramFault.
+#include "tools/sim/cli.h"
+#include "tools/sim/sources.h"
+
+#include <iosfwd>
+#include <vector>
+
+namespace kolvera::sim {
+
+// Rows keyed by topic and scenario: text (readout texts), CSV or JSON.
+int runTopicTable(const SourceRecords& topics, int steps, OutputFormat format, std::ostream& out,
+                  std::ostream& err);
+
+// Rows keyed by the record's line, name and scenario, in file order: CSV, text, or a JSON
+// array of the single run's object (without its points) with the line and name in front.
+int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scenarios, int steps,
+                   OutputFormat format, std::ostream& out, std::ostream& err);
+
+} // namespace kolvera::sim

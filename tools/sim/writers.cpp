@@ -1,0 +1,257 @@
+#include "tools/sim/writers.h"
+
+#include "input/labels.h"
+#include "input/numconv.h"
+#include "results/readouts.h"
+#include "results/runtable.h"
+#include "tools/sim/names.h"
+
+#include <ostream>
+
+namespace kolvera::sim {
+
+std::string numberText(double v) {
+    return shortestNumberText(v, '.');
+}
+
+std::string jsonText(std::string_view s) {
+    std::string out = "\"";
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (ch) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20) {
+                static const char hex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += hex[c >> 4];
+                out += hex[c & 15];
+            } else {
+                out += ch; // UTF-8 passes through
+            }
+        }
+    }
+    return out + "\"";
+}
+
+namespace {
+
+// A JSON object written member by member.
+class JsonObject {
+public:
+    explicit JsonObject(std::string& out) : out_(out) { out_ += '{'; }
+    void member(std::string_view key, const std::string& rawValue) {
+        if (!first_)
+            out_ += ',';
+        first_ = false;
+        out_ += jsonText(key);
+        out_ += ':';
+        out_ += rawValue;
+    }
+    void number(std::string_view key, double v) { member(key, numberText(v)); }
+    void close() { out_ += '}'; }
+
+private:
+    std::string& out_;
+    bool first_ = true;
+};
+
+bool isBrakingHoist(Scenario s) {
+    return s == Scenario::HoistLifting || s == Scenario::HoistLowering;
+}
+
+// What the results window's two readouts would show for each item of its lists.
+std::string readoutsJson(const ScenarioResult& r) {
+    std::string readouts;
+    JsonObject ro(readouts);
+    const bool travel = r.travelMechanism();
+    const std::size_t coefficientItems =
+        travel ? kTravelCoefficientItems.size() : kHoistCoefficientItems.size();
+    for (std::size_t k = 0; k < coefficientItems; ++k) {
+        std::string text;
+        const int index = static_cast<int>(k);
+        const bool shown = travel ? travelCoefficientText(r.travel, index, text)
+                                  : hoistCoefficientText(r.hoist, index, text);
+        if (shown) // the blank item shows nothing
+            ro.member(travel ? kTravelCoefficientItems[k].text : kHoistCoefficientItems[k].text,
+                      jsonText(text));
+    }
+    const auto& extremeItems = travel ? kTravelExtremeItems : kHoistExtremeItems;
+    for (std::size_t k = 0; k < extremeItems.size(); ++k)
+        ro.member(extremeItems[k].text,
+                  jsonText(extremeText(r.extremes, static_cast<int>(k), travel)));
+    ro.close();
+    return readouts;
+}
+
+// A quantity of the dynamics: its number, or null when it is none.
+std::string optionalNumber(const DynamicQuantity& q) {
+    return q.value ? numberText(*q.value) : "null";
+}
+
+} // namespace
+
+std::string extremesJsonText(const SeriesExtremes& e) {
+    std::string s;
+    JsonObject o(s);
+    o.number("max1", e.max1);
+    o.number("min1", e.min1);
+    o.number("max2", e.max2);
+    o.number("min2", e.min2);
+    o.number("max3", e.max3);
+    o.number("min3", e.min3);
+    o.close();
+    return s;
+}
+
+std::string dynamicsJsonText(const RunDynamics& d) {
+    std::string s;
+    JsonObject o(s);
+    o.member("omega0", optionalNumber(d.omega0));
+    o.member("frequency", optionalNumber(d.frequency));
+    o.member("period", optionalNumber(d.period));
+    o.member("dampingRatio", optionalNumber(d.dampingRatio));
+    o.member("steady", optionalNumber(d.steady));
+    o.member("dynamicFactor", optionalNumber(d.dynamicFactor));
+    o.member("staticFactor", optionalNumber(d.staticFactor));
+    o.member("peakTime", optionalNumber(d.peakTime));
+    o.member("omegaDt", optionalNumber(d.omegaDt));
+    std::string check;
+    JsonObject c(check);
+    c.member("max1", optionalNumber(d.stepCheck.max1));
+    c.member("min1", optionalNumber(d.stepCheck.min1));
+    c.member("max2", optionalNumber(d.stepCheck.max2));
+    c.member("min2", optionalNumber(d.stepCheck.min2));
+    c.member("max3", optionalNumber(d.stepCheck.max3));
+    c.member("min3", optionalNumber(d.stepCheck.min3));
+    c.close();
+    o.member("stepCheck", check);
+    o.member("stepCheckSeries1", optionalNumber(d.stepCheckSeries1));
+    o.member("verdict", d.verdict ? jsonText(verdictKey(*d.verdict)) : "null");
+    o.close();
+    return s;
+}
+
+void writeCsv(const ScenarioResult& r, std::ostream& out) {
+    std::string s;
+    s.reserve(static_cast<std::size_t>(r.steps) * 80 + 64);
+    s += "i,Czas [s],";
+    s += seriesTitle(r.scenario, 1);
+    s += ',';
+    s += seriesTitle(r.scenario, 2);
+    s += ',';
+    s += seriesTitle(r.scenario, 3);
+    s += '\n';
+    for (int i = 1; i <= r.steps; ++i) {
+        s += std::to_string(i);
+        s += ',';
+        s += numberText(r.x(i));
+        s += ',';
+        s += numberText(r.s1(i));
+        s += ',';
+        s += numberText(r.s2(i));
+        s += ',';
+        s += numberText(r.s3(i));
+        s += '\n';
+    }
+    out << s;
+}
+
+void writeJson(const ScenarioResult& r, const RunDynamics& d, std::ostream& out) {
+    out << runJsonObject(r, d, true) + '\n';
+}
+
+std::string runJsonObject(const ScenarioResult& r, const RunDynamics& d, bool withSeries) {
+    std::string s;
+    s.reserve((withSeries ? static_cast<std::size_t>(r.steps) * 90 : 0) + 2048);
+    JsonObject root(s);
+    root.member("mechanism", jsonText(r.travelMechanism() ? "travel" : "hoisting"));
+    root.member("scenario", jsonText(scenarioName(r.scenario)));
+    root.member("steps", std::to_string(r.steps));
+
+    std::string coefficients;
+    JsonObject c(coefficients);
+    if (r.travelMechanism()) {
+        const TravelCoefficients& t = r.travel;
+        c.number("I1", t.I1);
+        c.number("I2", t.I2);
+        c.number("M1", t.M1);
+        c.number("M2", t.M2);
+        c.number("k", t.k);
+        c.number("h", t.h);
+        c.number("omega0", t.omega0);
+        c.number("dt", t.dt);
+    } else {
+        const HoistCoefficients& h = r.hoist;
+        c.number("totalRatio", h.totalRatio);
+        c.number("reducedInertia", h.reducedInertia);
+        c.number("m1", h.m1);
+        c.number("m2", h.m2);
+        c.number("S1", h.S1);
+        c.number("S2", h.S2);
+        c.number("k", h.k);
+        c.number("h", h.h);
+        c.number("dt", h.dt);
+        c.number("omega0", h.omega0);
+        if (isBrakingHoist(r.scenario))
+            c.number("ratedRopeSpeed", h.ratedRopeSpeed);
+    }
+    c.close();
+    root.member("coefficients", coefficients);
+    root.member("extremes", extremesJsonText(r.extremes));
+
+    std::string scaling;
+    JsonObject sc(scaling);
+    if (r.scalingOk) {
+        sc.number("range2", r.scaling.range2);
+        sc.number("range1", r.scaling.range1);
+        sc.number("scaleFactor", r.scaling.scaleFactor);
+        sc.number("centre2", r.scaling.centre2);
+        sc.number("centre1", r.scaling.centre1);
+        sc.number("scaleOffset", r.scaling.scaleOffset);
+    } else {
+        sc.member("error", jsonText(r.scalingError));
+    }
+    sc.close();
+    root.member("scaling", scaling);
+
+    root.member("readouts", readoutsJson(r));
+    root.member("dynamics", dynamicsJsonText(d));
+
+    if (withSeries) {
+        std::string series = "{";
+        const auto array = [&](const char* key, auto value) {
+            if (series.size() > 1)
+                series += ',';
+            series += jsonText(key);
+            series += ":[";
+            for (int i = 1; i <= r.steps; ++i) {
+                if (i > 1)
+                    series += ',';
+                series += numberText(value(i));
+            }
+            series += ']';
+        };
+        array("x", [&](int i) { return r.x(i); });
+        array("s1", [&](int i) { return r.s1(i); });
+        array("s2", [&](int i) { return r.s2(i); });
+        array("s3", [&](int i) { return r.s3(i); });
+        series += '}';
+        root.member("series", series);
+    }
+    root.close();
+    return s;
+}
+
+} // namespace kolvera::sim

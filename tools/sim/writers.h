@@ -1,0 +1,31 @@
+#pragma once
+// The writers of one run: its points as CSV, its JSON object, and the number and text
+// notations every JSON and CSV writer of the runner shares.
+#include "results/dynamics.h"
+#include "results/run.h"
+#include "results/series.h"
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace kolvera::sim {
+
+// The shortest C-notation text that reads back to the same double ("." separator).
+std::string numberText(double v);
+// A JSON string: quotes, backslashes and control characters escaped, UTF-8 as it is.
+std::string jsonText(std::string_view s);
+// The six extremes as a JSON object {"max1", "min1", ..., "min3"}.
+std::string extremesJsonText(const SeriesExtremes& e);
+// The "dynamics" object: every quantity of RunDynamics, null where none, the verdict's key.
+std::string dynamicsJsonText(const RunDynamics& d);
+
+// i,Czas [s],<series titles>, then one row per point.
+void writeCsv(const ScenarioResult& r, std::ostream& out);
+// The JSON object of one run: mechanism, scenario, steps, coefficients, extremes, scaling,
+// readouts and dynamics, then the points of its series when withSeries is true.
+std::string runJsonObject(const ScenarioResult& r, const RunDynamics& d, bool withSeries);
+// runJsonObject with the series, on a line of its own.
+void writeJson(const ScenarioResult& r, const RunDynamics& d, std::ostream& out);
+
+} // namespace kolvera::sim
