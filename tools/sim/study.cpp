@@ -18,9 +18,7 @@ void writeVaryRows(const std::vector<VaryRow>& rows, const VaryStudy& study, Mec
                    OutputFormat format, std::ostream& out) {
     std::string s;
     if (format == OutputFormat::Csv) {
-        s += "value";
-        s += kSummaryCsvColumns;
-        s += '\n';
+        s += "value" + std::string(kSummaryCsvColumns) + '\n';
         for (const VaryRow& row : rows)
             s += numberText(row.value) + summaryCsvCells(row) + '\n';
     } else if (format == OutputFormat::Json) {
@@ -28,14 +26,7 @@ void writeVaryRows(const std::vector<VaryRow>& rows, const VaryStudy& study, Mec
         for (const VaryRow& row : rows) {
             if (s.size() > 1)
                 s += ',';
-            s += "{\"value\":" + numberText(row.value);
-            if (row.error.empty())
-                s += ",\"dt\":" + numberText(row.dt) +
-                     ",\"extremes\":" + extremesJsonText(row.extremes) +
-                     ",\"dynamics\":" + dynamicsJsonText(row.dynamics);
-            else
-                s += ",\"error\":" + jsonText(row.error);
-            s += '}';
+            s += "{\"value\":" + numberText(row.value) + summaryJsonMembers(row) + '}';
         }
         s += "]\n";
     } else {

@@ -6,6 +6,7 @@
 #include "results/readouts.h"
 #include "results/run.h"
 #include "results/runtable.h"
+#include "tools/sim/writers.h"
 
 #include <algorithm>
 
@@ -66,6 +67,13 @@ std::string summaryCsvCells(const RunSummary& run) {
     if (d.verdict)
         s += verdictKey(*d.verdict);
     return s + ',';
+}
+
+std::string summaryJsonMembers(const RunSummary& run) {
+    if (!run.error.empty())
+        return ",\"error\":" + jsonText(run.error);
+    return ",\"dt\":" + numberText(run.dt) + ",\"extremes\":" + extremesJsonText(run.extremes) +
+           ",\"dynamics\":" + dynamicsJsonText(run.dynamics);
 }
 
 std::string summaryTable(const std::vector<SummaryColumn>& keys,

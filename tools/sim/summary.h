@@ -38,6 +38,10 @@ inline constexpr std::string_view kSummaryCsvColumns =
 // cells and the error, quoted when it must be.
 std::string summaryCsvCells(const RunSummary& run);
 
+// The JSON members after those that say which run: ,"dt":...,"extremes":{...},
+// "dynamics":{...}; or ,"error":"..." for a run that faulted.
+std::string summaryJsonMembers(const RunSummary& run);
+
 // A row of the table for people: the key columns, then the run.
 struct SummaryRow : RunSummary {
     std::vector<std::string> key;

@@ -25,9 +25,7 @@ std::string topicTableText(const std::vector<TopicRow>& rows, Mechanism m, int s
                            OutputFormat format) {
     std::string s;
     if (format == OutputFormat::Csv) {
-        s += "topic,scenario";
-        s += kSummaryCsvColumns;
-        s += '\n';
+        s += "topic,scenario" + std::string(kSummaryCsvColumns) + '\n';
         for (const TopicRow& row : rows)
             s += std::to_string(row.topic) + ',' + std::string(scenarioName(row.scenario)) +
                  summaryCsvCells(row) + '\n';
@@ -37,14 +35,8 @@ std::string topicTableText(const std::vector<TopicRow>& rows, Mechanism m, int s
         for (std::size_t k = 0; k < rows.size(); ++k) {
             const TopicRow& row = rows[k];
             s += (k > 0 ? ",{\"topic\":" : "{\"topic\":") + std::to_string(row.topic) +
-                 ",\"scenario\":" + jsonText(scenarioName(row.scenario));
-            if (row.error.empty())
-                s += ",\"dt\":" + numberText(row.dt) +
-                     ",\"extremes\":" + extremesJsonText(row.extremes) +
-                     ",\"dynamics\":" + dynamicsJsonText(row.dynamics);
-            else
-                s += ",\"error\":" + jsonText(row.error);
-            s += '}';
+                 ",\"scenario\":" + jsonText(scenarioName(row.scenario)) + summaryJsonMembers(row) +
+                 '}';
         }
         s += "]}\n";
     } else {

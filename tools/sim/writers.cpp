@@ -7,6 +7,8 @@
 #include "tools/sim/names.h"
 
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace kolvera::sim {
 
@@ -69,6 +71,30 @@ private:
 
 bool isBrakingHoist(Scenario s) {
     return s == Scenario::HoistLifting || s == Scenario::HoistLowering;
+}
+
+// The coefficients of the run's mechanism under their JSON keys; the rated rope speed
+// only where a hoisting braking uses it.
+std::vector<std::pair<const char*, double>> coefficientMembers(const ScenarioResult& r) {
+    if (r.travelMechanism()) {
+        const TravelCoefficients& t = r.travel;
+        return {{"I1", t.I1}, {"I2", t.I2}, {"M1", t.M1},         {"M2", t.M2},
+                {"k", t.k},   {"h", t.h},   {"omega0", t.omega0}, {"dt", t.dt}};
+    }
+    const HoistCoefficients& h = r.hoist;
+    std::vector<std::pair<const char*, double>> members = {{"totalRatio", h.totalRatio},
+                                                           {"reducedInertia", h.reducedInertia},
+                                                           {"m1", h.m1},
+                                                           {"m2", h.m2},
+                                                           {"S1", h.S1},
+                                                           {"S2", h.S2},
+                                                           {"k", h.k},
+                                                           {"h", h.h},
+                                                           {"dt", h.dt},
+                                                           {"omega0", h.omega0}};
+    if (isBrakingHoist(r.scenario))
+        members.emplace_back("ratedRopeSpeed", h.ratedRopeSpeed);
+    return members;
 }
 
 // What the results window's two readouts would show for each item of its lists.
@@ -182,31 +208,8 @@ std::string runJsonObject(const ScenarioResult& r, const RunDynamics& d, bool wi
 
     std::string coefficients;
     JsonObject c(coefficients);
-    if (r.travelMechanism()) {
-        const TravelCoefficients& t = r.travel;
-        c.number("I1", t.I1);
-        c.number("I2", t.I2);
-        c.number("M1", t.M1);
-        c.number("M2", t.M2);
-        c.number("k", t.k);
-        c.number("h", t.h);
-        c.number("omega0", t.omega0);
-        c.number("dt", t.dt);
-    } else {
-        const HoistCoefficients& h = r.hoist;
-        c.number("totalRatio", h.totalRatio);
-        c.number("reducedInertia", h.reducedInertia);
-        c.number("m1", h.m1);
-        c.number("m2", h.m2);
-        c.number("S1", h.S1);
-        c.number("S2", h.S2);
-        c.number("k", h.k);
-        c.number("h", h.h);
-        c.number("dt", h.dt);
-        c.number("omega0", h.omega0);
-        if (isBrakingHoist(r.scenario))
-            c.number("ratedRopeSpeed", h.ratedRopeSpeed);
-    }
+    for (const auto& [key, value] : coefficientMembers(r))
+        c.number(key, value);
     c.close();
     root.member("coefficients", coefficients);
     root.member("extremes", extremesJsonText(r.extremes));
