@@ -339,7 +339,7 @@ TEST(SimDrawing, TheChartGetsTheFinishedRun) {
     EXPECT_EQ(seen, "out.png");
     EXPECT_EQ(points, 30);
     EXPECT_EQ(
-        run({"--mechanism", "travel", "--topic", "1", "--scenario", "startup", "--chart", "x"})
+        run({"--mechanism", "travel", "--topic", "1", "--scenario", "startup", "--chart", "x.png"})
             .status,
         2); // nothing here draws
 }
