@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "drawing/hover.h"
 #include "results/axisrange.h"
+#include "ui/text.h"
 
 #include <QChart>
 #include <QFont>
@@ -288,19 +289,7 @@ QString designTimeSeriesTitle(int n) {
 }
 
 QString scenarioChartTitle(Scenario s) {
-    switch (s) {
-    case Scenario::TravelStartUp:
-        return QString::fromUtf8("Wykres momentów i prędkosci przy rozruchu");
-    case Scenario::TravelBraking:
-        return QString::fromUtf8("Wykres momentów i prędkosci przy hamowaniu");
-    case Scenario::HoistStartUp:
-        return QString::fromUtf8("Wykres sił i prędkosci przy rozruchu");
-    case Scenario::HoistLifting:
-        return QString::fromUtf8("Wykres sił i prędkosci przy hamowaniu-podnoszenie");
-    case Scenario::HoistLowering:
-        return QString::fromUtf8("Wykres momentów i prędkosci przy hamowaniu-opuszczanie");
-    }
-    return {};
+    return trCore(scenarioRow(s).chartTitle);
 }
 
 QString scenarioSeriesTitle(Scenario s, int n) {

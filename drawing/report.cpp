@@ -55,18 +55,7 @@ QString mechanismCaption(Mechanism m) {
 
 // The scenario as its radio button in the results window names it.
 QString scenarioCaption(Scenario s) {
-    switch (s) {
-    case Scenario::TravelStartUp:
-    case Scenario::HoistStartUp:
-        return utf8("Wykres rozruchu");
-    case Scenario::TravelBraking:
-        return utf8("Wykres hamowania");
-    case Scenario::HoistLifting:
-        return utf8("Wykres hamowania-podnoszenie");
-    case Scenario::HoistLowering:
-        return utf8("Wykres hamowania-opuszczanie");
-    }
-    return {};
+    return trCore(scenarioRow(s).caption);
 }
 
 // One row of a two-column table: a name and the text of its value.
@@ -96,12 +85,8 @@ std::vector<Row> coefficientRows(const ScenarioResult& r) {
 
 std::vector<Row> extremeRows(const ScenarioResult& r) {
     std::vector<Row> rows;
-    const bool travel = r.travelMechanism();
-    const auto& items = travel ? kTravelExtremeItems : kHoistExtremeItems;
-    for (std::size_t k = 0; k < items.size(); ++k)
-        rows.push_back(
-            {toQString(trimBlanks(items[k].text)),
-             QString::fromStdString(extremeText(r.extremes, static_cast<int>(k), travel))});
+    for (const ExtremeReadout& e : extremeReadouts(r.extremes, r.travelMechanism()))
+        rows.push_back({toQString(e.name), toQString(e.text)});
     return rows;
 }
 

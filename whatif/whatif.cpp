@@ -79,11 +79,6 @@ std::string exactText(double value) {
     return formatGeneral(value, 17);
 }
 
-double extremeField(const SeriesExtremes& e, int index) {
-    const std::array<double, 6> v{e.max1, e.min1, e.max2, e.min2, e.max3, e.min3};
-    return v[static_cast<std::size_t>(index)];
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- the slider's scale
@@ -718,20 +713,24 @@ void WhatIfWindow::setChartLook(const ChartLook& look) {
 
 void WhatIfWindow::fillExtremesTable() {
     const bool travel = !m_scenario || isTravel(*m_scenario);
-    const auto& items = travel ? kTravelExtremeItems : kHoistExtremeItems;
     QStringList rows;
-    for (const ReadoutItem& item : items)
-        rows << toQString(trimBlanks(item.text));
+    for (const ExtremeReadout& e : extremeReadouts(SeriesExtremes{}, travel))
+        rows << toQString(e.name);
     rows << utf8("współczynnik dynamiczny") << utf8("okres drgań");
     if (ExtremesGrid->verticalHeaderItem(0) == nullptr ||
         ExtremesGrid->verticalHeaderItem(0)->text() != rows.front())
         ExtremesGrid->setVerticalHeaderLabels(rows);
 
     const QString fault = utf8("błąd");
-    const auto runText = [&](const std::optional<ScenarioResult>& r, const std::string& error,
+    const auto readouts = [&](const std::optional<ScenarioResult>& r) {
+        return r ? extremeReadouts(r->extremes, travel) : std::vector<ExtremeReadout>{};
+    };
+    const std::vector<ExtremeReadout> original = readouts(m_original);
+    const std::vector<ExtremeReadout> variant = readouts(m_variant);
+    const auto runText = [&](const std::vector<ExtremeReadout>& r, const std::string& error,
                              int row) {
-        if (r)
-            return toQString(extremeText(r->extremes, row, travel));
+        if (!r.empty())
+            return toQString(r[static_cast<std::size_t>(row)].text);
         return error.empty() ? QString() : fault;
     };
     // Only cells whose text changes are set: each change repaints its cell.
@@ -752,13 +751,13 @@ void WhatIfWindow::fillExtremesTable() {
         return QString();
     };
     for (int row = 0; row < kExtremeRows; ++row) {
-        set(row, 0, runText(m_original, m_originalError, row), toQString(m_originalError));
-        set(row, 1, runText(m_variant, m_variantError, row), toQString(m_variantError));
+        set(row, 0, runText(original, m_originalError, row), toQString(m_originalError));
+        set(row, 1, runText(variant, m_variantError, row), toQString(m_variantError));
         std::optional<double> o;
         std::optional<double> v;
         if (m_original && m_variant) {
-            o = extremeField(m_original->extremes, row);
-            v = extremeField(m_variant->extremes, row);
+            o = original[static_cast<std::size_t>(row)].value;
+            v = variant[static_cast<std::size_t>(row)].value;
         }
         set(row, 2, ratioText(o, v), QString());
     }
