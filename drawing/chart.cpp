@@ -28,16 +28,6 @@ namespace kolvera::ui {
 
 namespace {
 
-// Fonts of the chart: the title as fixed for this chart, the rest the chart's usual
-// 8-point Arial (11 px).
-QFont arialFont(int pixelSize, bool italic = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setItalic(italic);
-    return font;
-}
-
 void checkSeriesNumber(int n) {
     if (n < 1 || n > ResultsChart::kSeriesCount)
         throw KolveraError("Series number out of range");
@@ -331,6 +321,14 @@ QList<QPointF> series1Points(const ResultArrays& r, int steps, Scenario s, doubl
                         [&](int i) { return checkedScaledValue(series1Value(r, i, s), *scaling); });
 }
 
+QFont arialFont(int pixelSize, bool italic) {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setItalic(italic);
+    return font;
+}
+
 QChart* newPlainChart() {
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
@@ -344,16 +342,9 @@ QChart* newPlainChart() {
     // Axis labels in the program's number notation (decimal comma).
     chart->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
     chart->setLocalizeNumbers(true);
-    return chart;
-}
-
-ResultsChart::ResultsChart() {
-    QChart* chart = newPlainChart();
-    m_chart = chart;
-
+    // A bold 19-pixel title; the legend under the plot area on its grey field.
     chart->setTitleFont(arialFont(19, true));
     chart->setTitleBrush(QBrush(Qt::black));
-
     QLegend* legend = chart->legend();
     legend->setAlignment(Qt::AlignBottom);
     legend->setBackgroundVisible(true);
@@ -361,6 +352,12 @@ ResultsChart::ResultsChart() {
     legend->setPen(QPen(QColor::fromRgb(kLegendFrameColor), 1));
     legend->setFont(arialFont(11));
     legend->setLabelColor(Qt::black);
+    return chart;
+}
+
+ResultsChart::ResultsChart() {
+    QChart* chart = newPlainChart();
+    m_chart = chart;
 
     m_axisX = new QValueAxis;
     m_axisY = new QValueAxis;

@@ -17,6 +17,7 @@
 #include "results/series.h"
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPen>
 #include <QPointF>
@@ -58,6 +59,9 @@ QList<QPointF> arrayPoints(const std::array<double, kResultCapacity>& values, in
 // plot area clear over the background, axis numbers with the decimal comma. The caller
 // owns it.
 QChart* newPlainChart();
+// The charts' face, Arial (a sans serif where it is missing), at `pixelSize` pixels: the
+// titles 19 px, the rest the charts' usual 8-point Arial (11 px).
+QFont arialFont(int pixelSize, bool italic = false);
 
 // Series1: s(i) (array 1, negated when braking while lowering), or with `scaling`
 // s(i) / scaleFactor + scaleOffset. A fault in the scaled values (a zero scaleFactor)

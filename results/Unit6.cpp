@@ -287,12 +287,6 @@ void TForm6::createSlider() {
 void TForm6::createChart() {
     Chart1 = new kolvera::ui::ChartView(m_chart->chart(), this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Chart1->setLineWidth(1);
-    Chart1->setRenderHint(QPainter::Antialiasing, false);
-    Chart1->setRubberBand(QChartView::NoRubberBand);
-    Chart1->setDragMode(QGraphicsView::NoDrag);
-    Chart1->setBackgroundBrush(Qt::white);
     // The values under the mouse follow the pointer without a button pressed.
     Chart1->viewport()->setMouseTracking(true);
     m_chart->setHoverEnabled(true);

@@ -168,12 +168,7 @@ void WhatIfWindow::createStudyPage() {
     StudyChartView = new ChartView(m_study->chart(), page);
     StudyChartView->setObjectName(QStringLiteral("StudyChartView"));
     StudyChartView->setAccessibleName(utf8("Wykres wpływu parametru"));
-    StudyChartView->setFrameStyle(QFrame::Box | QFrame::Plain);
-    StudyChartView->setLineWidth(1);
     StudyChartView->setRenderHint(QPainter::Antialiasing, true);
-    StudyChartView->setRubberBand(QChartView::NoRubberBand);
-    StudyChartView->setDragMode(QGraphicsView::NoDrag);
-    StudyChartView->setBackgroundBrush(Qt::white);
     StudyChartView->viewport()->setMouseTracking(true);
     layout->addWidget(StudyChartView, 1);
     auto* row = new QHBoxLayout;
@@ -267,12 +262,6 @@ void WhatIfWindow::createControls() {
     ViewTabs->setAccessibleName(utf8("Widok wykresu"));
     VariantChart = new ChartView(m_chart->chart(), ViewTabs);
     VariantChart->setObjectName(QStringLiteral("VariantChart"));
-    VariantChart->setFrameStyle(QFrame::Box | QFrame::Plain);
-    VariantChart->setLineWidth(1);
-    VariantChart->setRenderHint(QPainter::Antialiasing, false);
-    VariantChart->setRubberBand(QChartView::NoRubberBand);
-    VariantChart->setDragMode(QGraphicsView::NoDrag);
-    VariantChart->setBackgroundBrush(Qt::white);
     VariantChart->setMinimumHeight(320);
     VariantChart->setAccessibleName(utf8("Wykres wariantu na tle oryginału"));
     ViewTabs->addTab(VariantChart, utf8("&Przebieg w czasie"));
