@@ -796,8 +796,7 @@ void TForm6::Zapiszdane1Click() {
 
 void TForm6::Zapiszwykres1Click() {
     if (const auto target = kolvera::ui::askSaveTarget(this, kolvera::ui::ResultFileKind::Chart))
-        kolvera::ui::saveChartFile(target->path, target->format, *m_chart, chartSize(),
-                                   screenDpi());
+        kolvera::ui::exportChart(*m_chart, target->path, target->format, chartSize(), screenDpi());
 }
 
 void TForm6::Zapiszraport1Click() {
