@@ -66,26 +66,14 @@ struct Row {
 
 std::vector<Row> coefficientRows(const ScenarioResult& r) {
     std::vector<Row> rows;
-    const bool travel = r.travelMechanism();
-    const std::size_t count =
-        travel ? kTravelCoefficientItems.size() : kHoistCoefficientItems.size();
-    for (std::size_t k = 0; k < count; ++k) {
-        std::string text;
-        const int index = static_cast<int>(k);
-        const bool shown = travel ? travelCoefficientText(r.travel, index, text)
-                                  : hoistCoefficientText(r.hoist, index, text);
-        if (!shown) // the blank item of the travel list
-            continue;
-        const std::string_view name =
-            travel ? kTravelCoefficientItems[k].text : kHoistCoefficientItems[k].text;
-        rows.push_back({toQString(trimBlanks(name)), QString::fromStdString(text)});
-    }
+    for (const ReadoutRow& c : coefficientReadouts(r.travel, r.hoist, r.travelMechanism()))
+        rows.push_back({toQString(c.name), toQString(c.text)});
     return rows;
 }
 
 std::vector<Row> extremeRows(const ScenarioResult& r) {
     std::vector<Row> rows;
-    for (const ExtremeReadout& e : extremeReadouts(r.extremes, r.travelMechanism()))
+    for (const ReadoutRow& e : extremeReadouts(r.extremes, r.travelMechanism()))
         rows.push_back({toQString(e.name), toQString(e.text)});
     return rows;
 }

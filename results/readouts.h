@@ -29,17 +29,21 @@ struct SeriesExtremes;
 bool travelCoefficientText(const TravelCoefficients& c, int index, std::string& out);
 bool hoistCoefficientText(const HoistCoefficients& c, int index, std::string& out);
 std::string extremeText(const SeriesExtremes& e, int index, bool travel);
-// One row of the extremes table: the item's text without trailing blanks ("M max"), the
-// readout's text of the value, and the value itself.
-struct ExtremeReadout {
+// One row of a readout table: the item's text without trailing blanks ("M max", "I1"),
+// the readout's text of the value, and the value itself.
+struct ReadoutRow {
     std::string name;
     std::string text;
     double value = 0;
 };
+// The rows of the coefficients table, the items of the mechanism's readout list without
+// the travel list's blank one: name ("I1", ...) and text, as the readout shows them.
+std::vector<ReadoutRow> coefficientReadouts(const TravelCoefficients& tc,
+                                            const HoistCoefficients& hc, bool travel);
 // The six rows of the extremes table in the order of the readout list (max and min of
 // series 1, 2, 3): the results window's list, the report, the parameter window and the
 // runner's table all show these.
-std::vector<ExtremeReadout> extremeReadouts(const SeriesExtremes& e, bool travel);
+std::vector<ReadoutRow> extremeReadouts(const SeriesExtremes& e, bool travel);
 
 // The six extremes in one line, each as its item and the readout's text:
 // "M max 1234,567; M min -12,5; om1 max 3,1; ..." (item texts without trailing blanks).

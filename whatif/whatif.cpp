@@ -703,7 +703,7 @@ void WhatIfWindow::setChartLook(const ChartLook& look) {
 void WhatIfWindow::fillExtremesTable() {
     const bool travel = !m_scenario || isTravel(*m_scenario);
     QStringList rows;
-    for (const ExtremeReadout& e : extremeReadouts(SeriesExtremes{}, travel))
+    for (const ReadoutRow& e : extremeReadouts(SeriesExtremes{}, travel))
         rows << toQString(e.name);
     rows << utf8("współczynnik dynamiczny") << utf8("okres drgań");
     if (ExtremesGrid->verticalHeaderItem(0) == nullptr ||
@@ -712,12 +712,11 @@ void WhatIfWindow::fillExtremesTable() {
 
     const QString fault = utf8("błąd");
     const auto readouts = [&](const std::optional<ScenarioResult>& r) {
-        return r ? extremeReadouts(r->extremes, travel) : std::vector<ExtremeReadout>{};
+        return r ? extremeReadouts(r->extremes, travel) : std::vector<ReadoutRow>{};
     };
-    const std::vector<ExtremeReadout> original = readouts(m_original);
-    const std::vector<ExtremeReadout> variant = readouts(m_variant);
-    const auto runText = [&](const std::vector<ExtremeReadout>& r, const std::string& error,
-                             int row) {
+    const std::vector<ReadoutRow> original = readouts(m_original);
+    const std::vector<ReadoutRow> variant = readouts(m_variant);
+    const auto runText = [&](const std::vector<ReadoutRow>& r, const std::string& error, int row) {
         if (!r.empty())
             return toQString(r[static_cast<std::size_t>(row)].text);
         return error.empty() ? QString() : fault;

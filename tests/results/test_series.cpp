@@ -248,12 +248,34 @@ TEST(Readouts, ExtremeRowsOfBothMechanisms) {
         {false, 4, "v2 max", "0", 0},
     };
     for (const Case& c : cases) {
-        const std::vector<ExtremeReadout> rows = extremeReadouts(e, c.travel);
+        const std::vector<ReadoutRow> rows = extremeReadouts(e, c.travel);
         ASSERT_EQ(rows.size(), 6U);
         EXPECT_EQ(rows[c.row].name, c.name);
         EXPECT_EQ(rows[c.row].text, c.text);
         EXPECT_EQ(rows[c.row].value, c.value);
     }
+}
+
+// The coefficients table: every item of the mechanism's list but the travel list's blank
+// one, with the readout's text.
+TEST(Readouts, CoefficientRowsSkipTheBlankItem) {
+    const TravelCoefficients t{20.9955846, 39.5425, 870.8843894, 250,
+                               78550,      392.75,  75.68,       0.00075};
+    HoistCoefficients h;
+    h.k = 237512.95336787563;
+    h.dt = 0.005;
+    const std::vector<ReadoutRow> travel = coefficientReadouts(t, h, true);
+    const std::vector<ReadoutRow> hoist = coefficientReadouts(t, h, false);
+    ASSERT_EQ(travel.size(), 7U);
+    ASSERT_EQ(hoist.size(), 7U);
+    EXPECT_EQ(travel[0].name, "I1");
+    EXPECT_EQ(travel[0].text, "20,996");
+    EXPECT_EQ(travel[6].name, "dt");
+    EXPECT_EQ(travel[6].text, "0,00075");
+    EXPECT_EQ(travel[6].value, 0.00075);
+    EXPECT_EQ(hoist[4].name, "k");
+    EXPECT_EQ(hoist[4].text, "237512,95");
+    EXPECT_EQ(hoist[6].value, 0.005);
 }
 
 TEST(Readouts, ItemTablesAndTexts) {
