@@ -329,6 +329,16 @@ QFont arialFont(int pixelSize, bool italic) {
     return font;
 }
 
+QBrush chartBackground(bool gradient, const QColor& panel) {
+    if (!gradient)
+        return QBrush(panel);
+    QLinearGradient top(0, 0, 0, 1);
+    top.setCoordinateMode(QGradient::ObjectBoundingMode);
+    top.setColorAt(0, QColor::fromRgb(kGradientStartColor));
+    top.setColorAt(1, QColor::fromRgb(kGradientEndColor));
+    return QBrush(top);
+}
+
 QChart* newPlainChart() {
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
@@ -614,15 +624,7 @@ void ResultsChart::setPanelColor(const QColor& color) {
 }
 
 void ResultsChart::applyBackground() {
-    if (m_gradientVisible) {
-        QLinearGradient gradient(0, 0, 0, 1);
-        gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
-        gradient.setColorAt(0, QColor::fromRgb(kGradientStartColor));
-        gradient.setColorAt(1, QColor::fromRgb(kGradientEndColor));
-        m_chart->setBackgroundBrush(QBrush(gradient));
-    } else {
-        m_chart->setBackgroundBrush(QBrush(m_panelColor));
-    }
+    m_chart->setBackgroundBrush(chartBackground(m_gradientVisible, m_panelColor));
 }
 
 void ResultsChart::setSeriesColor(int n, const QColor& color) {

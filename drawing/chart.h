@@ -16,6 +16,7 @@
 #include "results/arrays.h"
 #include "results/series.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QList>
@@ -62,6 +63,8 @@ QChart* newPlainChart();
 // The charts' face, Arial (a sans serif where it is missing), at `pixelSize` pixels: the
 // titles 19 px, the rest the charts' usual 8-point Arial (11 px).
 QFont arialFont(int pixelSize, bool italic = false);
+// The charts' background: the grey gradient from top to bottom, or the plain panel colour.
+QBrush chartBackground(bool gradient, const QColor& panel);
 
 // Series1: s(i) (array 1, negated when braking while lowering), or with `scaling`
 // s(i) / scaleFactor + scaleOffset. A fault in the scaled values (a zero scaleFactor)

@@ -12,7 +12,6 @@
 #include <QGraphicsSceneHoverEvent>
 #include <QLegend>
 #include <QLineSeries>
-#include <QLinearGradient>
 #include <QLocale>
 #include <QPainter>
 #include <QValueAxis>
@@ -254,15 +253,7 @@ void StudyChart::placeMarker() {
 }
 
 void StudyChart::setLook(const ChartLook& look) {
-    if (look.gradient) {
-        QLinearGradient gradient(0, 0, 0, 1);
-        gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
-        gradient.setColorAt(0, QColor::fromRgb(kGradientStartColor));
-        gradient.setColorAt(1, QColor::fromRgb(kGradientEndColor));
-        m_chart->setBackgroundBrush(QBrush(gradient));
-    } else {
-        m_chart->setBackgroundBrush(QBrush(look.panel));
-    }
+    m_chart->setBackgroundBrush(chartBackground(look.gradient, look.panel));
     QPen pen = m_dynamic->pen();
     pen.setColor(look.series[0]);
     m_dynamic->setPen(pen);
