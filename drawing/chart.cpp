@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "drawing/hover.h"
 #include "results/axisrange.h"
+#include "ui/text.h"
 
 #include <QChart>
 #include <QFont>
@@ -26,16 +27,6 @@
 namespace kolvera::ui {
 
 namespace {
-
-// Fonts of the chart: the title as fixed for this chart, the rest the chart's usual
-// 8-point Arial (11 px).
-QFont arialFont(int pixelSize, bool italic = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setItalic(italic);
-    return font;
-}
 
 void checkSeriesNumber(int n) {
     if (n < 1 || n > ResultsChart::kSeriesCount)
@@ -288,19 +279,7 @@ QString designTimeSeriesTitle(int n) {
 }
 
 QString scenarioChartTitle(Scenario s) {
-    switch (s) {
-    case Scenario::TravelStartUp:
-        return QString::fromUtf8("Wykres momentów i prędkosci przy rozruchu");
-    case Scenario::TravelBraking:
-        return QString::fromUtf8("Wykres momentów i prędkosci przy hamowaniu");
-    case Scenario::HoistStartUp:
-        return QString::fromUtf8("Wykres sił i prędkosci przy rozruchu");
-    case Scenario::HoistLifting:
-        return QString::fromUtf8("Wykres sił i prędkosci przy hamowaniu-podnoszenie");
-    case Scenario::HoistLowering:
-        return QString::fromUtf8("Wykres momentów i prędkosci przy hamowaniu-opuszczanie");
-    }
-    return {};
+    return trCore(scenarioRow(s).chartTitle);
 }
 
 QString scenarioSeriesTitle(Scenario s, int n) {
@@ -342,6 +321,24 @@ QList<QPointF> series1Points(const ResultArrays& r, int steps, Scenario s, doubl
                         [&](int i) { return checkedScaledValue(series1Value(r, i, s), *scaling); });
 }
 
+QFont arialFont(int pixelSize, bool italic) {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setItalic(italic);
+    return font;
+}
+
+QBrush chartBackground(bool gradient, const QColor& panel) {
+    if (!gradient)
+        return QBrush(panel);
+    QLinearGradient top(0, 0, 0, 1);
+    top.setCoordinateMode(QGradient::ObjectBoundingMode);
+    top.setColorAt(0, QColor::fromRgb(kGradientStartColor));
+    top.setColorAt(1, QColor::fromRgb(kGradientEndColor));
+    return QBrush(top);
+}
+
 QChart* newPlainChart() {
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
@@ -355,16 +352,9 @@ QChart* newPlainChart() {
     // Axis labels in the program's number notation (decimal comma).
     chart->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
     chart->setLocalizeNumbers(true);
-    return chart;
-}
-
-ResultsChart::ResultsChart() {
-    QChart* chart = newPlainChart();
-    m_chart = chart;
-
+    // A bold 19-pixel title; the legend under the plot area on its grey field.
     chart->setTitleFont(arialFont(19, true));
     chart->setTitleBrush(QBrush(Qt::black));
-
     QLegend* legend = chart->legend();
     legend->setAlignment(Qt::AlignBottom);
     legend->setBackgroundVisible(true);
@@ -372,6 +362,12 @@ ResultsChart::ResultsChart() {
     legend->setPen(QPen(QColor::fromRgb(kLegendFrameColor), 1));
     legend->setFont(arialFont(11));
     legend->setLabelColor(Qt::black);
+    return chart;
+}
+
+ResultsChart::ResultsChart() {
+    QChart* chart = newPlainChart();
+    m_chart = chart;
 
     m_axisX = new QValueAxis;
     m_axisY = new QValueAxis;
@@ -628,15 +624,7 @@ void ResultsChart::setPanelColor(const QColor& color) {
 }
 
 void ResultsChart::applyBackground() {
-    if (m_gradientVisible) {
-        QLinearGradient gradient(0, 0, 0, 1);
-        gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
-        gradient.setColorAt(0, QColor::fromRgb(kGradientStartColor));
-        gradient.setColorAt(1, QColor::fromRgb(kGradientEndColor));
-        m_chart->setBackgroundBrush(QBrush(gradient));
-    } else {
-        m_chart->setBackgroundBrush(QBrush(m_panelColor));
-    }
+    m_chart->setBackgroundBrush(chartBackground(m_gradientVisible, m_panelColor));
 }
 
 void ResultsChart::setSeriesColor(int n, const QColor& color) {

@@ -16,7 +16,9 @@
 #include "results/arrays.h"
 #include "results/series.h"
 
+#include <QBrush>
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPen>
 #include <QPointF>
@@ -58,6 +60,11 @@ QList<QPointF> arrayPoints(const std::array<double, kResultCapacity>& values, in
 // plot area clear over the background, axis numbers with the decimal comma. The caller
 // owns it.
 QChart* newPlainChart();
+// The charts' face, Arial (a sans serif where it is missing), at `pixelSize` pixels: the
+// titles 19 px, the rest the charts' usual 8-point Arial (11 px).
+QFont arialFont(int pixelSize, bool italic = false);
+// The charts' background: the grey gradient from top to bottom, or the plain panel colour.
+QBrush chartBackground(bool gradient, const QColor& panel);
 
 // Series1: s(i) (array 1, negated when braking while lowering), or with `scaling`
 // s(i) / scaleFactor + scaleOffset. A fault in the scaled values (a zero scaleFactor)

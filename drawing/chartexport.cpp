@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "ui/savefile.h"
+#include "ui/text.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -17,10 +18,6 @@
 namespace kolvera::ui {
 
 namespace {
-
-std::string utf8(const QString& text) {
-    return text.toUtf8().toStdString();
-}
 
 void checkSize(QSize size) {
     if (size.width() <= 0 || size.height() <= 0)
@@ -132,7 +129,7 @@ void exportChart(ResultsChart& chart, const QString& path, QSize size, int dpi) 
     checkSize(size);
     const std::optional<ChartFileFormat> format = chartFileFormat(path);
     if (!format)
-        throw KolveraError("Nieznany typ pliku wykresu „" + utf8(path) +
+        throw KolveraError("Nieznany typ pliku wykresu „" + toUtf8String(path) +
                            "” (dozwolone: .png, .svg, .pdf)");
     exportChart(chart, path, *format, size, dpi);
 }

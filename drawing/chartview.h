@@ -11,6 +11,10 @@
 // For the keyboard: the view takes the focus (Tab, a click) and then shows a dotted
 // focus frame inside its border, drawn over the view only, so no copy, print or file of
 // the chart has it; Shift+F10 asks for the context menu as the Menu key does.
+//
+// Every chart of the program is shown the same way: a one-pixel plain frame, a white
+// background, curves without antialiasing (the results chart draws its own), and no
+// rubber band or dragging.
 #include <QChartView>
 
 namespace kolvera::ui {

@@ -23,15 +23,8 @@ namespace {
 
 constexpr double kPadding = 4; // pixels inside the label's frame
 constexpr double kGap = 6;     // pixels between the line and the label
-constexpr double kSwatch = 12; // length of a series' colour mark
+constexpr double kSwatch = HoverReadout::kMarkLength;
 constexpr int kTimeDigits = 5; // the time of a point: (3i + 0.1) / divisor, i <= 2500
-
-QFont labelFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    return font;
-}
 
 // Significant digits of a series' value: those of its extremes in the readout.
 int valueDigits(int n) {
@@ -44,18 +37,23 @@ QString number(double value, int digits) {
 
 } // namespace
 
-HoverItem::HoverItem(ResultsChart& owner, QChart* chart)
-    : QGraphicsObject(chart), m_owner(owner), m_chart(chart) {
+// ---------------------------------------------------------------- the line and the label
+
+HoverReadout::HoverReadout(QChart* chart) : QGraphicsObject(chart), m_chart(chart) {
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::NoButton);
     // Over the curves (just under the legend, see CurveItem), under nothing that takes
     // the mouse: the chart takes none.
     setZValue(chart->legend()->zValue() - 0.25);
-    connect(chart, &QChart::plotAreaChanged, this, &HoverItem::followPlotArea);
+    connect(chart, &QChart::plotAreaChanged, this, &HoverReadout::followPlotArea);
     followPlotArea(chart->plotArea());
 }
 
-void HoverItem::followPlotArea(const QRectF& area) {
+QChart* HoverReadout::chart() const {
+    return m_chart.data();
+}
+
+void HoverReadout::followPlotArea(const QRectF& area) {
     hideReadout();
     if (area.size() != m_size) {
         prepareGeometryChange();
@@ -64,14 +62,14 @@ void HoverItem::followPlotArea(const QRectF& area) {
     setPos(area.topLeft());
 }
 
-QRectF HoverItem::boundingRect() const {
+QRectF HoverReadout::boundingRect() const {
     // The plot area: the pointer is over it exactly while it is over this item, and the
     // label is kept inside it.
     return QRectF(QPointF(0, 0), m_size);
 }
 
-QRectF HoverItem::labelRect() const {
-    const QFontMetricsF metrics(labelFont());
+QRectF HoverReadout::labelRect() const {
+    const QFontMetricsF metrics(arialFont(11));
     double width = 0;
     for (qsizetype k = 0; k < m_lines.size(); ++k)
         width = std::max(width, metrics.horizontalAdvance(m_lines[k]) + (k > 0 ? kSwatch + 4 : 0));
@@ -83,7 +81,7 @@ QRectF HoverItem::labelRect() const {
     return QRectF(QPointF(std::round(left), kGap), size);
 }
 
-QRectF HoverItem::coveredRect() const {
+QRectF HoverReadout::coveredRect() const {
     if (m_index < 0)
         return {};
     // The line with a pixel to spare on each side, and the label with its frame.
@@ -91,68 +89,42 @@ QRectF HoverItem::coveredRect() const {
     return line.united(labelRect().adjusted(-1, -1, 1, 1));
 }
 
-void HoverItem::showAt(double plotX) {
+void HoverReadout::showAt(double plotX) {
     const QRectF before = coveredRect();
-    const QValueAxis* ax = m_owner.axisX();
-    const double x0 = ax->min();
-    const double span = ax->max() - x0;
-    // The x of the points comes from the first visible series with points (all three
-    // series of a run share their x).
-    int reference = 0;
-    for (int n = 1; n <= ResultsChart::kSeriesCount && reference == 0; ++n)
-        if (m_owner.pointCount(n) > 0 && m_owner.series(n)->isVisible())
-            reference = n;
-    if (reference == 0 || !(span > 0) || m_size.width() <= 0) {
+    int index = -1;
+    double lineX = 0;
+    if (!m_chart || m_size.width() <= 0 || !nearestPoint(plotX, index, lineX)) {
         hideReadout();
         return;
     }
-    const QList<QPointF> points = m_owner.points(reference);
-    const double t = x0 + plotX * span / m_size.width();
-    auto it = std::lower_bound(points.begin(), points.end(), t,
-                               [](const QPointF& p, double x) { return p.x() < x; });
-    if (it == points.end() || (it != points.begin() && t - (it - 1)->x() <= it->x() - t))
-        --it;
-    const int index = static_cast<int>(it - points.begin());
-    const double lineX = std::round((it->x() - x0) * m_size.width() / span) + 0.5;
     if (index == m_index && lineX == m_lineX)
         return;
-
     m_index = index;
     m_lineX = lineX;
-    m_lines.clear();
-    m_lineSeries.clear();
-    m_lines << QStringLiteral("Czas [s]: ") + number(it->x(), kTimeDigits);
-    for (int n = 1; n <= ResultsChart::kSeriesCount; ++n) {
-        if (m_owner.pointCount(n) <= index || !m_owner.series(n)->isVisible())
-            continue;
-        m_lines << m_owner.seriesTitle(n) + QStringLiteral(": ") +
-                       number(m_owner.readValue(n, index), valueDigits(n));
-        m_lineSeries << n;
-    }
+    m_lines = readoutLines(index);
     update(before);
     update(coveredRect());
 }
 
-void HoverItem::hideReadout() {
+void HoverReadout::hideReadout() {
     if (m_index < 0)
         return;
     const QRectF before = coveredRect();
     m_index = -1;
     m_lines.clear();
-    m_lineSeries.clear();
     update(before);
 }
 
-QRectF HoverItem::swatchRect(int line) const {
+QRectF HoverReadout::swatchRect(int line) const {
     if (line < 1 || line >= m_lines.size())
         return {};
     const QRectF box = labelRect();
-    const QFontMetricsF metrics(labelFont());
+    const QFontMetricsF metrics(arialFont(11));
     const double mid = box.top() + kPadding + line * metrics.height() + metrics.height() / 2;
     return QRectF(box.left() + kPadding, std::round(mid) - 4, kSwatch, 8);
 }
 
-void HoverItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+void HoverReadout::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (m_index < 0 || m_leftOut)
         return;
     painter->save();
@@ -163,19 +135,14 @@ void HoverItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     const QRectF box = labelRect();
     painter->setBrush(QColor(0xFF, 0xFF, 0xE1));
     painter->drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
-    const QFont font = labelFont();
+    const QFont font = arialFont(11);
     const QFontMetricsF metrics(font);
     painter->setFont(font);
     double y = box.top() + kPadding;
     for (qsizetype k = 0; k < m_lines.size(); ++k) {
         double x = box.left() + kPadding;
         if (k > 0) {
-            // The series' colour in a small box with a dark outline: a pale colour (the
-            // light yellow of Series2) stays visible on the pale label.
-            const int n = m_lineSeries[k - 1];
-            painter->setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
-            painter->setBrush(m_owner.series(n)->pen().color());
-            painter->drawRect(swatchRect(static_cast<int>(k)).adjusted(0.5, 0.5, -0.5, -0.5));
+            paintMark(*painter, static_cast<int>(k), x, y + metrics.height() / 2);
             x += kSwatch + 4;
         }
         painter->setPen(Qt::black);
@@ -185,16 +152,68 @@ void HoverItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     painter->restore();
 }
 
-void HoverItem::hoverEnterEvent(QGraphicsSceneHoverEvent* event) {
+void HoverReadout::hoverEnterEvent(QGraphicsSceneHoverEvent* event) {
     showAt(event->pos().x());
 }
 
-void HoverItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
+void HoverReadout::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
     showAt(event->pos().x());
 }
 
-void HoverItem::hoverLeaveEvent(QGraphicsSceneHoverEvent*) {
+void HoverReadout::hoverLeaveEvent(QGraphicsSceneHoverEvent*) {
     hideReadout();
+}
+
+// ---------------------------------------------------------------- the results chart
+
+HoverItem::HoverItem(ResultsChart& owner, QChart* chart) : HoverReadout(chart), m_owner(owner) {}
+
+bool HoverItem::nearestPoint(double plotX, int& index, double& lineX) {
+    const QValueAxis* ax = m_owner.axisX();
+    const double x0 = ax->min();
+    const double span = ax->max() - x0;
+    // The x of the points comes from the first visible series with points (all three
+    // series of a run share their x).
+    int reference = 0;
+    for (int n = 1; n <= ResultsChart::kSeriesCount && reference == 0; ++n)
+        if (m_owner.pointCount(n) > 0 && m_owner.series(n)->isVisible())
+            reference = n;
+    if (reference == 0 || !(span > 0))
+        return false;
+    const QList<QPointF> points = m_owner.points(reference);
+    const double width = plotSize().width();
+    const double t = x0 + plotX * span / width;
+    auto it = std::lower_bound(points.begin(), points.end(), t,
+                               [](const QPointF& p, double x) { return p.x() < x; });
+    if (it == points.end() || (it != points.begin() && t - (it - 1)->x() <= it->x() - t))
+        --it;
+    index = static_cast<int>(it - points.begin());
+    m_pointTime = it->x();
+    lineX = std::round((it->x() - x0) * width / span) + 0.5;
+    return true;
+}
+
+QStringList HoverItem::readoutLines(int index) {
+    QStringList lines;
+    m_lineSeries.clear();
+    lines << QStringLiteral("Czas [s]: ") + number(m_pointTime, kTimeDigits);
+    for (int n = 1; n <= ResultsChart::kSeriesCount; ++n) {
+        if (m_owner.pointCount(n) <= index || !m_owner.series(n)->isVisible())
+            continue;
+        lines << m_owner.seriesTitle(n) + QStringLiteral(": ") +
+                     number(m_owner.readValue(n, index), valueDigits(n));
+        m_lineSeries << n;
+    }
+    return lines;
+}
+
+void HoverItem::paintMark(QPainter& painter, int line, double, double) {
+    // The series' colour in a small box with a dark outline: a pale colour (the light
+    // yellow of Series2) stays visible on the pale label.
+    const int n = m_lineSeries[line - 1];
+    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
+    painter.setBrush(m_owner.series(n)->pen().color());
+    painter.drawRect(swatchRect(line).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 } // namespace kolvera::ui

@@ -22,24 +22,29 @@ namespace kolvera::ui {
 
 class ResultsChart;
 
-class HoverItem final : public QGraphicsObject {
+// A thin vertical line at a point of a chart and beside it a label of text lines, each
+// but the first with a small mark of its series: the mechanics shared by the values
+// under the mouse of every chart. A subclass finds the point nearest the pointer, makes
+// its lines and draws the marks.
+class HoverReadout : public QGraphicsObject {
     Q_OBJECT
 public:
-    HoverItem(ResultsChart& owner, QChart* chart);
+    // Lies over the plot area of `chart`, just under its legend.
+    explicit HoverReadout(QChart* chart);
+
+    static constexpr double kMarkLength = 12; // pixels of a series' mark before its text
 
     // The readout for the pointer at `plotX` pixels from the left edge of the plot area
-    // (what a pointer move over the plot area does). Nothing is shown when no series has
-    // points.
+    // (what a pointer move over the plot area does).
     void showAt(double plotX);
     void hideReadout();
 
     bool readoutShown() const { return m_index >= 0; }
-    // 0-based index of the point read (i - 1), -1 when nothing is shown.
+    // 0-based index of the point read, -1 when nothing is shown.
     int pointIndex() const { return m_index; }
-    // The label's lines: "Czas [s]: <x>", then "<series title>: <value>" per visible series.
     QStringList lines() const { return m_lines; }
-    // The colour sample of value line `line` (1 = the first series shown), in item
-    // coordinates; empty for the time line or a line not shown.
+    // The colour sample of value line `line` (1 = the first line after the first), in
+    // item coordinates; empty for the first line or a line not shown.
     QRectF swatchRect(int line) const;
     // Pixel x of the line within the plot area.
     double lineX() const { return m_lineX; }
@@ -51,6 +56,18 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 protected:
+    // The point nearest to `plotX`: its index and the pixel x of its line (on a pixel
+    // centre); false when there is nothing to read.
+    virtual bool nearestPoint(double plotX, int& index, double& lineX) = 0;
+    // The label's lines for point `index`.
+    virtual QStringList readoutLines(int index) = 0;
+    // The mark of value line `line` (1..), its left edge at `left` and its text line's
+    // middle at `midY`.
+    virtual void paintMark(QPainter& painter, int line, double left, double midY) = 0;
+
+    QChart* chart() const;
+    QSizeF plotSize() const { return m_size; }
+
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
     void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
@@ -61,14 +78,31 @@ private:
     QRectF coveredRect() const;
     QRectF labelRect() const;
 
-    ResultsChart& m_owner;
     QPointer<QChart> m_chart;
     QSizeF m_size;
     int m_index = -1;
     double m_lineX = 0;
     QStringList m_lines;
-    QList<int> m_lineSeries; // series number of each value line
     bool m_leftOut = false;
+};
+
+// The values under the mouse over a ResultsChart. The lines: "Czas [s]: <x>", then
+// "<series title>: <value>" per visible series; nothing is shown when no series has
+// points. The marks are boxes of the series' colours.
+class HoverItem final : public HoverReadout {
+    Q_OBJECT
+public:
+    HoverItem(ResultsChart& owner, QChart* chart);
+
+protected:
+    bool nearestPoint(double plotX, int& index, double& lineX) override;
+    QStringList readoutLines(int index) override;
+    void paintMark(QPainter& painter, int line, double left, double midY) override;
+
+private:
+    ResultsChart& m_owner;
+    double m_pointTime = 0;  // x [s] of the point found last
+    QList<int> m_lineSeries; // series number of each value line
 };
 
 } // namespace kolvera::ui

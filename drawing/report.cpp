@@ -55,18 +55,7 @@ QString mechanismCaption(Mechanism m) {
 
 // The scenario as its radio button in the results window names it.
 QString scenarioCaption(Scenario s) {
-    switch (s) {
-    case Scenario::TravelStartUp:
-    case Scenario::HoistStartUp:
-        return utf8("Wykres rozruchu");
-    case Scenario::TravelBraking:
-        return utf8("Wykres hamowania");
-    case Scenario::HoistLifting:
-        return utf8("Wykres hamowania-podnoszenie");
-    case Scenario::HoistLowering:
-        return utf8("Wykres hamowania-opuszczanie");
-    }
-    return {};
+    return trCore(scenarioRow(s).caption);
 }
 
 // One row of a two-column table: a name and the text of its value.
@@ -77,31 +66,15 @@ struct Row {
 
 std::vector<Row> coefficientRows(const ScenarioResult& r) {
     std::vector<Row> rows;
-    const bool travel = r.travelMechanism();
-    const std::size_t count =
-        travel ? kTravelCoefficientItems.size() : kHoistCoefficientItems.size();
-    for (std::size_t k = 0; k < count; ++k) {
-        std::string text;
-        const int index = static_cast<int>(k);
-        const bool shown = travel ? travelCoefficientText(r.travel, index, text)
-                                  : hoistCoefficientText(r.hoist, index, text);
-        if (!shown) // the blank item of the travel list
-            continue;
-        const std::string_view name =
-            travel ? kTravelCoefficientItems[k].text : kHoistCoefficientItems[k].text;
-        rows.push_back({toQString(trimBlanks(name)), QString::fromStdString(text)});
-    }
+    for (const ReadoutRow& c : coefficientReadouts(r.travel, r.hoist, r.travelMechanism()))
+        rows.push_back({toQString(c.name), toQString(c.text)});
     return rows;
 }
 
 std::vector<Row> extremeRows(const ScenarioResult& r) {
     std::vector<Row> rows;
-    const bool travel = r.travelMechanism();
-    const auto& items = travel ? kTravelExtremeItems : kHoistExtremeItems;
-    for (std::size_t k = 0; k < items.size(); ++k)
-        rows.push_back(
-            {toQString(trimBlanks(items[k].text)),
-             QString::fromStdString(extremeText(r.extremes, static_cast<int>(k), travel))});
+    for (const ReadoutRow& e : extremeReadouts(r.extremes, r.travelMechanism()))
+        rows.push_back({toQString(e.name), toQString(e.text)});
     return rows;
 }
 

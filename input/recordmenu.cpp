@@ -182,7 +182,7 @@ void EntryFormRecords::ZapiszDane1Click() {
     RecordFile file(m_mechanism);
     std::vector<std::string> texts;
     for (const QLineEdit* edit : m_edits)
-        texts.push_back(edit->text().toUtf8().toStdString());
+        texts.push_back(toUtf8String(edit->text()));
     // The record keeps the name it came with (a file's "Nazwa", "Temat N"), also after
     // its values were edited; texts typed from scratch have none.
     file.add(m_recordName, texts);
@@ -213,7 +213,7 @@ void EntryFormRecords::fill(const RecordFile& file, std::size_t r, const QString
     for (int i = 0; i < fieldCount(m_mechanism); ++i)
         texts.push_back(toQString(file.text(r, i)));
     setTexts(texts);
-    m_filledFrom = RecordOrigin{0, fileNameOf(path).toUtf8().toStdString()};
+    m_filledFrom = RecordOrigin{0, toUtf8String(fileNameOf(path))};
     m_recordName = std::string(file.name(r));
 }
 

@@ -71,6 +71,24 @@ void addItems(QComboBox* box, const std::array<kolvera::ReadoutItem, N>& items) 
     box->setCurrentIndex(-1);
 }
 
+// The caption of a mechanism's radio button 1..3, empty for a button it does not use.
+QString radioCaption(kolvera::Mechanism m, int radio) {
+    Scenario s{};
+    if (!kolvera::scenarioOfRadio(m, radio, s))
+        return {};
+    return kolvera::ui::trCore(kolvera::scenarioRow(s).caption);
+}
+
+// The scenario that radio button 1..3 selects in input mode `mode`; false when the mode
+// names no mechanism.
+bool radioScenario(int mode, int radio, Scenario& s) {
+    if (kolvera::isTravelMode(mode))
+        return kolvera::scenarioOfRadio(kolvera::Mechanism::Travel, radio, s);
+    if (kolvera::isHoistMode(mode))
+        return kolvera::scenarioOfRadio(kolvera::Mechanism::Hoisting, radio, s);
+    return false;
+}
+
 } // namespace
 
 TForm6::TForm6(QWidget* parent)
@@ -160,14 +178,16 @@ void TForm6::createPanel() {
 }
 
 void TForm6::createScenarioButtons() {
-    auto radio = [&](const char* name, const char* text, QRect geometry) {
+    auto radio = [&](const char* name, const QString& text, QRect geometry) {
         QRadioButton* b = kolvera::ui::makeRadio(Panel1, name, QString(), geometry, formFont(11));
-        setCaption(b, utf8(text));
+        setCaption(b, text);
         return b;
     };
-    RadioButton1 = radio("RadioButton1", "Wykres rozruchu", {64, 32, 113, 17});
-    RadioButton2 = radio("RadioButton2", "Wykres hamowania", {64, 56, 177, 17});
-    RadioButton3 = radio("RadioButton3", "", {64, 80, 177, 17});
+    // Until a window is shown, the travel captions.
+    const kolvera::Mechanism travel = kolvera::Mechanism::Travel;
+    RadioButton1 = radio("RadioButton1", radioCaption(travel, 1), {64, 32, 113, 17});
+    RadioButton2 = radio("RadioButton2", radioCaption(travel, 2), {64, 56, 177, 17});
+    RadioButton3 = radio("RadioButton3", radioCaption(travel, 3), {64, 80, 177, 17});
     RadioButton1->setChecked(true);
     RadioButton3->hide();
     // A radio button's handler runs when it becomes selected (by a click or by code);
@@ -267,12 +287,6 @@ void TForm6::createSlider() {
 void TForm6::createChart() {
     Chart1 = new kolvera::ui::ChartView(m_chart->chart(), this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Chart1->setLineWidth(1);
-    Chart1->setRenderHint(QPainter::Antialiasing, false);
-    Chart1->setRubberBand(QChartView::NoRubberBand);
-    Chart1->setDragMode(QGraphicsView::NoDrag);
-    Chart1->setBackgroundBrush(Qt::white);
     // The values under the mouse follow the pointer without a button pressed.
     Chart1->viewport()->setMouseTracking(true);
     m_chart->setHoverEnabled(true);
@@ -338,7 +352,7 @@ void TForm6::resizeEvent(QResizeEvent* event) {
 // ---------------------------------------------------------------- show and activation
 
 void TForm6::FormShow() {
-    setCaption(RadioButton2, utf8("Wykres hamowania"));
+    setCaption(RadioButton2, radioCaption(kolvera::Mechanism::Travel, 2));
     kolvera::copyWorkingRecord(InputMode);
     if (kolvera::isTravelMode(InputMode) || kolvera::isHoistMode(InputMode))
         m_shownMode = InputMode;
@@ -347,14 +361,14 @@ void TForm6::FormShow() {
         ComboBox2->show();
         ComboBox3->hide();
         ComboBox4->hide();
-        setCaption(RadioButton2, utf8("Wykres hamowania"));
+        setCaption(RadioButton2, radioCaption(kolvera::Mechanism::Travel, 2));
         RadioButton3->hide();
         setCaption(CheckBox1, utf8("Moment na wale pędnianym"));
         setCaption(CheckBox2, utf8("Prędkość kątowa om1 masy m1"));
         setCaption(CheckBox3, utf8("Prędkość kątowa om2 masy m2"));
     } else if (kolvera::isHoistMode(InputMode)) {
-        setCaption(RadioButton2, utf8("Wykres hamowania-podnoszenie"));
-        setCaption(RadioButton3, utf8("Wykres hamowania-opuszczanie"));
+        setCaption(RadioButton2, radioCaption(kolvera::Mechanism::Hoisting, 2));
+        setCaption(RadioButton3, radioCaption(kolvera::Mechanism::Hoisting, 3));
         RadioButton3->show();
         ComboBox3->show();
         ComboBox4->show();
@@ -400,16 +414,8 @@ void TForm6::setAllBoxesChecked() {
 }
 
 bool TForm6::currentScenario(Scenario& s) const {
-    const bool travel = kolvera::isTravelMode(InputMode);
-    if (!travel && !kolvera::isHoistMode(InputMode))
-        return false;
-    if (RadioButton3->isChecked())
-        s = Scenario::HoistLowering;
-    else if (RadioButton2->isChecked())
-        s = travel ? Scenario::TravelBraking : Scenario::HoistLifting;
-    else
-        s = travel ? Scenario::TravelStartUp : Scenario::HoistStartUp;
-    return true;
+    const int radio = RadioButton3->isChecked() ? 3 : RadioButton2->isChecked() ? 2 : 1;
+    return radioScenario(InputMode, radio, s);
 }
 
 void TForm6::runScenario(Scenario s, RunKind kind) {
@@ -525,27 +531,27 @@ void TForm6::ComboBox3Click() {
 
 // ---------------------------------------------------------------- scenario controls
 
-void TForm6::RadioButton1Click() {
-    if (kolvera::isTravelMode(InputMode))
-        runScenario(Scenario::TravelStartUp);
-    else if (kolvera::isHoistMode(InputMode))
-        runScenario(Scenario::HoistStartUp);
+void TForm6::runRadioScenario(int radio) {
+    Scenario s{};
+    if (radioScenario(InputMode, radio, s))
+        runScenario(s);
     else
         setAllBoxesChecked();
 }
 
+void TForm6::RadioButton1Click() {
+    runRadioScenario(1);
+}
+
 void TForm6::RadioButton2Click() {
-    if (kolvera::isTravelMode(InputMode))
-        runScenario(Scenario::TravelBraking);
-    else if (kolvera::isHoistMode(InputMode))
-        runScenario(Scenario::HoistLifting);
-    else
-        setAllBoxesChecked();
+    runRadioScenario(2);
 }
 
 void TForm6::RadioButton3Click() {
     // Visible in the hoisting modes only, so it does not look at InputMode.
-    runScenario(Scenario::HoistLowering);
+    Scenario s{};
+    if (kolvera::scenarioOfRadio(kolvera::Mechanism::Hoisting, 3, s))
+        runScenario(s);
 }
 
 void TForm6::TrackBar1Change() {
@@ -790,8 +796,7 @@ void TForm6::Zapiszdane1Click() {
 
 void TForm6::Zapiszwykres1Click() {
     if (const auto target = kolvera::ui::askSaveTarget(this, kolvera::ui::ResultFileKind::Chart))
-        kolvera::ui::saveChartFile(target->path, target->format, *m_chart, chartSize(),
-                                   screenDpi());
+        kolvera::ui::exportChart(*m_chart, target->path, target->format, chartSize(), screenDpi());
 }
 
 void TForm6::Zapiszraport1Click() {

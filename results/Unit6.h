@@ -124,6 +124,9 @@ private:
     // The scenario the window shows now: mechanism from InputMode, scenario from the
     // selected radio button. False when InputMode names no mechanism.
     bool currentScenario(kolvera::Scenario& s) const;
+    // Runs the scenario of radio button 1..3 in the current input mode; with no mechanism
+    // chosen, only checks the series boxes.
+    void runRadioScenario(int radio);
 
     void runScenario(kolvera::Scenario s, RunKind kind = RunKind::Ordinary);
     void setAllBoxesChecked();

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "drawing/chartexport.h"
+#include "ui/text.h"
 
 #include <QAbstractPrintDialog>
 #include <QClipboard>
@@ -24,7 +25,7 @@ namespace {
 std::string printerName(const QPrinter& printer) {
     const QString name = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
                                                                        : printer.printerName();
-    return name.toUtf8().toStdString();
+    return toUtf8String(name);
 }
 
 } // namespace

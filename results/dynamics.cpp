@@ -54,22 +54,19 @@ TwoMass twoMassOf(const CompletedRun& r) {
 // S = (f1 m2 ∓ f2 m1) / (m1 + m2) with the signs of its forces.
 Ext steadyValue(Scenario s, const TwoMass& t) {
     const Ext m1(t.m1), m2(t.m2), f1(t.f1), f2(t.f2);
-    switch (s) {
-    case Scenario::TravelStartUp:
-    case Scenario::HoistStartUp:
-    case Scenario::HoistLowering: // the rope tension, drawn positive
-        return (f1 * m2 + f2 * m1) / (m1 + m2);
-    case Scenario::TravelBraking: // the stored moment is the negated shaft moment
-        return (f1 * m2 - f2 * m1) / (m1 + m2);
-    case Scenario::HoistLifting:
+    const ScenarioRow& row = scenarioRow(s);
+    // The positive term first, so that a fault is the one of the written formula.
+    if (row.steadyF1Sign < 0)
         return (f2 * m1 - f1 * m2) / (m1 + m2);
-    }
-    return Ext(0.0L);
+    if (row.steadyF2Sign < 0)
+        return (f1 * m2 - f2 * m1) / (m1 + m2);
+    return (f1 * m2 + f2 * m1) / (m1 + m2);
 }
 
-// Index of the finer run (dt/2, twice the steps) at the time of index i of the run.
+// Index of the finer run (dt/2, twice the steps) at the time of index i of the run: the
+// same time (i - i0) dt = (j - i0) dt/2 with i0 the index of the initial state.
 int finerIndex(Scenario s, int i) {
-    return s == Scenario::HoistStartUp ? 2 * i - 1 : 2 * i;
+    return 2 * i - scenarioRow(s).initialIndex;
 }
 
 double relativeChange(double finer, double coarse, double max, double min) {

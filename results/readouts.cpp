@@ -1,5 +1,6 @@
 #include "results/readouts.h"
 
+#include "input/labels.h"
 #include "model/hoist.h"
 #include "model/travel.h"
 #include "results/series.h"
@@ -34,18 +35,45 @@ std::string extremeText(const SeriesExtremes& e, int index, bool travel) {
     return formatGeneral(values[index], items[static_cast<std::size_t>(index)].digits);
 }
 
-std::string extremesSummary(const SeriesExtremes& e, bool travel) {
+std::vector<ReadoutRow> coefficientReadouts(const TravelCoefficients& tc,
+                                            const HoistCoefficients& hc, bool travel) {
+    const double travelValues[] = {tc.I1, tc.I2, tc.M1, tc.M2, tc.k, tc.h, tc.dt, 0};
+    const double hoistValues[] = {hc.m1, hc.m2, hc.S1, hc.S2, hc.k, hc.h, hc.dt};
+    const std::size_t count =
+        travel ? kTravelCoefficientItems.size() : kHoistCoefficientItems.size();
+    std::vector<ReadoutRow> rows;
+    for (std::size_t k = 0; k < count; ++k) {
+        std::string text;
+        const int index = static_cast<int>(k);
+        const bool shown =
+            travel ? travelCoefficientText(tc, index, text) : hoistCoefficientText(hc, index, text);
+        if (!shown) // the blank item of the travel list
+            continue;
+        const std::string_view name =
+            travel ? kTravelCoefficientItems[k].text : kHoistCoefficientItems[k].text;
+        rows.push_back({std::string(trimBlanks(name)), std::move(text),
+                        travel ? travelValues[k] : hoistValues[k]});
+    }
+    return rows;
+}
+
+std::vector<ReadoutRow> extremeReadouts(const SeriesExtremes& e, bool travel) {
     const auto& items = travel ? kTravelExtremeItems : kHoistExtremeItems;
+    const double values[] = {e.max1, e.min1, e.max2, e.min2, e.max3, e.min3};
+    std::vector<ReadoutRow> rows;
+    rows.reserve(items.size());
+    for (std::size_t k = 0; k < items.size(); ++k)
+        rows.push_back({std::string(trimBlanks(items[k].text)),
+                        extremeText(e, static_cast<int>(k), travel), values[k]});
+    return rows;
+}
+
+std::string extremesSummary(const SeriesExtremes& e, bool travel) {
     std::string out;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        std::string_view item = items[i].text;
-        while (!item.empty() && item.back() == ' ')
-            item.remove_suffix(1);
+    for (const ReadoutRow& row : extremeReadouts(e, travel)) {
         if (!out.empty())
             out += "; ";
-        out += item;
-        out += ' ';
-        out += extremeText(e, static_cast<int>(i), travel);
+        out += row.name + ' ' + row.text;
     }
     return out;
 }

@@ -115,11 +115,6 @@ void saveTextFile(const QString& path, const std::string& text) {
     });
 }
 
-void saveChartFile(const QString& path, ChartFileFormat format, ResultsChart& chart, QSize size,
-                   int dpi) {
-    saveWhole(path, [&](QIODevice& device) { writeChart(chart, format, device, size, dpi); });
-}
-
 void saveReportFile(const QString& path, const std::vector<ReportRecord>& records,
                     const ReportOptions& options) {
     saveWhole(path, [&](QIODevice& device) { writeReport(device, records, options); });

@@ -44,8 +44,7 @@ void forgetSaveDialogFolder();
 void saveRunData(const QString& path, Scenario s, const ResultArrays& r, int steps, double dt);
 // Text made whole in memory (a CSV table).
 void saveTextFile(const QString& path, const std::string& text);
-void saveChartFile(const QString& path, ChartFileFormat format, ResultsChart& chart, QSize size,
-                   int dpi);
+// The chart is saved by exportChart (drawing/chartexport.h).
 void saveReportFile(const QString& path, const std::vector<ReportRecord>& records,
                     const ReportOptions& options);
 

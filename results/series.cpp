@@ -15,29 +15,19 @@ SeriesExtremes LastSeriesExtremes;
 SeriesScaling LastSeriesScaling;
 
 std::string_view seriesTitle(Scenario s, int series) {
-    const bool travel = isTravel(s);
-    switch (series) {
-    case 1:
-        return travel ? "M [Nm]" : "S [N]";
-    case 2:
-        return travel ? "om1 [rad/s]" : "v1 [m/s]";
-    case 3:
-        return travel ? "om2 [rad/s]" : "v2 [m/s]";
-    default:
+    if (series < 1 || series > 3)
         return {};
-    }
+    return scenarioRow(s).seriesTitles[static_cast<std::size_t>(series - 1)];
 }
 
 double pointX(int i, Scenario s, double dt) {
-    // i - 1 and i are exact in a double; one rounding, in the product.
-    const int steps = s == Scenario::HoistStartUp ? i - 1 : i;
+    // i - initialIndex and i are exact in a double; one rounding, in the product.
+    const int steps = i - scenarioRow(s).initialIndex;
     return static_cast<double>(steps) * dt;
 }
 
 double series1Value(const ResultArrays& r, int i, Scenario s) {
-    // Braking while lowering stores the rope force with reversed sign; the chart shows
-    // the tension as a positive force.
-    return s == Scenario::HoistLowering ? -r.a1[i] : r.a1[i];
+    return scenarioRow(s).series1Negated ? -r.a1[i] : r.a1[i];
 }
 
 SeriesExtremes computeSeriesExtremes(const ResultArrays& r, int steps, Scenario s) {

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <string>
 #include <string_view>
 
 namespace kolvera::ui {
@@ -14,6 +15,11 @@ inline QString toQString(std::string_view utf8) {
 
 inline QString utf8(const char* text) {
     return QString::fromUtf8(text);
+}
+
+// The other way: a Qt string as the UTF-8 bytes the pure core takes.
+inline std::string toUtf8String(const QString& text) {
+    return text.toUtf8().toStdString();
 }
 
 // A text of the pure core, marked there with QT_TRANSLATE_NOOP("Kolvera", ...) (see

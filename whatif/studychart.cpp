@@ -12,7 +12,6 @@
 #include <QGraphicsSceneHoverEvent>
 #include <QLegend>
 #include <QLineSeries>
-#include <QLinearGradient>
 #include <QLocale>
 #include <QPainter>
 #include <QValueAxis>
@@ -27,17 +26,6 @@ namespace {
 
 constexpr int kFactorDigits = 4; // a factor to a tenth of a per cent
 constexpr int kValueDigits = 5;  // the slider's digits
-constexpr double kPadding = 4;
-constexpr double kGap = 6;
-constexpr double kSwatch = 12;
-
-QFont arialFont(int pixelSize, bool italic = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setItalic(italic);
-    return font;
-}
 
 QString number(double value, int digits) {
     return toQString(formatGeneral(value, digits));
@@ -64,22 +52,27 @@ QList<QPointF> curvePoints(const StudyChart& chart, const std::vector<StudyPoint
     return out;
 }
 
+// The values under the mouse over the study chart: a thin vertical line at the nearest
+// study point and a label with the value and both factors, as over the results chart.
+class StudyHoverItem final : public HoverReadout {
+public:
+    StudyHoverItem(StudyChart& owner, QChart* chart);
+
+protected:
+    bool nearestPoint(double plotX, int& index, double& lineX) override;
+    QStringList readoutLines(int index) override;
+    void paintMark(QPainter& painter, int line, double left, double midY) override;
+
+private:
+    StudyChart& m_owner;
+};
+
 } // namespace
 
 StudyChart::StudyChart() {
     QChart* chart = newPlainChart();
     m_chart = chart;
-    chart->setTitleFont(arialFont(19, true));
-    chart->setTitleBrush(QBrush(Qt::black));
     chart->setTitle(utf8("Współczynniki dynamiczne w zakresie suwaka"));
-
-    QLegend* legend = chart->legend();
-    legend->setAlignment(Qt::AlignBottom);
-    legend->setBackgroundVisible(true);
-    legend->setBrush(QBrush(QColor::fromRgb(kLegendColor)));
-    legend->setPen(QPen(QColor::fromRgb(kLegendFrameColor), 1));
-    legend->setFont(arialFont(11));
-    legend->setLabelColor(Qt::black);
 
     m_linearX = new QValueAxis;
     m_linearX->setObjectName(QStringLiteral("StudyLinearAxis"));
@@ -144,7 +137,7 @@ QValueAxis* StudyChart::axisY() const {
     return m_axisY;
 }
 
-StudyHoverItem* StudyChart::hover() const {
+HoverReadout* StudyChart::hover() const {
     return m_hover.data();
 }
 
@@ -260,15 +253,7 @@ void StudyChart::placeMarker() {
 }
 
 void StudyChart::setLook(const ChartLook& look) {
-    if (look.gradient) {
-        QLinearGradient gradient(0, 0, 0, 1);
-        gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
-        gradient.setColorAt(0, QColor::fromRgb(kGradientStartColor));
-        gradient.setColorAt(1, QColor::fromRgb(kGradientEndColor));
-        m_chart->setBackgroundBrush(QBrush(gradient));
-    } else {
-        m_chart->setBackgroundBrush(QBrush(look.panel));
-    }
+    m_chart->setBackgroundBrush(chartBackground(look.gradient, look.panel));
     QPen pen = m_dynamic->pen();
     pen.setColor(look.series[0]);
     m_dynamic->setPen(pen);
@@ -282,55 +267,12 @@ void StudyChart::setLook(const ChartLook& look) {
 // ---------------------------------------------------------------- values under the mouse
 
 StudyHoverItem::StudyHoverItem(StudyChart& owner, QChart* chart)
-    : QGraphicsObject(chart), m_owner(owner), m_chart(chart) {
-    setAcceptHoverEvents(true);
-    setAcceptedMouseButtons(Qt::NoButton);
-    setZValue(chart->legend()->zValue() - 0.25);
-    connect(chart, &QChart::plotAreaChanged, this, &StudyHoverItem::followPlotArea);
-    followPlotArea(chart->plotArea());
-}
+    : HoverReadout(chart), m_owner(owner) {}
 
-void StudyHoverItem::followPlotArea(const QRectF& area) {
-    hideReadout();
-    if (area.size() != m_size) {
-        prepareGeometryChange();
-        m_size = area.size();
-    }
-    setPos(area.topLeft());
-}
-
-QRectF StudyHoverItem::boundingRect() const {
-    return QRectF(QPointF(0, 0), m_size);
-}
-
-QRectF StudyHoverItem::labelRect() const {
-    const QFontMetricsF metrics(arialFont(11));
-    double width = 0;
-    for (qsizetype k = 0; k < m_lines.size(); ++k)
-        width = std::max(width, metrics.horizontalAdvance(m_lines[k]) + (k > 0 ? kSwatch + 4 : 0));
-    const QSizeF size(width + 2 * kPadding, m_lines.size() * metrics.height() + 2 * kPadding);
-    double left = m_lineX + kGap;
-    if (left + size.width() > m_size.width())
-        left = m_lineX - kGap - size.width();
-    left = std::max(0.0, left);
-    return QRectF(QPointF(std::round(left), kGap), size);
-}
-
-QRectF StudyHoverItem::coveredRect() const {
-    if (m_index < 0)
-        return {};
-    const QRectF line(m_lineX - 2, 0, 4, m_size.height());
-    return line.united(labelRect().adjusted(-1, -1, 1, 1));
-}
-
-void StudyHoverItem::showAt(double plotX) {
-    const QRectF before = coveredRect();
+bool StudyHoverItem::nearestPoint(double plotX, int& index, double& lineX) {
     const std::vector<StudyPoint>& points = m_owner.points();
-    QChart* chart = m_chart.data();
-    if (points.empty() || !chart || m_size.width() <= 0) {
-        hideReadout();
-        return;
-    }
+    if (points.empty())
+        return false;
     // The nearest study point in pixels (the scale may be logarithmic).
     QLineSeries* reference = m_owner.series(1);
     int best = -1;
@@ -338,84 +280,40 @@ void StudyHoverItem::showAt(double plotX) {
     double bestX = 0;
     for (std::size_t k = 0; k < points.size(); ++k) {
         const double x =
-            chart
+            chart()
                 ->mapToPosition(QPointF(m_owner.chartX(points[k].value), m_owner.axisY()->min()),
                                 reference)
                 .x() -
-            chart->plotArea().left();
+            chart()->plotArea().left();
         if (std::abs(x - plotX) < bestDistance) {
             bestDistance = std::abs(x - plotX);
             best = static_cast<int>(k);
             bestX = x;
         }
     }
-    const double lineX = std::round(bestX) + 0.5;
-    if (best == m_index && lineX == m_lineX)
-        return;
-    m_index = best;
-    m_lineX = lineX;
-    const StudyPoint& p = points[static_cast<std::size_t>(best)];
+    index = best;
+    lineX = std::round(bestX) + 0.5;
+    return true;
+}
+
+QStringList StudyHoverItem::readoutLines(int index) {
+    const StudyPoint& p = m_owner.points()[static_cast<std::size_t>(index)];
     const QString none = utf8("brak");
-    m_lines.clear();
-    m_lines << m_owner.parameterName() + QStringLiteral(": ") + number(p.value, kValueDigits);
-    m_lines << m_owner.series(1)->name() + QStringLiteral(": ") +
-                   (p.dynamicFactor ? number(*p.dynamicFactor, kFactorDigits) : none);
-    m_lines << m_owner.series(2)->name() + QStringLiteral(": ") +
-                   (p.staticFactor ? number(*p.staticFactor, kFactorDigits) : none);
-    update(before);
-    update(coveredRect());
+    QStringList lines;
+    lines << m_owner.parameterName() + QStringLiteral(": ") + number(p.value, kValueDigits);
+    lines << m_owner.series(1)->name() + QStringLiteral(": ") +
+                 (p.dynamicFactor ? number(*p.dynamicFactor, kFactorDigits) : none);
+    lines << m_owner.series(2)->name() + QStringLiteral(": ") +
+                 (p.staticFactor ? number(*p.staticFactor, kFactorDigits) : none);
+    return lines;
 }
 
-void StudyHoverItem::hideReadout() {
-    if (m_index < 0)
-        return;
-    const QRectF before = coveredRect();
-    m_index = -1;
-    m_lines.clear();
-    update(before);
-}
-
-void StudyHoverItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    if (m_index < 0 || m_leftOut)
-        return;
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
-    painter->drawLine(QPointF(m_lineX, 0), QPointF(m_lineX, m_size.height()));
-    const QRectF box = labelRect();
-    painter->setBrush(QColor(0xFF, 0xFF, 0xE1));
-    painter->drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
-    const QFont font = arialFont(11);
-    const QFontMetricsF metrics(font);
-    painter->setFont(font);
-    double y = box.top() + kPadding;
-    for (qsizetype k = 0; k < m_lines.size(); ++k) {
-        double x = box.left() + kPadding;
-        if (k > 0) {
-            QPen mark = m_owner.series(static_cast<int>(k))->pen();
-            mark.setWidth(2);
-            painter->setPen(mark);
-            const double mid = y + metrics.height() / 2;
-            painter->drawLine(QPointF(x, mid), QPointF(x + kSwatch, mid));
-            x += kSwatch + 4;
-        }
-        painter->setPen(Qt::black);
-        painter->drawText(QPointF(x, y + metrics.ascent()), m_lines[k]);
-        y += metrics.height();
-    }
-    painter->restore();
-}
-
-void StudyHoverItem::hoverEnterEvent(QGraphicsSceneHoverEvent* event) {
-    showAt(event->pos().x());
-}
-
-void StudyHoverItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
-    showAt(event->pos().x());
-}
-
-void StudyHoverItem::hoverLeaveEvent(QGraphicsSceneHoverEvent*) {
-    hideReadout();
+void StudyHoverItem::paintMark(QPainter& painter, int line, double left, double midY) {
+    // A short stretch of the series' own line.
+    QPen mark = m_owner.series(line)->pen();
+    mark.setWidth(2);
+    painter.setPen(mark);
+    painter.drawLine(QPointF(left, midY), QPointF(left + kMarkLength, midY));
 }
 
 } // namespace kolvera::ui

@@ -11,6 +11,7 @@
 // values 1, 2 and 5 times a power of ten (Qt's logarithmic axis labels powers of ten only,
 // and a slider's range of 1/4 to 4 times a value often holds none or one).
 #include "drawing/chart.h"
+#include "drawing/hover.h"
 
 #include <QColor>
 #include <QGraphicsObject>
@@ -31,7 +32,6 @@ class QValueAxis;
 
 namespace kolvera::ui {
 
-class StudyHoverItem;
 
 // One study point: the parameter's value and the two factors (missing: left out).
 struct StudyPoint {
@@ -72,7 +72,7 @@ public:
     // and the background of the results chart.
     void setLook(const ChartLook& look);
 
-    StudyHoverItem* hover() const;
+    HoverReadout* hover() const;
 
 private:
     void placeMarker();
@@ -88,43 +88,7 @@ private:
     QString m_parameter;
     std::vector<StudyPoint> m_points;
     std::optional<double> m_current;
-    QPointer<StudyHoverItem> m_hover;
-};
-
-// The values under the mouse over the study chart: a thin vertical line at the nearest
-// study point and a label with the value and both factors, as over the results chart.
-class StudyHoverItem final : public QGraphicsObject {
-    Q_OBJECT
-public:
-    StudyHoverItem(StudyChart& owner, QChart* chart);
-
-    void showAt(double plotX);
-    void hideReadout();
-    bool readoutShown() const { return m_index >= 0; }
-    int pointIndex() const { return m_index; }
-    QStringList lines() const { return m_lines; }
-    void setLeftOutOfPictures(bool on) { m_leftOut = on; }
-
-    QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
-protected:
-    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
-    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
-    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
-
-private:
-    void followPlotArea(const QRectF& area);
-    QRectF labelRect() const;
-    QRectF coveredRect() const;
-
-    StudyChart& m_owner;
-    QPointer<QChart> m_chart;
-    QSizeF m_size;
-    int m_index = -1;
-    double m_lineX = 0;
-    QStringList m_lines;
-    bool m_leftOut = false;
+    QPointer<HoverReadout> m_hover;
 };
 
 } // namespace kolvera::ui

@@ -79,11 +79,6 @@ std::string exactText(double value) {
     return formatGeneral(value, 17);
 }
 
-double extremeField(const SeriesExtremes& e, int index) {
-    const std::array<double, 6> v{e.max1, e.min1, e.max2, e.min2, e.max3, e.min3};
-    return v[static_cast<std::size_t>(index)];
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- the slider's scale
@@ -173,12 +168,7 @@ void WhatIfWindow::createStudyPage() {
     StudyChartView = new ChartView(m_study->chart(), page);
     StudyChartView->setObjectName(QStringLiteral("StudyChartView"));
     StudyChartView->setAccessibleName(utf8("Wykres wpływu parametru"));
-    StudyChartView->setFrameStyle(QFrame::Box | QFrame::Plain);
-    StudyChartView->setLineWidth(1);
     StudyChartView->setRenderHint(QPainter::Antialiasing, true);
-    StudyChartView->setRubberBand(QChartView::NoRubberBand);
-    StudyChartView->setDragMode(QGraphicsView::NoDrag);
-    StudyChartView->setBackgroundBrush(Qt::white);
     StudyChartView->viewport()->setMouseTracking(true);
     layout->addWidget(StudyChartView, 1);
     auto* row = new QHBoxLayout;
@@ -272,12 +262,6 @@ void WhatIfWindow::createControls() {
     ViewTabs->setAccessibleName(utf8("Widok wykresu"));
     VariantChart = new ChartView(m_chart->chart(), ViewTabs);
     VariantChart->setObjectName(QStringLiteral("VariantChart"));
-    VariantChart->setFrameStyle(QFrame::Box | QFrame::Plain);
-    VariantChart->setLineWidth(1);
-    VariantChart->setRenderHint(QPainter::Antialiasing, false);
-    VariantChart->setRubberBand(QChartView::NoRubberBand);
-    VariantChart->setDragMode(QGraphicsView::NoDrag);
-    VariantChart->setBackgroundBrush(Qt::white);
     VariantChart->setMinimumHeight(320);
     VariantChart->setAccessibleName(utf8("Wykres wariantu na tle oryginału"));
     ViewTabs->addTab(VariantChart, utf8("&Przebieg w czasie"));
@@ -718,20 +702,23 @@ void WhatIfWindow::setChartLook(const ChartLook& look) {
 
 void WhatIfWindow::fillExtremesTable() {
     const bool travel = !m_scenario || isTravel(*m_scenario);
-    const auto& items = travel ? kTravelExtremeItems : kHoistExtremeItems;
     QStringList rows;
-    for (const ReadoutItem& item : items)
-        rows << toQString(trimBlanks(item.text));
+    for (const ReadoutRow& e : extremeReadouts(SeriesExtremes{}, travel))
+        rows << toQString(e.name);
     rows << utf8("współczynnik dynamiczny") << utf8("okres drgań");
     if (ExtremesGrid->verticalHeaderItem(0) == nullptr ||
         ExtremesGrid->verticalHeaderItem(0)->text() != rows.front())
         ExtremesGrid->setVerticalHeaderLabels(rows);
 
     const QString fault = utf8("błąd");
-    const auto runText = [&](const std::optional<ScenarioResult>& r, const std::string& error,
-                             int row) {
-        if (r)
-            return toQString(extremeText(r->extremes, row, travel));
+    const auto readouts = [&](const std::optional<ScenarioResult>& r) {
+        return r ? extremeReadouts(r->extremes, travel) : std::vector<ReadoutRow>{};
+    };
+    const std::vector<ReadoutRow> original = readouts(m_original);
+    const std::vector<ReadoutRow> variant = readouts(m_variant);
+    const auto runText = [&](const std::vector<ReadoutRow>& r, const std::string& error, int row) {
+        if (!r.empty())
+            return toQString(r[static_cast<std::size_t>(row)].text);
         return error.empty() ? QString() : fault;
     };
     // Only cells whose text changes are set: each change repaints its cell.
@@ -752,13 +739,13 @@ void WhatIfWindow::fillExtremesTable() {
         return QString();
     };
     for (int row = 0; row < kExtremeRows; ++row) {
-        set(row, 0, runText(m_original, m_originalError, row), toQString(m_originalError));
-        set(row, 1, runText(m_variant, m_variantError, row), toQString(m_variantError));
+        set(row, 0, runText(original, m_originalError, row), toQString(m_originalError));
+        set(row, 1, runText(variant, m_variantError, row), toQString(m_variantError));
         std::optional<double> o;
         std::optional<double> v;
         if (m_original && m_variant) {
-            o = extremeField(m_original->extremes, row);
-            v = extremeField(m_variant->extremes, row);
+            o = original[static_cast<std::size_t>(row)].value;
+            v = variant[static_cast<std::size_t>(row)].value;
         }
         set(row, 2, ratioText(o, v), QString());
     }

@@ -15,6 +15,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kolvera {
 namespace {
@@ -225,6 +226,56 @@ TEST(Readouts, ExtremesSummary) {
     EXPECT_EQ(extremesSummary(e, true), "M max 1234,568; M min -12,5; om1 max 3,14; om1 min "
                                         "-0,00123; om2 max 0; om2 min -2,5E-7");
     EXPECT_EQ(extremesSummary(e, false).substr(0, 35), "S max 1234,568; S min -12,5; v1 max");
+}
+
+// The rows of the extremes table (report, parameter window, runner): the item without
+// its trailing blank, the readout's text and the value, in the order max1, min1, ... min3.
+TEST(Readouts, ExtremeRowsOfBothMechanisms) {
+    const SeriesExtremes e{1234.5678, -12.5, 3.14159, -0.001234, 0, -2.5e-7};
+    struct Case {
+        bool travel;
+        std::size_t row;
+        const char* name;
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {true, 0, "M max", "1234,568", 1234.5678},
+        {true, 3, "om1 min", "-0,00123", -0.001234},
+        {true, 5, "om2 min", "-2,5E-7", -2.5e-7},
+        {false, 1, "S min", "-12,5", -12.5},
+        {false, 2, "v1 max", "3,14", 3.14159}, // the item's trailing blank dropped
+        {false, 4, "v2 max", "0", 0},
+    };
+    for (const Case& c : cases) {
+        const std::vector<ReadoutRow> rows = extremeReadouts(e, c.travel);
+        ASSERT_EQ(rows.size(), 6U);
+        EXPECT_EQ(rows[c.row].name, c.name);
+        EXPECT_EQ(rows[c.row].text, c.text);
+        EXPECT_EQ(rows[c.row].value, c.value);
+    }
+}
+
+// The coefficients table: every item of the mechanism's list but the travel list's blank
+// one, with the readout's text.
+TEST(Readouts, CoefficientRowsSkipTheBlankItem) {
+    const TravelCoefficients t{20.9955846, 39.5425, 870.8843894, 250,
+                               78550,      392.75,  75.68,       0.00075};
+    HoistCoefficients h;
+    h.k = 237512.95336787563;
+    h.dt = 0.005;
+    const std::vector<ReadoutRow> travel = coefficientReadouts(t, h, true);
+    const std::vector<ReadoutRow> hoist = coefficientReadouts(t, h, false);
+    ASSERT_EQ(travel.size(), 7U);
+    ASSERT_EQ(hoist.size(), 7U);
+    EXPECT_EQ(travel[0].name, "I1");
+    EXPECT_EQ(travel[0].text, "20,996");
+    EXPECT_EQ(travel[6].name, "dt");
+    EXPECT_EQ(travel[6].text, "0,00075");
+    EXPECT_EQ(travel[6].value, 0.00075);
+    EXPECT_EQ(hoist[4].name, "k");
+    EXPECT_EQ(hoist[4].text, "237512,95");
+    EXPECT_EQ(hoist[6].value, 0.005);
 }
 
 TEST(Readouts, ItemTablesAndTexts) {
