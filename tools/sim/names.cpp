@@ -7,18 +7,7 @@ std::string_view mechanismName(Mechanism m) {
 }
 
 std::string_view scenarioName(Scenario s) {
-    switch (s) {
-    case Scenario::TravelStartUp:
-    case Scenario::HoistStartUp:
-        return "startup";
-    case Scenario::TravelBraking:
-        return "braking";
-    case Scenario::HoistLifting:
-        return "braking-lifting";
-    case Scenario::HoistLowering:
-        return "braking-lowering";
-    }
-    return "";
+    return scenarioRow(s).runnerName;
 }
 
 std::optional<Scenario> scenarioNamed(Mechanism m, std::string_view name) {

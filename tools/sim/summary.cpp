@@ -79,15 +79,14 @@ std::string summaryJsonMembers(const RunSummary& run) {
 std::string summaryTable(const std::vector<SummaryColumn>& keys,
                          const std::vector<SummaryRow>& rows, Mechanism m) {
     const bool travel = m == Mechanism::Travel;
-    const auto& items = travel ? kTravelExtremeItems : kHoistExtremeItems;
     const int dtDigits =
         travel ? kTravelCoefficientItems[6].digits : kHoistCoefficientItems[6].digits;
     std::vector<std::string> header;
     for (const SummaryColumn& k : keys)
         header.push_back(k.title);
     header.emplace_back("dt");
-    for (const auto& item : items)
-        header.emplace_back(trimBlanks(item.text));
+    for (const ReadoutRow& item : extremeReadouts(SeriesExtremes{}, travel))
+        header.push_back(item.name);
     header.emplace_back("factor");
     header.emplace_back("period [s]");
     std::vector<std::vector<std::string>> table = {header};
@@ -96,8 +95,8 @@ std::string summaryTable(const std::vector<SummaryColumn>& keys,
         line.resize(keys.size());
         if (row.error.empty()) {
             line.push_back(formatGeneral(row.dt, dtDigits));
-            for (std::size_t k = 0; k < items.size(); ++k)
-                line.push_back(extremeText(row.extremes, static_cast<int>(k), travel));
+            for (const ReadoutRow& item : extremeReadouts(row.extremes, travel))
+                line.push_back(item.text);
             // The texts of the dynamics table's rows.
             const std::vector<DynamicsRow> dynamics = dynamicsRows(
                 row.dynamics, travel ? Scenario::TravelStartUp : Scenario::HoistStartUp);

@@ -69,10 +69,6 @@ private:
     bool first_ = true;
 };
 
-bool isBrakingHoist(Scenario s) {
-    return s == Scenario::HoistLifting || s == Scenario::HoistLowering;
-}
-
 // The coefficients of the run's mechanism under their JSON keys; the rated rope speed
 // only where a hoisting braking uses it.
 std::vector<std::pair<const char*, double>> coefficientMembers(const ScenarioResult& r) {
@@ -92,7 +88,7 @@ std::vector<std::pair<const char*, double>> coefficientMembers(const ScenarioRes
                                                            {"h", h.h},
                                                            {"dt", h.dt},
                                                            {"omega0", h.omega0}};
-    if (isBrakingHoist(r.scenario))
+    if (scenarioRow(r.scenario).fromRatedRopeSpeed)
         members.emplace_back("ratedRopeSpeed", h.ratedRopeSpeed);
     return members;
 }
@@ -102,21 +98,13 @@ std::string readoutsJson(const ScenarioResult& r) {
     std::string readouts;
     JsonObject ro(readouts);
     const bool travel = r.travelMechanism();
-    const std::size_t coefficientItems =
-        travel ? kTravelCoefficientItems.size() : kHoistCoefficientItems.size();
-    for (std::size_t k = 0; k < coefficientItems; ++k) {
-        std::string text;
-        const int index = static_cast<int>(k);
-        const bool shown = travel ? travelCoefficientText(r.travel, index, text)
-                                  : hoistCoefficientText(r.hoist, index, text);
-        if (shown) // the blank item shows nothing
-            ro.member(travel ? kTravelCoefficientItems[k].text : kHoistCoefficientItems[k].text,
-                      jsonText(text));
-    }
+    for (const ReadoutRow& row : coefficientReadouts(r.travel, r.hoist, travel))
+        ro.member(row.name, jsonText(row.text));
+    // The extremes keep the list's item texts as keys, trailing blank included ("v1 max ").
     const auto& extremeItems = travel ? kTravelExtremeItems : kHoistExtremeItems;
+    const std::vector<ReadoutRow> extremes = extremeReadouts(r.extremes, travel);
     for (std::size_t k = 0; k < extremeItems.size(); ++k)
-        ro.member(extremeItems[k].text,
-                  jsonText(extremeText(r.extremes, static_cast<int>(k), travel)));
+        ro.member(extremeItems[k].text, jsonText(extremes[k].text));
     ro.close();
     return readouts;
 }
