@@ -599,18 +599,25 @@ void ResultsChart::setRanges(bool held) {
         yLo = std::min(yLo, *m_marks.steady);
         yHi = std::max(yHi, *m_marks.steady);
     }
-    // Held ranges only widen: the ranges set last stay unless a point lies beyond them.
-    if (held && xLo <= xHi) {
-        xLo = std::min(xLo, m_axisX->min());
-        xHi = std::max(xHi, m_axisX->max());
-        yLo = std::min(yLo, m_axisY->min());
-        yHi = std::max(yHi, m_axisY->max());
-    }
     // An empty chart keeps the ranges it had.
-    if (xLo <= xHi) {
+    if (!(xLo <= xHi))
+        return;
+    if (!held) {
         setAxisRange(m_axisX, xLo, xHi, 12);
         setAxisRange(m_axisY, yLo, yHi, 10);
+        return;
     }
+    // Held ranges only widen: an axis whose range holds every point is left untouched.
+    // Set again from its own ends it would not stay put (a range across zero has its top
+    // lifted by a few ulps, see setAxisRange), and every axis change lays the chart out
+    // again - at each slider move of the parameter window.
+    const auto widen = [](QValueAxis* axis, double lo, double hi, int ticks) {
+        if (lo >= axis->min() && hi <= axis->max())
+            return;
+        setAxisRange(axis, std::min(lo, axis->min()), std::max(hi, axis->max()), ticks);
+    };
+    widen(m_axisX, xLo, xHi, 12);
+    widen(m_axisY, yLo, yHi, 10);
 }
 
 void ResultsChart::setGradientVisible(bool on) {

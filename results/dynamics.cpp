@@ -104,8 +104,8 @@ void computeStepCheck(const CompletedRun& run, const TwoMass& t, int points, Res
         travel.dt = t.dt / 2;
         hoist.dt = t.dt / 2;
         const int finerSteps = 2 * points;
-        if (isTravel(run.scenario))
-            clearTravelResults(scratch, finerSteps);
+        // No zeroing first (as a drawn travel run has): the integration writes every index
+        // read below, and a fault leaves the arrays unread.
         integrateRun(run.scenario, run.record->travel, run.record->hoist, travel, hoist, finerSteps,
                      scratch);
         SeriesExtremes f;

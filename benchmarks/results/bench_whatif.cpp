@@ -55,6 +55,10 @@ namespace {
 TForm6* g_form = nullptr;
 kolvera::ui::WhatIfWindow* g_study = nullptr;
 
+// The count of slider moves over all benchmarks and repetitions: each move goes to the
+// other of two values, also the first one of a repetition, so that none is a no-op.
+int g_moves = 0;
+
 using kolvera::bench::repaint;
 using kolvera::bench::settle;
 
@@ -86,10 +90,9 @@ void BM_StudyUpdate(benchmark::State& state) {
     QWidget* view = viewport(g_study, "VariantChart");
     QSlider* slider = studySlider();
     slider->setSliderDown(state.range(0) != 0);
-    int k = 0;
     for (auto _ : state) {
         // Each move a new value: 0.87 or 1.15 times the shaft diameter, in turn.
-        slider->setValue(++k % 2 ? 900 : 1100);
+        slider->setValue(++g_moves % 2 ? 900 : 1100);
         g_study->runPendingUpdate();
         repaint(view);
         settle(state);
@@ -101,9 +104,8 @@ void BM_StudyUpdate(benchmark::State& state) {
 void BM_StudyUpdateWithoutPaint(benchmark::State& state) {
     QSlider* slider = studySlider();
     slider->setSliderDown(true);
-    int k = 0;
     for (auto _ : state) {
-        slider->setValue(++k % 2 ? 900 : 1100);
+        slider->setValue(++g_moves % 2 ? 900 : 1100);
         g_study->runPendingUpdate();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         settle(state);
@@ -115,10 +117,9 @@ void BM_StudyUpdateWithoutPaint(benchmark::State& state) {
 void BM_StudyRefit(benchmark::State& state) {
     QWidget* view = viewport(g_study, "VariantChart");
     QSlider* slider = studySlider();
-    int k = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        slider->setValue(++k % 2 ? 900 : 1100);
+        slider->setValue(++g_moves % 2 ? 900 : 1100);
         g_study->runPendingUpdate();
         repaint(view);
         state.ResumeTiming();
@@ -172,9 +173,8 @@ void BM_StudyChartDrag(benchmark::State& state) {
     QSlider* slider = studySlider();
     slider->setSliderDown(true);
     const int studies = g_study->studyRunCount();
-    int k = 0;
     for (auto _ : state) {
-        slider->setValue(++k % 2 ? 900 : 1100);
+        slider->setValue(++g_moves % 2 ? 900 : 1100);
         g_study->runPendingUpdate();
         repaint(view);
         settle(state);

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -337,6 +338,39 @@ TEST(Dynamics, StepCheckLeavesTheWindowStateUntouched) {
     EXPECT_EQ(std::memcmp(&travel, &LastTravelCoefficients, sizeof travel), 0);
     EXPECT_EQ(std::memcmp(&extremes, &LastSeriesExtremes, sizeof extremes), 0);
     EXPECT_EQ(std::memcmp(&scaling, &LastSeriesScaling, sizeof scaling), 0);
+}
+
+// The step check's arrays may hold anything from before (another run, a longer one, a
+// run that faulted): every scenario gives the same six changes, to the bit, on arrays
+// filled with NaN and with large values as on fresh zeroed ones.
+TEST(Dynamics, StepCheckDoesNotDependOnWhatItsArraysHeld) {
+    const auto sameCheck = [](const StepCheck& a, const StepCheck& b) {
+        const DynamicQuantity StepCheck::*fields[] = {&StepCheck::max1, &StepCheck::min1,
+                                                      &StepCheck::max2, &StepCheck::min2,
+                                                      &StepCheck::max3, &StepCheck::min3};
+        for (const auto field : fields) {
+            if (!(a.*field).value || !(b.*field).value)
+                return false;
+            if (std::memcmp(&*(a.*field).value, &*(b.*field).value, sizeof(double)) != 0)
+                return false;
+        }
+        return true;
+    };
+    for (Scenario s : {Scenario::TravelStartUp, Scenario::TravelBraking, Scenario::HoistStartUp,
+                       Scenario::HoistLifting, Scenario::HoistLowering}) {
+        SCOPED_TRACE(static_cast<int>(s));
+        const MechanismRecord rec = isTravel(s) ? travelRecord(4) : hoistRecord(4);
+        const CheckedRun r = runWithDynamics(rec, s, 400);
+        for (const double filler : {std::numeric_limits<double>::quiet_NaN(), 1e300, -1e300}) {
+            auto scratch = std::make_unique<ResultArrays>();
+            scratch->a1.fill(filler);
+            scratch->a2.fill(filler);
+            scratch->a3.fill(filler);
+            const RunDynamics d = computeRunDynamics(completedRun(rec, r.result), *scratch);
+            EXPECT_TRUE(sameCheck(d.stepCheck, r.dynamics.stepCheck)) << filler;
+            EXPECT_EQ(d.verdict, r.dynamics.verdict);
+        }
+    }
 }
 
 // The step check compares the six extremes with those of the run at dt / 2 read at the

@@ -19,6 +19,7 @@
 #include <QLineSeries>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QValueAxis>
 
 #include <QPen>
@@ -291,6 +292,55 @@ private slots:
         c.clearAll();
         c.fillSeries(3, {{0, 5}, {1, 5}});
         QVERIFY(c.axisY()->min() < 5.0 && c.axisY()->max() > 5.0);
+    }
+
+    // Held ranges (the parameter window while its input streams in) stay exactly as
+    // they are while the curves stay inside them, however often the curves change, and
+    // widen only on the side a point leaves.
+    void heldRangesStayUntilAPointLeavesThem_data() {
+        QTest::addColumn<double>("lo");
+        QTest::addColumn<double>("hi");
+        QTest::addColumn<double>("insideLo");
+        QTest::addColumn<double>("insideHi");
+        QTest::addRow("across zero") << -0.7 << 0.3 << -0.5 << 0.2;
+        QTest::addRow("touching zero") << -7.0 << 0.0 << -6.0 << -1.0;
+        QTest::addRow("positive") << 2.0 << 9.0 << 3.0 << 8.0;
+        QTest::addRow("negative") << -9.0 << -2.0 << -8.5 << -2.5;
+        QTest::addRow("large, across zero") << -3.3e6 << 1.2e6 << -1e6 << 1e6;
+    }
+    void heldRangesStayUntilAPointLeavesThem() {
+        QFETCH(double, lo);
+        QFETCH(double, hi);
+        QFETCH(double, insideLo);
+        QFETCH(double, insideHi);
+        ResultsChart c;
+        c.fillSeries(2, {QPointF(0, lo), QPointF(1, hi)});
+        const double xMax = c.axisX()->max();
+        const double yMin = c.axisY()->min();
+        const double yMax = c.axisY()->max();
+        c.holdRanges(true);
+        QSignalSpy xChanges(c.axisX(), &QValueAxis::rangeChanged);
+        QSignalSpy yChanges(c.axisY(), &QValueAxis::rangeChanged);
+        for (int k = 0; k < 5; ++k) {
+            c.fillSeries(2, {QPointF(0, insideLo), QPointF(0.5 + 0.1 * k, insideHi)});
+            c.fillSeries(3, {QPointF(0, lo), QPointF(1, hi)}); // the old extremes again
+        }
+        QCOMPARE(xChanges.count(), 0);
+        QCOMPARE(yChanges.count(), 0);
+        QCOMPARE(c.axisX()->max(), xMax);
+        QCOMPARE(c.axisY()->min(), yMin);
+        QCOMPARE(c.axisY()->max(), yMax);
+        // A point above the frame widens it upwards only, and the time axis not at all.
+        const double above = yMax + (hi - lo);
+        c.fillSeries(2, {QPointF(0, insideLo), QPointF(1, above)});
+        QCOMPARE(xChanges.count(), 0);
+        QCOMPARE(c.axisY()->min(), yMin);
+        QVERIFY(c.axisY()->max() >= above);
+        // Released, the frame fits the curves again.
+        c.holdRanges(false);
+        c.clearSeries(3);
+        c.fitRanges();
+        QCOMPARE(c.axisY()->min(), insideLo);
     }
 
     void updateGroupReachesTheChartAtItsEnd() {
