@@ -5,6 +5,7 @@
 #include "ui/application.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
@@ -65,10 +66,9 @@ void TopLineBevel::paintEvent(QPaintEvent*) {
 
 SchematicForm::SchematicForm(const SchematicLook& look, std::span<const unsigned char> jpeg,
                              QWidget* parent)
-    : kolvera::ui::FormBase(parent), m_jpeg(jpeg) {
+    : kolvera::ui::FormBase(parent), m_caption(look.caption), m_jpeg(jpeg) {
     setObjectName(QString::fromLatin1(look.className));
     kolvera::ui::setDialogRole(this); // shown modally
-    setWindowTitle(QString::fromUtf8(look.caption));
     // Resizable border with minimise and maximise buttons.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -84,10 +84,10 @@ SchematicForm::SchematicForm(const SchematicLook& look, std::span<const unsigned
 
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* plik = MainMenu1->addMenu(QStringLiteral("&Plik"));
-    plik->setObjectName(QStringLiteral("Plik1"));
-    QAction* zamknij = plik->addAction(QStringLiteral("&Zamknij"));
-    zamknij->setObjectName(QStringLiteral("Zamknij1"));
+    m_plik = MainMenu1->addMenu(QString());
+    m_plik->setObjectName(QStringLiteral("Plik1"));
+    m_zamknij = m_plik->addAction(QString());
+    m_zamknij->setObjectName(QStringLiteral("Zamknij1"));
     layout->setMenuBar(MainMenu1);
 
     m_bevel = new TopLineBevel(this);
@@ -106,7 +106,8 @@ SchematicForm::SchematicForm(const SchematicLook& look, std::span<const unsigned
     panelLayout->addWidget(Image1);
     layout->addWidget(Panel1, 1);
 
-    connect(zamknij, &QAction::triggered, this, &SchematicForm::Zamknij1Click);
+    connect(m_zamknij, &QAction::triggered, this, &SchematicForm::Zamknij1Click);
+    retranslate();
 
     // Initial size from the image area: the panel's border, the bevel and the menu bar
     // around it. The menu bar's height depends on the style and font, so lay out once
@@ -115,6 +116,12 @@ SchematicForm::SchematicForm(const SchematicLook& look, std::span<const unsigned
     resize(panelSize + QSize(0, m_bevel->height() + MainMenu1->sizeHint().height()));
     layout->activate();
     resize(size() + (panelSize - Panel1->size()));
+}
+
+void SchematicForm::retranslate() {
+    setWindowTitle(QCoreApplication::translate("SchematicForm", m_caption));
+    m_plik->setTitle(tr("&Plik"));
+    m_zamknij->setText(tr("&Zamknij"));
 }
 
 void SchematicForm::Zamknij1Click() {

@@ -13,6 +13,8 @@
 
 #include <span>
 
+class QAction;
+class QMenu;
 class QMenuBar;
 
 namespace kolvera::schematics {
@@ -48,7 +50,7 @@ protected:
 
 struct SchematicLook {
     const char* className; // also the window's objectName
-    const char* caption;
+    const char* caption;   // marked QT_TRANSLATE_NOOP("SchematicForm", ...)
     const char* bevelName;
     QColor background;
     QSize imageArea; // initial size of the image area, pixels
@@ -67,9 +69,13 @@ public:
 
 protected:
     void FormShow() override;
+    void retranslate() override;
 
 private:
+    const char* m_caption;
     std::span<const unsigned char> m_jpeg;
+    QMenu* m_plik = nullptr;
+    QAction* m_zamknij = nullptr;
     QMenuBar* MainMenu1 = nullptr;
     TopLineBevel* m_bevel = nullptr;
     QFrame* Panel1 = nullptr;
