@@ -79,9 +79,9 @@ TForm1::TForm1(QWidget* parent) : kolvera::ui::FormBase(parent) {
         return action;
     };
     m_polski =
-        languageItem("JezykPolski1", QStringLiteral("Polski"), kolvera::ui::Language::Polish);
+        languageItem("JezykPolski1", QStringLiteral("&Polski"), kolvera::ui::Language::Polish);
     m_english =
-        languageItem("JezykEnglish1", QStringLiteral("English"), kolvera::ui::Language::English);
+        languageItem("JezykEnglish1", QStringLiteral("&English"), kolvera::ui::Language::English);
     m_info = MainMenu1->addMenu(QString());
     m_info->setObjectName(QStringLiteral("Inforancje1"));
     QAction* about = m_info->addAction(QStringLiteral("&Kolvera 1.0"));
@@ -151,12 +151,12 @@ void TForm1::retranslate() {
     m_info->setTitle(tr("&Informacje"));
     RadioGroup1->setTitle(tr("Obliczenia mechanizmu jazdy"));
     RadioGroup2->setTitle(tr("Obliczenia mechanizmu podnoszenia"));
-    kolvera::ui::setCaption(RadioButton1, tr("Wprowadzanie danych z klawiatury"));
-    kolvera::ui::setCaption(RadioButton2, tr("Wprowadzanie danych z pamięci"));
-    kolvera::ui::setCaption(RadioButton3, tr("Schemat mechanizmu jazdy "));
-    kolvera::ui::setCaption(RadioButton4, tr("Wprowadzanie danych z klawiatury"));
-    kolvera::ui::setCaption(RadioButton5, tr("Wprowadzanie danych z pamięci"));
-    kolvera::ui::setCaption(RadioButton6, tr("Schemat mechanizmu podnoszenia "));
+    RadioButton1->setText(tr("Wprowadzanie danych z klawiatury"));
+    RadioButton2->setText(tr("Wprowadzanie danych z pamięci"));
+    RadioButton3->setText(tr("Schemat mechanizmu jazdy "));
+    RadioButton4->setText(tr("Wprowadzanie danych z klawiatury"));
+    RadioButton5->setText(tr("Wprowadzanie danych z pamięci"));
+    RadioButton6->setText(tr("Schemat mechanizmu podnoszenia "));
     Button11->setText(tr("Dalej >"));
     Button12->setText(tr("Dalej >"));
 

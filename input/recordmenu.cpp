@@ -39,8 +39,9 @@ QString trMenu(const char* text) {
     return QCoreApplication::translate("RecordMenu", text);
 }
 
+// A file name in the language's quotation marks (Polish „...”, English “...”).
 QString quoted(const QString& text) {
-    return QString::fromUtf8("„") + text + QString::fromUtf8("”");
+    return trMenu(QT_TRANSLATE_NOOP("RecordMenu", "„%1”")).arg(text);
 }
 
 // Asks which record of a file with several to take; nothing when cancelled.

@@ -28,7 +28,7 @@ ALLOWED = {
     # The program's name and version.
     "Kolvera 1.0", "&Kolvera 1.0",
     # The language menu reads the same in both languages, each language in its own.
-    "&Język / Language", "Polski", "English",
+    "&Język / Language", "&Polski", "&English",
     # Font families.
     "MS Sans Serif", "Liberation Sans", "Arial",
     # A topic record's name, written into record files, which stay Polish.
@@ -195,13 +195,22 @@ def self_test():
         ('#include <QMessageBox>\nvoid f() { box(QStringLiteral("Warning"), QString::fromUtf8('
          '"Plik %1 nie został wczytany.")); }\n', ["Plik %1 nie został wczytany."]),
     ]
+    # A file of the pure core is left to the core's own markers; the same text in a
+    # window file is reported.
+    core_listing = "target_sources(kolvera_core PRIVATE case.cpp case.h)\n"
+    core_source = '#include <string>\nconst char* kName = "Nazwa rekordu";\n'
+    cases.append(({"case.cpp": core_source, "CMakeLists.txt": core_listing}, []))
+    cases.append(({"window.cpp": core_source, "CMakeLists.txt": core_listing},
+                  ["Nazwa rekordu"]))
     failures = 0
     with tempfile.TemporaryDirectory() as tmp:
         for index, (source, expected) in enumerate(cases):
             for old in os.listdir(tmp):
                 os.remove(os.path.join(tmp, old))
-            with open(os.path.join(tmp, "case.cpp"), "w", encoding="utf-8") as f:
-                f.write(source)
+            files = source if isinstance(source, dict) else {"case.cpp": source}
+            for name, text in files.items():
+                with open(os.path.join(tmp, name), "w", encoding="utf-8") as f:
+                    f.write(text)
             got = [r.split(': "', 1)[1][:-1] for r in check([tmp])]
             if got != expected:
                 failures += 1

@@ -59,6 +59,10 @@
         <source>Podaj numer tematu</source>
         <translation>Topic number</translation>
     </message>
+    <message>
+        <source>„%1”</source>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>SchematicForm</name>
