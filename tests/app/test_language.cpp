@@ -136,6 +136,9 @@ private slots:
         createWindows();
     }
     void cleanupTestCase() {
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kolvera"),
+                  QStringLiteral("Kolvera"))
+            .remove(QStringLiteral("interface"));
         setLanguage(Language::Polish);
         destroyWindows();
     }
