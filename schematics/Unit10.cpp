@@ -20,4 +20,5 @@ kolvera::schematics::SchematicLook hoistingLook() {
 
 TForm10::TForm10(QWidget* parent)
     : kolvera::schematics::SchematicForm(hoistingLook(),
-                                         kolvera::schematics::hoistingSchematicJpeg(), parent) {}
+                                         kolvera::schematics::hoistingSchematicJpeg(), parent,
+                                         kolvera::schematics::hoistingSchematicJpegEnglish()) {}

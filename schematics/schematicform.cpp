@@ -3,6 +3,8 @@
 #include "schematics/jpegdecode.h"
 #include "ui/accessibility.h"
 #include "ui/application.h"
+#include "ui/language.h"
+#include "ui/messages.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -65,8 +67,9 @@ void TopLineBevel::paintEvent(QPaintEvent*) {
 }
 
 SchematicForm::SchematicForm(const SchematicLook& look, std::span<const unsigned char> jpeg,
-                             QWidget* parent)
-    : kolvera::ui::FormBase(parent), m_caption(look.caption), m_jpeg(jpeg) {
+                             QWidget* parent, std::span<const unsigned char> englishJpeg)
+    : kolvera::ui::FormBase(parent), m_caption(look.caption), m_jpeg(jpeg),
+      m_jpegEnglish(englishJpeg) {
     setObjectName(QString::fromLatin1(look.className));
     kolvera::ui::setDialogRole(this); // shown modally
     // Resizable border with minimise and maximise buttons.
@@ -122,6 +125,32 @@ void SchematicForm::retranslate() {
     setWindowTitle(QCoreApplication::translate("SchematicForm", m_caption));
     m_plik->setTitle(tr("&Plik"));
     m_zamknij->setText(tr("&Zamknij"));
+    // The words of the drawing follow the language: an open window shows the other
+    // picture at once, a hidden one drops its picture and decodes the right one when
+    // shown again.
+    if (pictureDecoded() && m_decodedFrom != wantedJpeg().data()) {
+        if (isVisible()) {
+            try {
+                decodePicture();
+            } catch (const std::exception& e) {
+                kolvera::ui::reportError(QString::fromUtf8(e.what()));
+            }
+        } else {
+            Image1->setPicture(QImage());
+            m_decodedFrom = nullptr;
+        }
+    }
+}
+
+std::span<const unsigned char> SchematicForm::wantedJpeg() const {
+    const bool english = kolvera::ui::currentLanguage() == kolvera::ui::Language::English;
+    return english && !m_jpegEnglish.empty() ? m_jpegEnglish : m_jpeg;
+}
+
+void SchematicForm::decodePicture() {
+    const std::span<const unsigned char> jpeg = wantedJpeg();
+    Image1->setPicture(decodeJpeg(jpeg));
+    m_decodedFrom = jpeg.data();
 }
 
 void SchematicForm::Zamknij1Click() {
@@ -130,8 +159,8 @@ void SchematicForm::Zamknij1Click() {
 
 void SchematicForm::FormShow() {
     kolvera::ui::centerOnScreen(this);
-    if (!pictureDecoded())
-        Image1->setPicture(decodeJpeg(m_jpeg));
+    if (!pictureDecoded() || m_decodedFrom != wantedJpeg().data())
+        decodePicture();
 }
 
 } // namespace kolvera::schematics

@@ -14,4 +14,5 @@ const kolvera::schematics::SchematicLook kTravelLook{
 
 TForm9::TForm9(QWidget* parent)
     : kolvera::schematics::SchematicForm(kTravelLook, kolvera::schematics::travelSchematicJpeg(),
-                                         parent) {}
+                                         parent,
+                                         kolvera::schematics::travelSchematicJpegEnglish()) {}

@@ -4,6 +4,7 @@
 #include "app/nowy.h"
 #include "app/startup.h"
 #include "qtest_main.h"
+#include "schematics/schematicform.h"
 #include "ui/formbase.h"
 #include "ui/language.h"
 #include "ui/registry.h"
@@ -241,6 +242,32 @@ private slots:
             QCOMPARE(grid->item(7, 12)->text(), value);
         }
         edit->clear();
+    }
+
+    // The schematic's drawing has its words in the interface's language: an open window
+    // changes its picture at once, a hidden one when it is shown again.
+    void schematicPictureFollowsLanguage() {
+        using kolvera::schematics::SchematicForm;
+        auto* open = static_cast<SchematicForm*>(windows().form10);
+        auto* hidden = static_cast<SchematicForm*>(windows().form9);
+        hidden->show();
+        open->show();
+        const QImage openPolish = open->image()->picture();
+        const QImage hiddenPolish = hidden->image()->picture();
+        hidden->hide();
+        QVERIFY(!openPolish.isNull() && !hiddenPolish.isNull());
+        QVERIFY(setLanguage(Language::English));
+        QVERIFY(open->pictureDecoded());
+        QCOMPARE(open->image()->picture().size(), openPolish.size());
+        QVERIFY(open->image()->picture() != openPolish);
+        hidden->show();
+        QCOMPARE(hidden->image()->picture().size(), hiddenPolish.size());
+        QVERIFY(hidden->image()->picture() != hiddenPolish);
+        QVERIFY(setLanguage(Language::Polish));
+        QVERIFY(open->image()->picture() == openPolish);
+        QVERIFY(hidden->image()->picture() == hiddenPolish);
+        open->hide();
+        hidden->hide();
     }
 
     // Qt's own texts follow the interface: its Polish catalogue in Polish, its English in
