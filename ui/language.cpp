@@ -54,6 +54,10 @@ Language currentLanguage() {
     return state().current;
 }
 
+int loadedEnglishCatalogues() {
+    return static_cast<int>(state().english.size());
+}
+
 bool setLanguage(Language language) {
     LanguageState& s = state();
     if (language == s.current)

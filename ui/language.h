@@ -21,6 +21,8 @@ namespace kolvera::ui {
 enum class Language { Polish, English };
 
 Language currentLanguage();
+// How many English catalogues are installed (none while the interface is Polish).
+int loadedEnglishCatalogues();
 
 // Makes `language` the interface's language at once (no-op when it already is); the
 // LanguageChange events are delivered before it returns. False when an English catalogue

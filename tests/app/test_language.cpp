@@ -309,6 +309,41 @@ private slots:
                  form->findChild<QMenu*>(QStringLiteral("Jezyk1")));
     }
 
+    // A start follows the remembered choice; a Polish one loads no English catalogue.
+    void startLanguage_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("given"); // -1: no --language
+        QTest::addColumn<int>("language");
+        QTest::newRow("nothing remembered") << QString() << -1 << int(Language::Polish);
+        QTest::newRow("English remembered") << "en" << -1 << int(Language::English);
+        QTest::newRow("English remembered, --language pl")
+            << "en" << int(Language::Polish) << int(Language::Polish);
+        QTest::newRow("--language en") << "pl" << int(Language::English) << int(Language::English);
+    }
+    void startLanguage() {
+        QFETCH(QString, stored);
+        QFETCH(int, given);
+        QFETCH(int, language);
+        {
+            QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kolvera"),
+                        QStringLiteral("Kolvera"));
+            if (stored.isNull())
+                s.remove(QStringLiteral("interface/language"));
+            else
+                s.setValue(QStringLiteral("interface/language"), stored);
+        }
+        const std::optional<Language> option =
+            given < 0 ? std::nullopt : std::optional<Language>(static_cast<Language>(given));
+        QCOMPARE(int(applyStartLanguage(option)), language);
+        QCOMPARE(int(currentLanguage()), language);
+        if (language == int(Language::Polish))
+            QCOMPARE(loadedEnglishCatalogues(), 0);
+        else
+            QVERIFY(loadedEnglishCatalogues() >= 1);
+        QCOMPARE(storedLanguage(),
+                 stored == QLatin1String("en") ? Language::English : Language::Polish);
+    }
+
     void storedValue_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("language");
