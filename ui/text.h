@@ -28,5 +28,9 @@ inline std::string toUtf8String(const QString& text) {
 inline QString trCore(const char* text) {
     return QCoreApplication::translate("Kolvera", text);
 }
+// The same for a core text handed out as a view (a marked literal, so NUL-terminated).
+inline QString trCore(std::string_view text) {
+    return QCoreApplication::translate("Kolvera", std::string(text).c_str());
+}
 
 } // namespace kolvera::ui
