@@ -4,6 +4,7 @@
 #include "ui/savefile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QPageSize>
@@ -22,9 +23,15 @@ std::string utf8(const QString& text) {
     return text.toUtf8().toStdString();
 }
 
+// A message of the chart files in the interface's language (marked where it stands).
+std::string message(const char* source) {
+    return utf8(QCoreApplication::translate("ChartExport", source));
+}
+
 void checkSize(QSize size) {
     if (size.width() <= 0 || size.height() <= 0)
-        throw KolveraError("Rozmiar wykresu musi być dodatni");
+        throw KolveraError(
+            message(QT_TRANSLATE_NOOP("ChartExport", "Rozmiar wykresu musi być dodatni")));
 }
 
 } // namespace
@@ -63,7 +70,8 @@ QByteArray chartSvg(ResultsChart& chart, QSize size, int dpi) {
     generator.setTitle(chart.titleText());
     QPainter painter;
     if (!painter.begin(&generator))
-        throw KolveraError("Nie można narysować wykresu jako SVG");
+        throw KolveraError(
+            message(QT_TRANSLATE_NOOP("ChartExport", "Nie można narysować wykresu jako SVG")));
     chart.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
     return svg;
@@ -95,12 +103,14 @@ void writeChart(ResultsChart& chart, ChartFileFormat format, QIODevice& device, 
     switch (format) {
     case ChartFileFormat::Png:
         if (!chartImage(chart, size).save(&device, "PNG"))
-            throw KolveraError("Nie można zapisać wykresu jako PNG");
+            throw KolveraError(
+                message(QT_TRANSLATE_NOOP("ChartExport", "Nie można zapisać wykresu jako PNG")));
         return;
     case ChartFileFormat::Svg: {
         const QByteArray svg = chartSvg(chart, size, dpi);
         if (device.write(svg) != svg.size())
-            throw KolveraError("Nie można zapisać wykresu jako SVG");
+            throw KolveraError(
+                message(QT_TRANSLATE_NOOP("ChartExport", "Nie można zapisać wykresu jako SVG")));
         return;
     }
     case ChartFileFormat::Pdf: {
@@ -113,10 +123,12 @@ void writeChart(ResultsChart& chart, ChartFileFormat format, QIODevice& device, 
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter;
         if (!painter.begin(&writer))
-            throw KolveraError("Nie można zapisać wykresu jako PDF");
+            throw KolveraError(
+                message(QT_TRANSLATE_NOOP("ChartExport", "Nie można zapisać wykresu jako PDF")));
         paintChartPage(chart, painter, writer, size);
         if (!painter.end())
-            throw KolveraError("Nie można zapisać wykresu jako PDF");
+            throw KolveraError(
+                message(QT_TRANSLATE_NOOP("ChartExport", "Nie można zapisać wykresu jako PDF")));
         return;
     }
     }
@@ -132,8 +144,11 @@ void exportChart(ResultsChart& chart, const QString& path, QSize size, int dpi) 
     checkSize(size);
     const std::optional<ChartFileFormat> format = chartFileFormat(path);
     if (!format)
-        throw KolveraError("Nieznany typ pliku wykresu „" + utf8(path) +
-                           "” (dozwolone: .png, .svg, .pdf)");
+        throw KolveraError(
+            utf8(QCoreApplication::translate("ChartExport",
+                                             "Nieznany typ pliku wykresu „%1” (dozwolone: .png, "
+                                             ".svg, .pdf)")
+                     .arg(path)));
     exportChart(chart, path, *format, size, dpi);
 }
 

@@ -121,7 +121,7 @@ void HoverItem::showAt(double plotX) {
     m_lineX = lineX;
     m_lines.clear();
     m_lineSeries.clear();
-    m_lines << QStringLiteral("Czas [s]: ") + number(it->x(), kTimeDigits);
+    m_lines << timeAxisTitle() + QStringLiteral(": ") + number(it->x(), kTimeDigits);
     for (int n = 1; n <= ResultsChart::kSeriesCount; ++n) {
         if (m_owner.pointCount(n) <= index || !m_owner.series(n)->isVisible())
             continue;

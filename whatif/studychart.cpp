@@ -71,7 +71,6 @@ StudyChart::StudyChart() {
     m_chart = chart;
     chart->setTitleFont(arialFont(19, true));
     chart->setTitleBrush(QBrush(Qt::black));
-    chart->setTitle(utf8("Współczynniki dynamiczne w zakresie suwaka"));
 
     QLegend* legend = chart->legend();
     legend->setAlignment(Qt::AlignBottom);
@@ -88,7 +87,6 @@ StudyChart::StudyChart() {
     m_logX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_axisY = new QValueAxis;
     m_axisY->setObjectName(QStringLiteral("StudyFactorAxis"));
-    m_axisY->setTitleText(utf8("współczynnik [-]"));
     m_axisY->setTickType(QValueAxis::TicksDynamic);
     m_linearX->setTickType(QValueAxis::TicksDynamic);
     for (QAbstractAxis* axis :
@@ -111,16 +109,28 @@ StudyChart::StudyChart() {
         s->attachAxis(m_axisY);
         return s;
     };
-    m_dynamic = curve("DynamicFactorSeries", utf8("współczynnik dynamiczny"),
-                      kInitialSeriesColors[0], true);
-    m_static = curve("StaticFactorSeries", utf8("współczynnik obciążenia statycznego"),
-                     kInitialSeriesColors[2], true);
-    m_marker = curve("CurrentValueSeries", utf8("wartość ustawiona"), 0x404040, false);
+    m_dynamic = curve("DynamicFactorSeries", QString(), kInitialSeriesColors[0], true);
+    m_static = curve("StaticFactorSeries", QString(), kInitialSeriesColors[2], true);
+    m_marker = curve("CurrentValueSeries", QString(), 0x404040, false);
     QPen markerPen(QColor(0x40, 0x40, 0x40), 1, Qt::DashLine);
     m_marker->setPen(markerPen);
     m_linearX->hide();
     m_hover = new StudyHoverItem(*this, chart);
+    retranslate();
     setLook(ChartLook{});
+}
+
+void StudyChart::retranslate() {
+    m_chart->setTitle(tr("Współczynniki dynamiczne w zakresie suwaka"));
+    m_axisY->setTitleText(tr("współczynnik [-]"));
+    m_dynamic->setName(tr("współczynnik dynamiczny"));
+    m_static->setName(tr("współczynnik obciążenia statycznego"));
+    m_marker->setName(tr("wartość ustawiona"));
+}
+
+void StudyChart::setParameterName(const QString& parameter) {
+    m_parameter = parameter;
+    axisX()->setTitleText(parameter);
 }
 
 StudyChart::~StudyChart() {
@@ -355,7 +365,7 @@ void StudyHoverItem::showAt(double plotX) {
     m_index = best;
     m_lineX = lineX;
     const StudyPoint& p = points[static_cast<std::size_t>(best)];
-    const QString none = utf8("brak");
+    const QString none = StudyChart::tr("brak");
     m_lines.clear();
     m_lines << m_owner.parameterName() + QStringLiteral(": ") + number(p.value, kValueDigits);
     m_lines << m_owner.series(1)->name() + QStringLiteral(": ") +
