@@ -4,6 +4,7 @@
 #include "ui/application.h"
 #include "ui/formbase.h"
 #include "ui/guard.h"
+#include "ui/language.h"
 #include "ui/registry.h"
 
 #include <QIcon>
@@ -23,10 +24,18 @@ int main(int argc, char** argv) {
     }
     kolvera::ui::KolveraApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/kolvera/kolvera.svg")));
+    // `--language en|pl` (or `--language=en`) sets the interface's language for this start
+    // only; otherwise the one chosen last in the menu, Polish by default.
+    QStringList args = QApplication::arguments();
+    const kolvera::ui::LanguageOption language = kolvera::ui::takeLanguageOption(args);
+    if (!language.valid) {
+        std::fprintf(stderr, "kolvera: --language takes en or pl\n");
+        return 2;
+    }
+    kolvera::ui::applyStartLanguage(language.given);
     kolvera::ui::FormBase* mainWindow = kolvera::ui::startProgram();
     // `kolvera FILE.csv`: the record file is opened as "&Otwórz dane..." opens it, once the
     // main window is up (a refused file: its message over the main window).
-    const QStringList args = QApplication::arguments();
     if (args.size() > 1) {
         const QString path = args.at(1);
         QTimer::singleShot(0, mainWindow, [mainWindow, path] {

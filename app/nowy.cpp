@@ -5,10 +5,12 @@
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
+#include "ui/language.h"
 #include "ui/messages.h"
 #include "ui/registry.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -26,8 +28,7 @@ namespace {
 
 // "Dalej >" of a frame: bold italic, a size larger than the window font.
 QPushButton* makeNextButton(QWidget* parent, const char* name, QRect geometry) {
-    QPushButton* button =
-        kolvera::ui::makeButton(parent, name, QStringLiteral("Dalej >"), geometry);
+    QPushButton* button = kolvera::ui::makeButton(parent, name, QString(), geometry);
     button->setFont(formFont(12, true, true));
     return button;
 }
@@ -36,6 +37,7 @@ QPushButton* makeNextButton(QWidget* parent, const char* name, QRect geometry) {
 
 TForm1::TForm1(QWidget* parent) : kolvera::ui::FormBase(parent) {
     setObjectName(QStringLiteral("TForm1"));
+    // The program's name, the same in every language.
     setWindowTitle(QStringLiteral("Kolvera 1.0"));
     // Fixed border; system menu and minimise, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -50,16 +52,39 @@ TForm1::TForm1(QWidget* parent) : kolvera::ui::FormBase(parent) {
 
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* plik = MainMenu1->addMenu(QStringLiteral("&Plik"));
-    plik->setObjectName(QStringLiteral("Plik1"));
-    QAction* otworz = plik->addAction(QString::fromUtf8("&Otwórz dane..."));
-    otworz->setObjectName(QStringLiteral("OtworzDane1"));
-    otworz->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction* zamknij = plik->addAction(QStringLiteral("&Zamknij"));
-    zamknij->setObjectName(QStringLiteral("Zamknij1"));
-    QMenu* info = MainMenu1->addMenu(QStringLiteral("&Informacje"));
-    info->setObjectName(QStringLiteral("Inforancje1"));
-    QAction* about = info->addAction(QStringLiteral("&Kolvera 1.0"));
+    m_plik = MainMenu1->addMenu(QString());
+    m_plik->setObjectName(QStringLiteral("Plik1"));
+    m_otworz = m_plik->addAction(QString());
+    m_otworz->setObjectName(QStringLiteral("OtworzDane1"));
+    m_otworz->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_zamknij = m_plik->addAction(QString());
+    m_zamknij->setObjectName(QStringLiteral("Zamknij1"));
+    // The language choice follows the items of the menu, so that they keep their places.
+    // Its caption and items read the same in both languages: whoever cannot read the
+    // current one still finds the way back.
+    m_plik->addSeparator();
+    QMenu* jezyk = m_plik->addMenu(QString::fromUtf8("&Język / Language"));
+    jezyk->setObjectName(QStringLiteral("Jezyk1"));
+    auto* languages = new QActionGroup(this);
+    languages->setExclusive(true);
+    const auto languageItem = [&](const char* name, const QString& text,
+                                  kolvera::ui::Language language) {
+        QAction* action = jezyk->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(true);
+        action->setChecked(kolvera::ui::currentLanguage() == language);
+        languages->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, language] { kolvera::ui::runGuarded([&] { chooseLanguage(language); }); });
+        return action;
+    };
+    m_polski =
+        languageItem("JezykPolski1", QStringLiteral("&Polski"), kolvera::ui::Language::Polish);
+    m_english =
+        languageItem("JezykEnglish1", QStringLiteral("&English"), kolvera::ui::Language::English);
+    m_info = MainMenu1->addMenu(QString());
+    m_info->setObjectName(QStringLiteral("Inforancje1"));
+    QAction* about = m_info->addAction(QStringLiteral("&Kolvera 1.0"));
     about->setObjectName(QStringLiteral("Kolvera101"));
     layout->setMenuBar(MainMenu1);
 
@@ -77,49 +102,27 @@ TForm1::TForm1(QWidget* parent) : kolvera::ui::FormBase(parent) {
 
     // The frames are only visual: the radio buttons are children of the client area,
     // so all six are one exclusive set across both mechanisms.
-    RadioGroup1 = kolvera::ui::makeGroupBox(m_client, "RadioGroup1",
-                                            QString::fromUtf8("Obliczenia mechanizmu jazdy"),
-                                            {24, 16, 337, 97}, formFont(13, true));
-    RadioGroup2 = kolvera::ui::makeGroupBox(m_client, "RadioGroup2",
-                                            QString::fromUtf8("Obliczenia mechanizmu podnoszenia"),
-                                            {24, 128, 337, 97}, formFont(13, true));
+    RadioGroup1 = kolvera::ui::makeGroupBox(m_client, "RadioGroup1", QString(), {24, 16, 337, 97},
+                                            formFont(13, true));
+    RadioGroup2 = kolvera::ui::makeGroupBox(m_client, "RadioGroup2", QString(), {24, 128, 337, 97},
+                                            formFont(13, true));
 
     const QFont travelFont = formFont(12);
     const QFont windowFont = formFont(11);
-    RadioButton1 = kolvera::ui::makeRadio(m_client, "RadioButton1",
-                                          QString::fromUtf8("Wprowadzanie danych z klawiatury"),
-                                          {40, 40, 257, 17}, travelFont);
-    RadioButton2 = kolvera::ui::makeRadio(m_client, "RadioButton2",
-                                          QString::fromUtf8("Wprowadzanie danych z pamięci"),
-                                          {40, 56, 225, 17}, travelFont);
-    RadioButton3 = kolvera::ui::makeRadio(m_client, "RadioButton3",
-                                          QString::fromUtf8("Schemat mechanizmu jazdy "),
-                                          {40, 80, 225, 17}, travelFont);
+    RadioButton1 =
+        kolvera::ui::makeRadio(m_client, "RadioButton1", QString(), {40, 40, 257, 17}, travelFont);
+    RadioButton2 =
+        kolvera::ui::makeRadio(m_client, "RadioButton2", QString(), {40, 56, 225, 17}, travelFont);
+    RadioButton3 =
+        kolvera::ui::makeRadio(m_client, "RadioButton3", QString(), {40, 80, 225, 17}, travelFont);
     Button11 = makeNextButton(m_client, "Button11", {280, 80, 75, 25});
-    RadioButton4 = kolvera::ui::makeRadio(m_client, "RadioButton4",
-                                          QString::fromUtf8("Wprowadzanie danych z klawiatury"),
-                                          {40, 152, 193, 17}, windowFont);
-    RadioButton5 = kolvera::ui::makeRadio(m_client, "RadioButton5",
-                                          QString::fromUtf8("Wprowadzanie danych z pamięci"),
-                                          {40, 168, 185, 17}, windowFont);
-    RadioButton6 = kolvera::ui::makeRadio(m_client, "RadioButton6",
-                                          QString::fromUtf8("Schemat mechanizmu podnoszenia "),
-                                          {40, 192, 201, 17}, windowFont);
+    RadioButton4 =
+        kolvera::ui::makeRadio(m_client, "RadioButton4", QString(), {40, 152, 193, 17}, windowFont);
+    RadioButton5 =
+        kolvera::ui::makeRadio(m_client, "RadioButton5", QString(), {40, 168, 185, 17}, windowFont);
+    RadioButton6 =
+        kolvera::ui::makeRadio(m_client, "RadioButton6", QString(), {40, 192, 201, 17}, windowFont);
     Button12 = makeNextButton(m_client, "Button12", {280, 192, 75, 25});
-
-    // The two frames offer the same captions; a reader hears which mechanism a choice
-    // or a "Dalej >" belongs to (the frames are not their parents, so it would not).
-    const auto belongsTo = [](QAbstractButton* button, const QGroupBox* frame) {
-        button->setAccessibleDescription(frame->title());
-    };
-    for (QRadioButton* b : {RadioButton1, RadioButton2, RadioButton3})
-        belongsTo(b, RadioGroup1);
-    for (QRadioButton* b : {RadioButton4, RadioButton5, RadioButton6})
-        belongsTo(b, RadioGroup2);
-    Button11->setAccessibleName(QString::fromUtf8("Dalej > – obliczenia mechanizmu jazdy"));
-    Button12->setAccessibleName(QString::fromUtf8("Dalej > – obliczenia mechanizmu podnoszenia"));
-    belongsTo(Button11, RadioGroup1);
-    belongsTo(Button12, RadioGroup2);
 
     setTabOrder(Button11, Button12);
     setTabOrder(Button12, RadioButton1);
@@ -132,12 +135,53 @@ TForm1::TForm1(QWidget* parent) : kolvera::ui::FormBase(parent) {
     using kolvera::ui::guarded;
     connect(Button11, &QPushButton::clicked, this, guarded(this, &TForm1::Button11Click));
     connect(Button12, &QPushButton::clicked, this, guarded(this, &TForm1::Button12Click));
-    connect(otworz, &QAction::triggered, this, guarded(this, &TForm1::OtworzDane1Click));
-    connect(zamknij, &QAction::triggered, this, guarded(this, &TForm1::Zamknij1Click));
+    connect(m_otworz, &QAction::triggered, this, guarded(this, &TForm1::OtworzDane1Click));
+    connect(m_zamknij, &QAction::triggered, this, guarded(this, &TForm1::Zamknij1Click));
     connect(about, &QAction::triggered, this, guarded(this, &TForm1::Kolvera101Click));
 
+    retranslate();
     adjustSize();
     kolvera::ui::centerOnScreen(this);
+}
+
+void TForm1::retranslate() {
+    m_plik->setTitle(tr("&Plik"));
+    m_otworz->setText(tr("&Otwórz dane..."));
+    m_zamknij->setText(tr("&Zamknij"));
+    m_info->setTitle(tr("&Informacje"));
+    RadioGroup1->setTitle(tr("Obliczenia mechanizmu jazdy"));
+    RadioGroup2->setTitle(tr("Obliczenia mechanizmu podnoszenia"));
+    RadioButton1->setText(tr("Wprowadzanie danych z klawiatury"));
+    RadioButton2->setText(tr("Wprowadzanie danych z pamięci"));
+    RadioButton3->setText(tr("Schemat mechanizmu jazdy "));
+    RadioButton4->setText(tr("Wprowadzanie danych z klawiatury"));
+    RadioButton5->setText(tr("Wprowadzanie danych z pamięci"));
+    RadioButton6->setText(tr("Schemat mechanizmu podnoszenia "));
+    Button11->setText(tr("Dalej >"));
+    Button12->setText(tr("Dalej >"));
+
+    // The two frames offer the same captions; a reader hears which mechanism a choice
+    // or a "Dalej >" belongs to (the frames are not their parents, so it would not).
+    const auto belongsTo = [](QAbstractButton* button, const QGroupBox* frame) {
+        button->setAccessibleDescription(frame->title());
+    };
+    for (QRadioButton* b : {RadioButton1, RadioButton2, RadioButton3})
+        belongsTo(b, RadioGroup1);
+    for (QRadioButton* b : {RadioButton4, RadioButton5, RadioButton6})
+        belongsTo(b, RadioGroup2);
+    Button11->setAccessibleName(tr("Dalej > – obliczenia mechanizmu jazdy"));
+    Button12->setAccessibleName(tr("Dalej > – obliczenia mechanizmu podnoszenia"));
+    belongsTo(Button11, RadioGroup1);
+    belongsTo(Button12, RadioGroup2);
+
+    // The language may have been set elsewhere (the command line, a test).
+    m_polski->setChecked(kolvera::ui::currentLanguage() == kolvera::ui::Language::Polish);
+    m_english->setChecked(kolvera::ui::currentLanguage() == kolvera::ui::Language::English);
+}
+
+void TForm1::chooseLanguage(kolvera::ui::Language language) {
+    kolvera::ui::setLanguage(language);
+    kolvera::ui::storeLanguage(kolvera::ui::currentLanguage());
 }
 
 void TForm1::Button11Click() {
@@ -163,7 +207,7 @@ void TForm1::Button12Click() {
 }
 
 void TForm1::OtworzDane1Click() {
-    const QString path = kolvera::ui::askOpenRecordPath(this, QString::fromUtf8("Otwórz dane"));
+    const QString path = kolvera::ui::askOpenRecordPath(this, tr("Otwórz dane"));
     if (!path.isEmpty())
         openRecordFile(path);
 }
@@ -191,7 +235,7 @@ void TForm1::Zamknij1Click() {
 }
 
 QString TForm1::aboutText() {
-    return QStringLiteral("Program Kolvera   Autorzy: zespół programistów Kolvera, 2026");
+    return tr("Program Kolvera   Autorzy: zespół programistów Kolvera, 2026");
 }
 
 void TForm1::Kolvera101Click() {

@@ -2,9 +2,11 @@
 // Main window "Kolvera 1.0": the two mechanism groups with three choices each and a
 // "Dalej >" button (Button11Click travel, Button12Click hoisting) that opens the chosen
 // window; "&Plik" > "&Otwórz dane..." (OtworzDane1Click) reads a record file into the
-// matching entry form, "&Plik" > "&Zamknij" ends the program, "&Informacje" shows the
+// matching entry form, "&Plik" > "&Zamknij" ends the program, "&Plik" > "&Język /
+// Language" switches the interface between Polish and English, "&Informacje" shows the
 // about box.
 #include "ui/formbase.h"
+#include "ui/language.h"
 
 class QFrame;
 class QGroupBox;
@@ -12,6 +14,7 @@ class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QAction;
+class QMenu;
 
 class TForm1 : public kolvera::ui::FormBase {
     Q_OBJECT
@@ -35,8 +38,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void retranslate() override;
 
 private:
+    // "&Plik" > "&Język / Language": the interface's language, at once and remembered.
+    void chooseLanguage(kolvera::ui::Language language);
+
+    QMenu* m_plik = nullptr;
+    QMenu* m_info = nullptr;
+    QAction* m_otworz = nullptr;
+    QAction* m_zamknij = nullptr;
+    QAction* m_polski = nullptr;
+    QAction* m_english = nullptr;
     QWidget* m_client = nullptr;
     QMenuBar* MainMenu1 = nullptr;
     QFrame* Bevel1 = nullptr;

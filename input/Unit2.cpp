@@ -23,7 +23,6 @@ constexpr int kLeftColumnFields = 10; // fields 1..10 left, 11..19 right
 
 TForm2::TForm2(QWidget* parent) : FormBase(parent) {
     setObjectName(QStringLiteral("TForm2"));
-    setWindowTitle(QString::fromUtf8("Wprowadzanie danych do obliczeń mechanizmu jazdy"));
     // The menu bar sits above the client area; the controls keep their geometry in it.
     QWidget* client = makeMenuFrame(this, kClientWidth, kClientHeight, &MainMenu1);
 
@@ -32,16 +31,15 @@ TForm2::TForm2(QWidget* parent) : FormBase(parent) {
         const int row = left ? i : i - kLeftColumnFields;
         const int x = left ? 56 : 368;
         const int width = left ? 241 : 225;
-        const QByteArray label = "Label" + QByteArray::number(i + 1);
-        const QByteArray edit = "Edit" + QByteArray::number(i + 1);
-        m_labels[i] = makeLabel(client, label.constData(), toQString(entryFormLabel(kMechanism, i)),
-                                QPoint(x, 16 + 48 * row));
+        const QByteArray label = QStringLiteral("Label%1").arg(i + 1).toLatin1();
+        const QByteArray edit = QStringLiteral("Edit%1").arg(i + 1).toLatin1();
+        m_labels[i] = makeLabel(client, label.constData(), QString(), QPoint(x, 16 + 48 * row));
         m_edits[i] =
             makeEdit(client, edit.constData(), QRect(x, 32 + 48 * row, width, 21), m_labels[i]);
         installCharFilter(m_edits[i], CharSet::Number);
     }
-    Button2 = makeButton(client, "Button2", QStringLiteral("OK"), QRect(416, 464, 75, 25));
-    Button1 = makeButton(client, "Button1", QStringLiteral("Anuluj"), QRect(512, 464, 75, 25));
+    Button2 = makeButton(client, "Button2", QString(), QRect(416, 464, 75, 25));
+    Button1 = makeButton(client, "Button1", QString(), QRect(512, 464, 75, 25));
 
     // Tab order: Edit1, Button1, Edit2 .. Edit19, Button2.
     QWidget* previous = m_edits[0];
@@ -58,6 +56,7 @@ TForm2::TForm2(QWidget* parent) : FormBase(parent) {
 
     m_records = new EntryFormRecords(this, MainMenu1, kMechanism,
                                      std::vector<QLineEdit*>(m_edits.begin(), m_edits.end()));
+    retranslate();
 
     // Focus lands in Edit1 on the first showing; afterwards the window keeps whichever
     // control had it last.
@@ -68,6 +67,15 @@ TForm2::TForm2(QWidget* parent) : FormBase(parent) {
 
 void TForm2::FormShow() {
     InputMode = 1;
+}
+
+void TForm2::retranslate() {
+    setWindowTitle(tr("Wprowadzanie danych do obliczeń mechanizmu jazdy"));
+    for (int i = 0; i < kEditCount; ++i)
+        setLabelText(m_labels[i], trCore(entryFormLabel(kMechanism, i)));
+    Button2->setText(tr("OK"));
+    Button1->setText(tr("Anuluj"));
+    m_records->retranslate();
 }
 
 void TForm2::Button2Click() {

@@ -32,6 +32,7 @@ public:
 
 protected:
     void FormShow() override;
+    void retranslate() override;
 
 private:
     std::array<QLabel*, kEditCount> m_labels{};

@@ -23,7 +23,6 @@ constexpr int kLeftColumnFields = 13; // fields 1..13 left, 14..25 right
 
 TForm3::TForm3(QWidget* parent) : FormBase(parent) {
     setObjectName(QStringLiteral("TForm3"));
-    setWindowTitle(QString::fromUtf8("Wprowadzanie danych do obliczeń mechanizmu podnoszenia"));
     // The menu bar sits above the client area; the controls keep their geometry in it.
     QWidget* client = makeMenuFrame(this, kClientWidth, kClientHeight, &MainMenu1);
 
@@ -32,16 +31,15 @@ TForm3::TForm3(QWidget* parent) : FormBase(parent) {
         const int row = left ? i : i - kLeftColumnFields;
         const int x = left ? 24 : 248;
         const int width = (i == kEditCount - 1) ? 177 : 169;
-        const QByteArray label = "Label" + QByteArray::number(i + 1);
-        const QByteArray edit = "Edit" + QByteArray::number(i + 1);
-        m_labels[i] = makeLabel(client, label.constData(), toQString(entryFormLabel(kMechanism, i)),
-                                QPoint(x, 8 + 40 * row));
+        const QByteArray label = QStringLiteral("Label%1").arg(i + 1).toLatin1();
+        const QByteArray edit = QStringLiteral("Edit%1").arg(i + 1).toLatin1();
+        m_labels[i] = makeLabel(client, label.constData(), QString(), QPoint(x, 8 + 40 * row));
         m_edits[i] =
             makeEdit(client, edit.constData(), QRect(x, 24 + 40 * row, width, 21), m_labels[i]);
         installCharFilter(m_edits[i], CharSet::Number);
     }
-    Button2 = makeButton(client, "Button2", QStringLiteral("OK"), QRect(248, 504, 75, 25));
-    Button1 = makeButton(client, "Button1", QStringLiteral("Zamknij"), QRect(352, 504, 75, 25));
+    Button2 = makeButton(client, "Button2", QString(), QRect(248, 504, 75, 25));
+    Button1 = makeButton(client, "Button1", QString(), QRect(352, 504, 75, 25));
 
     // Tab order: Edit1 .. Edit25, Button1, Button2.
     for (int i = 0; i + 1 < kEditCount; ++i)
@@ -54,6 +52,7 @@ TForm3::TForm3(QWidget* parent) : FormBase(parent) {
 
     m_records = new EntryFormRecords(this, MainMenu1, kMechanism,
                                      std::vector<QLineEdit*>(m_edits.begin(), m_edits.end()));
+    retranslate();
 
     m_edits[0]->setFocus();
     adjustSize();
@@ -62,6 +61,15 @@ TForm3::TForm3(QWidget* parent) : FormBase(parent) {
 
 void TForm3::FormActivate() {
     InputMode = 3;
+}
+
+void TForm3::retranslate() {
+    setWindowTitle(tr("Wprowadzanie danych do obliczeń mechanizmu podnoszenia"));
+    for (int i = 0; i < kEditCount; ++i)
+        setLabelText(m_labels[i], trCore(entryFormLabel(kMechanism, i)));
+    Button2->setText(tr("OK"));
+    Button1->setText(tr("Zamknij"));
+    m_records->retranslate();
 }
 
 void TForm3::Button2Click() {

@@ -32,6 +32,7 @@ public:
 
 protected:
     void FormActivate() override;
+    void retranslate() override;
 
 private:
     std::array<QLabel*, kEditCount> m_labels{};

@@ -23,7 +23,6 @@ constexpr int kBevelHeight = 425; // the bevel spans the client width at the top
 
 TForm4::TForm4(QWidget* parent) : FormBase(parent) {
     setObjectName(QStringLiteral("TForm4"));
-    setWindowTitle(QString::fromUtf8("Wybór tematu zadania"));
     setFixedDialogFrame(this, kClientWidth, kClientHeight);
     setDialogRole(this); // shown modally
 
@@ -35,11 +34,11 @@ TForm4::TForm4(QWidget* parent) : FormBase(parent) {
 
     Bevel1 = makeBevel(this, "Bevel1", QRect(0, 0, kClientWidth, kBevelHeight));
     FormCreate();
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Podaj numer tematu"), QPoint(512, 448));
+    Label1 = makeLabel(this, "Label1", QString(), QPoint(512, 448));
     Edit1 = makeEdit(this, "Edit1", QRect(632, 448, 121, 21), Label1);
     installCharFilter(Edit1, CharSet::Digits);
-    Button2 = makeButton(this, "Button2", QStringLiteral("OK"), QRect(824, 448, 75, 25));
-    Button1 = makeButton(this, "Button1", QStringLiteral("Anuluj"), QRect(920, 448, 67, 25));
+    Button2 = makeButton(this, "Button2", QString(), QRect(824, 448, 75, 25));
+    Button1 = makeButton(this, "Button1", QString(), QRect(920, 448, 67, 25));
 
     setTabOrder(Button1, Edit1);
     setTabOrder(Edit1, Button2);
@@ -50,10 +49,19 @@ TForm4::TForm4(QWidget* parent) : FormBase(parent) {
 
     Button1->setFocus(); // first showing: "Anuluj"; later the control that had it last
     m_placement = new TopEdgePlacement(this);
+    retranslate();
 }
 
 void TForm4::FormCreate() {
     StringGrid1 = makeTopicGrid(this, QRect(8, 9, 1009, 408), travelTopicCells());
+}
+
+void TForm4::retranslate() {
+    setWindowTitle(tr("Wybór tematu zadania"));
+    setLabelText(Label1, tr("Podaj numer tematu"));
+    Button2->setText(tr("OK"));
+    Button1->setText(tr("Anuluj"));
+    retranslateTopicGrid(StringGrid1, travelTopicCells());
 }
 
 void TForm4::FormShow() {

@@ -27,6 +27,7 @@ public:
 protected:
     void FormCreate();
     void FormShow() override;
+    void retranslate() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -20,17 +20,16 @@ constexpr int kClientHeight = 599;
 
 TForm5::TForm5(QWidget* parent) : FormBase(parent) {
     setObjectName(QStringLiteral("TForm5"));
-    setWindowTitle(QString::fromUtf8("Wybór tematu zadania"));
     setFixedDialogFrame(this, kClientWidth, kClientHeight);
     setDialogRole(this); // shown modally
 
     Bevel1 = makeBevel(this, "Bevel1", QRect(8, 0, 1009, 545));
     FormCreate();
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Podaj numer tematu"), QPoint(608, 560));
+    Label1 = makeLabel(this, "Label1", QString(), QPoint(608, 560));
     Edit1 = makeEdit(this, "Edit1", QRect(720, 560, 65, 21), Label1);
     installCharFilter(Edit1, CharSet::Digits);
-    Button2 = makeButton(this, "Button2", QStringLiteral("OK"), QRect(832, 560, 75, 25));
-    Button1 = makeButton(this, "Button1", QStringLiteral("Anuluj"), QRect(928, 560, 75, 25));
+    Button2 = makeButton(this, "Button2", QString(), QRect(832, 560, 75, 25));
+    Button1 = makeButton(this, "Button1", QString(), QRect(928, 560, 75, 25));
 
     setTabOrder(StringGrid1, Button1);
     setTabOrder(Button1, Edit1);
@@ -41,10 +40,19 @@ TForm5::TForm5(QWidget* parent) : FormBase(parent) {
 
     StringGrid1->setFocus(); // first showing: the grid; later the control that had it last
     m_placement = new TopEdgePlacement(this);
+    retranslate();
 }
 
 void TForm5::FormCreate() {
     StringGrid1 = makeTopicGrid(this, QRect(8, 8, 1009, 529), hoistTopicCells());
+}
+
+void TForm5::retranslate() {
+    setWindowTitle(tr("Wybór tematu zadania"));
+    setLabelText(Label1, tr("Podaj numer tematu"));
+    Button2->setText(tr("OK"));
+    Button1->setText(tr("Anuluj"));
+    retranslateTopicGrid(StringGrid1, hoistTopicCells());
 }
 
 void TForm5::FormShow() {

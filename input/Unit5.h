@@ -27,6 +27,7 @@ public:
 protected:
     void FormCreate();
     void FormShow() override;
+    void retranslate() override;
 
 private:
     QFrame* Bevel1 = nullptr;

@@ -15,6 +15,7 @@
 #include "ui/guard.h"
 #include "ui/messages.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPushButton>
 
@@ -36,8 +37,9 @@ template <class Handler> void connectClick(QPushButton* button, QObject* context
 
 inline constexpr const char* kWarningCaption = "Warning";
 
-// Modal warning box with one "OK" button.
-void warn(const char* text);
+// Modal warning box with one "OK" button; its caption "Warning" reads the same in every
+// language.
+void warn(const QString& text);
 
 // Entry forms: the emptiness test over all edits (warning and false when any is empty),
 // then each text converted and stored into field i right away, so a failing field leaves
@@ -65,7 +67,7 @@ bool storeEditTexts(const std::array<QLineEdit*, N>& edits, Record& record) {
     static_assert(N == static_cast<std::size_t>(Record::kFieldCount));
     for (const QLineEdit* edit : edits)
         if (edit->text().isEmpty()) {
-            warn("Musisz podać wszystkie dane !!!");
+            warn(QCoreApplication::translate("EntryForms", "Musisz podać wszystkie dane !!!"));
             return false;
         }
     for (std::size_t i = 0; i < N; ++i) {

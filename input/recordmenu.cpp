@@ -10,6 +10,7 @@
 #include "ui/text.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -33,8 +34,14 @@ QString fileNameOf(const QString& path) {
     return QFileInfo(path).fileName();
 }
 
+// The texts of the free functions here (the record choice, the refusals, the topic prompt).
+QString trMenu(const char* text) {
+    return QCoreApplication::translate("RecordMenu", text);
+}
+
+// A file name in the language's quotation marks (Polish „...”, English “...”).
 QString quoted(const QString& text) {
-    return QString::fromUtf8("„") + text + QString::fromUtf8("”");
+    return trMenu(QT_TRANSLATE_NOOP("RecordMenu", "„%1”")).arg(text);
 }
 
 // Asks which record of a file with several to take; nothing when cancelled.
@@ -42,20 +49,25 @@ std::optional<std::size_t> chooseRecord(QWidget* parent, const RecordFile& file,
                                         const QString& path) {
     QStringList items;
     for (std::size_t r = 0; r < file.size(); ++r) {
-        QString item = QString::fromUtf8(recordChoiceLabel(file, r));
+        // "Wiersz 3: Wariant B" ("Wiersz 3" without a name): the file's line, then the
+        // record's own name as the file gives it.
+        QString item = trMenu(QT_TRANSLATE_NOOP("RecordMenu", "Wiersz %1")).arg(file.line(r));
+        if (!file.name(r).empty())
+            item += QStringLiteral(": ") + toQString(file.name(r));
         item.replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('\r'));
         items << item;
     }
     QInputDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("RecordChoiceDialog"));
-    dialog.setWindowTitle(QString::fromUtf8("Wybór rekordu"));
-    dialog.setLabelText(QString::fromUtf8("Plik %1 zawiera kilka rekordów. Wybierz jeden:")
-                            .arg(quoted(fileNameOf(path))));
+    dialog.setWindowTitle(trMenu(QT_TRANSLATE_NOOP("RecordMenu", "Wybór rekordu")));
+    dialog.setLabelText(
+        trMenu(QT_TRANSLATE_NOOP("RecordMenu", "Plik %1 zawiera kilka rekordów. Wybierz jeden:"))
+            .arg(quoted(fileNameOf(path))));
     dialog.setComboBoxItems(items);
     dialog.setComboBoxEditable(false);
     dialog.setTextValue(items.front());
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Anuluj"));
+    dialog.setOkButtonText(trMenu(QT_TRANSLATE_NOOP("RecordMenu", "OK")));
+    dialog.setCancelButtonText(trMenu(QT_TRANSLATE_NOOP("RecordMenu", "Anuluj")));
     if (runDialog(dialog) != QDialog::Accepted)
         return std::nullopt;
     const qsizetype index = items.indexOf(dialog.textValue());
@@ -109,19 +121,25 @@ std::optional<ChosenRecord> readRecordForForm(QWidget* parent, const QString& pa
     try {
         chosen.file = readRecordFile(QFile::encodeName(path).toStdString(), EmptyCells::Allow);
     } catch (const RecordFileError& e) {
-        messageBox(QMessageBox::Warning, QString::fromUtf8(kWarningCaption),
-                   QString::fromUtf8("Plik %1 nie został wczytany.\n").arg(name) +
-                       QString::fromUtf8(e.what()));
+        messageBox(
+            QMessageBox::Warning, QString::fromUtf8(kWarningCaption),
+            trMenu(QT_TRANSLATE_NOOP("RecordMenu", "Plik %1 nie został wczytany.\n")).arg(name) +
+                QString::fromUtf8(e.what()));
         return std::nullopt;
     } catch (const KolveraError& e) {
         reportError(QString::fromUtf8(e.what()));
         return std::nullopt;
     }
     if (expected && chosen.file.mechanism() != *expected) {
+        // One whole sentence per case, so that each language words it its own way.
+        const char* const refusal =
+            *expected == Mechanism::Travel
+                ? QT_TRANSLATE_NOOP("RecordMenu", "Plik %1 zawiera dane mechanizmu podnoszenia, "
+                                                  "a ten formularz jest dla mechanizmu jazdy")
+                : QT_TRANSLATE_NOOP("RecordMenu", "Plik %1 zawiera dane mechanizmu jazdy, a ten "
+                                                  "formularz jest dla mechanizmu podnoszenia");
         messageBox(QMessageBox::Warning, QString::fromUtf8(kWarningCaption),
-                   QString::fromUtf8("Plik %1 zawiera dane %2, a ten formularz jest dla %3")
-                       .arg(name, toQString(mechanismWords(chosen.file.mechanism())),
-                            toQString(mechanismWords(*expected))));
+                   trMenu(refusal).arg(name));
         return std::nullopt;
     }
     if (chosen.file.size() > 1) {
@@ -139,22 +157,23 @@ EntryFormRecords::EntryFormRecords(FormBase* form, QMenuBar* menuBar, Mechanism 
                                    std::vector<QLineEdit*> edits)
     : QObject(form), m_form(form), m_mechanism(mechanism), m_edits(std::move(edits)) {
     setObjectName(QStringLiteral("EntryFormRecords"));
-    QMenu* plik = menuBar->addMenu(QStringLiteral("&Plik"));
-    plik->setObjectName(QStringLiteral("Plik1"));
-    const auto item = [&](const char* name, const char* text, QKeySequence keys,
+    m_plik = menuBar->addMenu(QString());
+    m_plik->setObjectName(QStringLiteral("Plik1"));
+    const auto item = [&](const char* name, QKeySequence keys,
                           void (EntryFormRecords::*handler)()) {
-        QAction* action = plik->addAction(QString::fromUtf8(text));
+        QAction* action = m_plik->addAction(QString());
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(keys);
         connect(action, &QAction::triggered, this, guarded(this, handler));
+        return action;
     };
-    item("WczytajDane1", "&Wczytaj dane...", QKeySequence(Qt::CTRL | Qt::Key_O),
-         &EntryFormRecords::WczytajDane1Click);
-    item("ZapiszDane1", "&Zapisz dane...", QKeySequence(Qt::CTRL | Qt::Key_S),
-         &EntryFormRecords::ZapiszDane1Click);
-    plik->addSeparator();
-    item("WypelnijZTematu1", "Wypełnij z &tematu...", QKeySequence(),
-         &EntryFormRecords::WypelnijZTematu1Click);
+    m_wczytaj = item("WczytajDane1", QKeySequence(Qt::CTRL | Qt::Key_O),
+                     &EntryFormRecords::WczytajDane1Click);
+    m_zapisz = item("ZapiszDane1", QKeySequence(Qt::CTRL | Qt::Key_S),
+                    &EntryFormRecords::ZapiszDane1Click);
+    m_plik->addSeparator();
+    m_wypelnij = item("WypelnijZTematu1", QKeySequence(), &EntryFormRecords::WypelnijZTematu1Click);
+    retranslate();
     // Whatever the user changes in an edit makes the texts the keyboard's own.
     // Every edit emptied by the user starts a record from scratch, which has no name.
     for (QLineEdit* edit : m_edits)
@@ -166,8 +185,15 @@ EntryFormRecords::EntryFormRecords(FormBase* form, QMenuBar* menuBar, Mechanism 
         });
 }
 
+void EntryFormRecords::retranslate() {
+    m_plik->setTitle(tr("&Plik"));
+    m_wczytaj->setText(tr("&Wczytaj dane..."));
+    m_zapisz->setText(tr("&Zapisz dane..."));
+    m_wypelnij->setText(tr("Wypełnij z &tematu..."));
+}
+
 void EntryFormRecords::WczytajDane1Click() {
-    const QString path = askOpenRecordPath(m_form, QStringLiteral("Wczytaj dane"));
+    const QString path = askOpenRecordPath(m_form, tr("Wczytaj dane"));
     if (path.isEmpty())
         return;
     const std::optional<ChosenRecord> chosen = readRecordForForm(m_form, path, m_mechanism);
@@ -176,7 +202,7 @@ void EntryFormRecords::WczytajDane1Click() {
 }
 
 void EntryFormRecords::ZapiszDane1Click() {
-    const QString path = askSaveRecordPath(m_form, QStringLiteral("Zapisz dane"));
+    const QString path = askSaveRecordPath(m_form, tr("Zapisz dane"));
     if (path.isEmpty())
         return;
     RecordFile file(m_mechanism);
@@ -239,17 +265,20 @@ RecordOrigin EntryFormRecords::origin() const {
 std::optional<int> askTopicNumber(QWidget* parent) {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("TopicNumberDialog"));
-    dialog.setWindowTitle(QString::fromUtf8("Wybór tematu zadania"));
+    dialog.setWindowTitle(trMenu(QT_TRANSLATE_NOOP("RecordMenu", "Wybór tematu zadania")));
     dialog.setFont(formFont(11));
     dialog.setFixedSize(280, 80);
     dialog.installEventFilter(new IgnoreEscape(&dialog));
     QLabel* label =
-        makeLabel(&dialog, "Label1", QStringLiteral("Podaj numer tematu"), QPoint(16, 20));
+        makeLabel(&dialog, "Label1", trMenu(QT_TRANSLATE_NOOP("RecordMenu", "Podaj numer tematu")),
+                  QPoint(16, 20));
     QLineEdit* edit = makeEdit(&dialog, "Edit1", QRect(136, 16, 121, 21), label);
     installCharFilter(edit, CharSet::Digits);
-    QPushButton* ok = makeButton(&dialog, "Button2", QStringLiteral("OK"), QRect(96, 48, 75, 25));
+    QPushButton* ok = makeButton(&dialog, "Button2", trMenu(QT_TRANSLATE_NOOP("RecordMenu", "OK")),
+                                 QRect(96, 48, 75, 25));
     QPushButton* cancel =
-        makeButton(&dialog, "Button1", QStringLiteral("Anuluj"), QRect(182, 48, 75, 25));
+        makeButton(&dialog, "Button1", trMenu(QT_TRANSLATE_NOOP("RecordMenu", "Anuluj")),
+                   QRect(182, 48, 75, 25));
     std::optional<int> topic;
     // The topic dialogs' rule and warnings; the dialog stays open until a topic 1..20 is
     // given or it is cancelled. A number beyond 32 bits is the integer rule's error.

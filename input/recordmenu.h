@@ -19,6 +19,7 @@
 
 class QAction;
 class QLineEdit;
+class QMenu;
 class QMenuBar;
 class QWidget;
 
@@ -68,7 +69,14 @@ public:
 
     Mechanism mechanism() const { return m_mechanism; }
 
+    // The menu's texts in the interface's language (the form's retranslate() calls it).
+    void retranslate();
+
 private:
+    QMenu* m_plik = nullptr;
+    QAction* m_wczytaj = nullptr;
+    QAction* m_zapisz = nullptr;
+    QAction* m_wypelnij = nullptr;
     void setTexts(const std::vector<QString>& texts);
 
     FormBase* m_form;

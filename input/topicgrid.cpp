@@ -1,14 +1,21 @@
 #include "input/topicgrid.h"
 
+#include "ui/text.h"
+
+#include <QCoreApplication>
 #include <QFont>
 #include <QHeaderView>
 #include <QStyle>
 
 namespace kolvera::ui {
 
+QString topicGridName() {
+    return QCoreApplication::translate("TopicGrid", "Tabela tematów zadań");
+}
+
 void setupTopicGrid(QTableWidget* grid, int rows, int columns) {
     // Its accessible name says what the table holds; it has no caption of its own.
-    grid->setAccessibleName(QString::fromUtf8("Tabela tematów zadań"));
+    grid->setAccessibleName(topicGridName());
     grid->setRowCount(rows);
     grid->setColumnCount(columns);
     grid->horizontalHeader()->hide();
@@ -41,14 +48,14 @@ GridCellMetrics::GridCellMetrics(const QTableWidget* grid)
     : metrics(grid->font()),
       margin(grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) {}
 
-void setGridCell(QTableWidget* grid, int row, int column, std::string_view utf8,
+namespace {
+
+// A few labels are a pixel or two wider than their 179 px column in the fallback fonts;
+// those are drawn slightly condensed instead of clipped.
+void fitCellText(const QTableWidget* grid, QTableWidgetItem* item, int column,
                  const GridCellMetrics& m) {
-    auto* item =
-        new QTableWidgetItem(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
-    item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // A few labels are a pixel or two wider than their 179 px column in the fallback
-    // fonts; those are drawn slightly condensed instead of clipped.
     const int room = grid->columnWidth(column) - 1 - 2 * m.margin; // 1 px grid line
+    item->setFont(grid->font());
     if (m.metrics.horizontalAdvance(item->text()) > room) {
         QFont font = grid->font();
         for (int stretch = 99;
@@ -58,7 +65,19 @@ void setGridCell(QTableWidget* grid, int row, int column, std::string_view utf8,
             item->setFont(font);
         }
     }
-    if (row == 0 || column == 0) {
+}
+
+} // namespace
+
+void setGridCell(QTableWidget* grid, int row, int column, std::string_view utf8,
+                 const GridCellMetrics& m) {
+    // Header cells (the parameter labels) are the core's marked texts, shown in the
+    // interface's language; value cells are numbers.
+    const bool header = row == 0 || column == 0;
+    auto* item = new QTableWidgetItem(header ? trCore(utf8) : toQString(utf8));
+    item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    fitCellText(grid, item, column, m);
+    if (header) {
         // Header cells: shown like fixed cells, never selected or edited.
         item->setFlags(Qt::ItemIsEnabled);
         item->setBackground(grid->palette().button());
@@ -67,6 +86,18 @@ void setGridCell(QTableWidget* grid, int row, int column, std::string_view utf8,
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     }
     grid->setItem(row, column, item);
+}
+
+void setGridHeaderText(QTableWidget* grid, int row, int column, std::string_view utf8,
+                       const GridCellMetrics& m) {
+    QTableWidgetItem* item = grid->item(row, column);
+    if (!item)
+        return;
+    const QString text = trCore(utf8);
+    if (item->text() == text)
+        return;
+    item->setText(text);
+    fitCellText(grid, item, column, m);
 }
 
 QByteArray gridCellUtf8(const QTableWidget* grid, int row, int column) {

@@ -27,6 +27,10 @@ inline constexpr int kGridRowHeight = 19;         // px
 template <class Table>
 QTableWidget* makeTopicGrid(QWidget* parent, const QRect& geometry, const Table& cells);
 
+// The header cells (row 0, column 0: the parameter labels) in the interface's language;
+// the value cells are numbers and stay as they are.
+template <class Table> void retranslateTopicGrid(QTableWidget* grid, const Table& cells);
+
 // Cell text (row, column) as UTF-8, ready for the number rule.
 QByteArray gridCellUtf8(const QTableWidget* grid, int row, int column);
 
@@ -36,6 +40,8 @@ template <class Record> void storeTopicColumn(const QTableWidget* grid, int topi
 // ---- template definitions -------------------------------------------------------------
 
 void setupTopicGrid(QTableWidget* grid, int rows, int columns);
+// The grid's accessible name (it has no caption of its own).
+QString topicGridName();
 // Measures shared by every cell of one grid (computed once per grid).
 struct GridCellMetrics {
     explicit GridCellMetrics(const QTableWidget* grid);
@@ -44,6 +50,8 @@ struct GridCellMetrics {
 };
 void setGridCell(QTableWidget* grid, int row, int column, std::string_view utf8,
                  const GridCellMetrics& metrics);
+void setGridHeaderText(QTableWidget* grid, int row, int column, std::string_view utf8,
+                       const GridCellMetrics& metrics);
 
 template <class Table>
 QTableWidget* makeTopicGrid(QWidget* parent, const QRect& geometry, const Table& cells) {
@@ -62,6 +70,16 @@ QTableWidget* makeTopicGrid(QWidget* parent, const QRect& geometry, const Table&
     grid->selectionModel()->setCurrentIndex(grid->model()->index(1, 1),
                                             QItemSelectionModel::NoUpdate);
     return grid;
+}
+
+template <class Table> void retranslateTopicGrid(QTableWidget* grid, const Table& cells) {
+    grid->setAccessibleName(topicGridName());
+    const GridCellMetrics metrics(grid);
+    for (std::size_t r = 0; r < cells.size(); ++r)
+        for (std::size_t c = 0; c < cells[r].size(); ++c)
+            if (r == 0 || c == 0)
+                setGridHeaderText(grid, static_cast<int>(r), static_cast<int>(c), cells[r][c],
+                                  metrics);
 }
 
 template <class Record> void storeTopicColumn(const QTableWidget* grid, int topic, Record& record) {

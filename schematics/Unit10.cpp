@@ -1,5 +1,6 @@
 #include "schematics/Unit10.h"
 
+#include "core/trmark.h"
 #include "schematics/pictures.h"
 
 #include <QApplication>
@@ -8,7 +9,9 @@
 namespace {
 
 kolvera::schematics::SchematicLook hoistingLook() {
-    return {"TForm10", "Schemat mechanizmu podnoszenia suwnicy hakowej", "Bevel2",
+    return {"TForm10",
+            QT_TRANSLATE_NOOP("SchematicForm", "Schemat mechanizmu podnoszenia suwnicy hakowej"),
+            "Bevel2",
             QApplication::palette().color(QPalette::Button), // button face
             QSize(697, 535)};
 }
@@ -17,4 +20,5 @@ kolvera::schematics::SchematicLook hoistingLook() {
 
 TForm10::TForm10(QWidget* parent)
     : kolvera::schematics::SchematicForm(hoistingLook(),
-                                         kolvera::schematics::hoistingSchematicJpeg(), parent) {}
+                                         kolvera::schematics::hoistingSchematicJpeg(), parent,
+                                         kolvera::schematics::hoistingSchematicJpegEnglish()) {}

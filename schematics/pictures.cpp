@@ -7,6 +7,10 @@ extern const unsigned char kTravelSchematicJpeg[];
 extern const std::size_t kTravelSchematicJpegSize;
 extern const unsigned char kHoistingSchematicJpeg[];
 extern const std::size_t kHoistingSchematicJpegSize;
+extern const unsigned char kTravelSchematicJpegEn[];
+extern const std::size_t kTravelSchematicJpegEnSize;
+extern const unsigned char kHoistingSchematicJpegEn[];
+extern const std::size_t kHoistingSchematicJpegEnSize;
 
 namespace kolvera::schematics {
 
@@ -16,6 +20,14 @@ std::span<const unsigned char> travelSchematicJpeg() {
 
 std::span<const unsigned char> hoistingSchematicJpeg() {
     return {kHoistingSchematicJpeg, kHoistingSchematicJpegSize};
+}
+
+std::span<const unsigned char> travelSchematicJpegEnglish() {
+    return {kTravelSchematicJpegEn, kTravelSchematicJpegEnSize};
+}
+
+std::span<const unsigned char> hoistingSchematicJpegEnglish() {
+    return {kHoistingSchematicJpegEn, kHoistingSchematicJpegEnSize};
 }
 
 } // namespace kolvera::schematics

@@ -9,5 +9,8 @@ namespace kolvera::schematics {
 std::span<const unsigned char> travelSchematicJpeg();
 // Hoisting mechanism, 2154 x 1681 pixels at 300 dpi.
 std::span<const unsigned char> hoistingSchematicJpeg();
+// The same drawings with English words, for the English interface.
+std::span<const unsigned char> travelSchematicJpegEnglish();
+std::span<const unsigned char> hoistingSchematicJpegEnglish();
 
 } // namespace kolvera::schematics

@@ -3,8 +3,11 @@
 #include "schematics/jpegdecode.h"
 #include "ui/accessibility.h"
 #include "ui/application.h"
+#include "ui/language.h"
+#include "ui/messages.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
@@ -64,11 +67,11 @@ void TopLineBevel::paintEvent(QPaintEvent*) {
 }
 
 SchematicForm::SchematicForm(const SchematicLook& look, std::span<const unsigned char> jpeg,
-                             QWidget* parent)
-    : kolvera::ui::FormBase(parent), m_jpeg(jpeg) {
+                             QWidget* parent, std::span<const unsigned char> englishJpeg)
+    : kolvera::ui::FormBase(parent), m_caption(look.caption), m_jpeg(jpeg),
+      m_jpegEnglish(englishJpeg) {
     setObjectName(QString::fromLatin1(look.className));
     kolvera::ui::setDialogRole(this); // shown modally
-    setWindowTitle(QString::fromUtf8(look.caption));
     // Resizable border with minimise and maximise buttons.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -84,10 +87,10 @@ SchematicForm::SchematicForm(const SchematicLook& look, std::span<const unsigned
 
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* plik = MainMenu1->addMenu(QStringLiteral("&Plik"));
-    plik->setObjectName(QStringLiteral("Plik1"));
-    QAction* zamknij = plik->addAction(QStringLiteral("&Zamknij"));
-    zamknij->setObjectName(QStringLiteral("Zamknij1"));
+    m_plik = MainMenu1->addMenu(QString());
+    m_plik->setObjectName(QStringLiteral("Plik1"));
+    m_zamknij = m_plik->addAction(QString());
+    m_zamknij->setObjectName(QStringLiteral("Zamknij1"));
     layout->setMenuBar(MainMenu1);
 
     m_bevel = new TopLineBevel(this);
@@ -106,7 +109,8 @@ SchematicForm::SchematicForm(const SchematicLook& look, std::span<const unsigned
     panelLayout->addWidget(Image1);
     layout->addWidget(Panel1, 1);
 
-    connect(zamknij, &QAction::triggered, this, &SchematicForm::Zamknij1Click);
+    connect(m_zamknij, &QAction::triggered, this, &SchematicForm::Zamknij1Click);
+    retranslate();
 
     // Initial size from the image area: the panel's border, the bevel and the menu bar
     // around it. The menu bar's height depends on the style and font, so lay out once
@@ -117,14 +121,46 @@ SchematicForm::SchematicForm(const SchematicLook& look, std::span<const unsigned
     resize(size() + (panelSize - Panel1->size()));
 }
 
+void SchematicForm::retranslate() {
+    setWindowTitle(QCoreApplication::translate("SchematicForm", m_caption));
+    m_plik->setTitle(tr("&Plik"));
+    m_zamknij->setText(tr("&Zamknij"));
+    // The words of the drawing follow the language: an open window shows the other
+    // picture at once, a hidden one drops its picture and decodes the right one when
+    // shown again.
+    if (pictureDecoded() && m_decodedFrom != wantedJpeg().data()) {
+        if (isVisible()) {
+            try {
+                decodePicture();
+            } catch (const std::exception& e) {
+                kolvera::ui::reportError(QString::fromUtf8(e.what()));
+            }
+        } else {
+            Image1->setPicture(QImage());
+            m_decodedFrom = nullptr;
+        }
+    }
+}
+
+std::span<const unsigned char> SchematicForm::wantedJpeg() const {
+    const bool english = kolvera::ui::currentLanguage() == kolvera::ui::Language::English;
+    return english && !m_jpegEnglish.empty() ? m_jpegEnglish : m_jpeg;
+}
+
+void SchematicForm::decodePicture() {
+    const std::span<const unsigned char> jpeg = wantedJpeg();
+    Image1->setPicture(decodeJpeg(jpeg));
+    m_decodedFrom = jpeg.data();
+}
+
 void SchematicForm::Zamknij1Click() {
     close();
 }
 
 void SchematicForm::FormShow() {
     kolvera::ui::centerOnScreen(this);
-    if (!pictureDecoded())
-        Image1->setPicture(decodeJpeg(m_jpeg));
+    if (!pictureDecoded() || m_decodedFrom != wantedJpeg().data())
+        decodePicture();
 }
 
 } // namespace kolvera::schematics

@@ -13,6 +13,8 @@
 
 #include <span>
 
+class QAction;
+class QMenu;
 class QMenuBar;
 
 namespace kolvera::schematics {
@@ -48,7 +50,7 @@ protected:
 
 struct SchematicLook {
     const char* className; // also the window's objectName
-    const char* caption;
+    const char* caption;   // marked QT_TRANSLATE_NOOP("SchematicForm", ...)
     const char* bevelName;
     QColor background;
     QSize imageArea; // initial size of the image area, pixels
@@ -57,8 +59,10 @@ struct SchematicLook {
 class SchematicForm : public kolvera::ui::FormBase {
     Q_OBJECT
 public:
+    // `jpeg` is the picture with Polish words; `englishJpeg`, when given, the same drawing
+    // with English words, shown while the interface is English.
     SchematicForm(const SchematicLook& look, std::span<const unsigned char> jpeg,
-                  QWidget* parent = nullptr);
+                  QWidget* parent = nullptr, std::span<const unsigned char> englishJpeg = {});
 
     void Zamknij1Click();
 
@@ -67,9 +71,19 @@ public:
 
 protected:
     void FormShow() override;
+    void retranslate() override;
 
 private:
+    const char* m_caption;
+    // The picture of the interface's language (the Polish one when there is no other).
+    std::span<const unsigned char> wantedJpeg() const;
+    void decodePicture();
+
     std::span<const unsigned char> m_jpeg;
+    std::span<const unsigned char> m_jpegEnglish;
+    const unsigned char* m_decodedFrom = nullptr; // the data of the picture shown
+    QMenu* m_plik = nullptr;
+    QAction* m_zamknij = nullptr;
     QMenuBar* MainMenu1 = nullptr;
     TopLineBevel* m_bevel = nullptr;
     QFrame* Panel1 = nullptr;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Retakes the README's screenshots from the real program under Xvfb:
-#   scripts/screenshots.sh            -> docs/screenshots/<scene>.png
+#   scripts/screenshots.sh            -> docs/screenshots/<scene>.png, the same scenes in
+#   English as <scene>-en.png, and the windows in English at scale 2 in
+#   docs/screenshots/scale2/<scene>-en.png
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$here/scripts/setup.sh" --no-build --packages xvfb xauth poppler-utils
@@ -16,6 +18,14 @@ mkdir -p "$out"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$here/build/tools/shots/kolvera-shots" "$out" \
   main travel-topics travel-form travel-form-menu open-dialog results-travel results-hoist results-hover whatif dynamics whatif-study travel-schematic \
   hoist-schematic
+xvfb-run -a -s "-screen 0 1280x1024x24" "$here/build/tools/shots/kolvera-shots" --language en \
+  "$out" main main-menu travel-topics hoist-topics travel-form hoist-form travel-form-menu \
+  topic-prompt record-choice open-dialog results-travel results-hoist results-hover whatif \
+  dynamics whatif-study travel-schematic hoist-schematic
+# Twice the size: the English texts must fit the fixed geometry at every scale.
+QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 2600x2000x24" "$here/build/tools/shots/kolvera-shots" \
+  --language en "$out/scale2" main main-menu travel-topics travel-form hoist-form \
+  travel-form-menu topic-prompt
 # The second page of a hoisting report (the start-up), as the results window saves it.
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT

@@ -12,11 +12,14 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # OpenGL's, which qt6-base-dev only recommends; the OpenGL headers come with
 # qt6-base-dev), libjpeg for the schematic pictures, and the Liberation fonts (metric
 # twins of Arial, the chart title's font), Qt's own Polish texts (file, print and colour
-# dialogs, standard buttons, context menus).
+# dialogs, standard buttons, context menus), Qt's translation tools (lupdate, lrelease:
+# the English catalogues are compiled into the program and checked for completeness by
+# the build, with Python).
 packages=(
   cmake g++ make
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev
   libjpeg62-turbo-dev fonts-liberation qt6-translations-l10n
+  qt6-tools-dev qt6-l10n-tools python3
 )
 
 build=1

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "ui/accessibility.h"
+#include "ui/language.h"
 #include "ui/messages.h"
 
 #include <QFont>
@@ -34,6 +35,8 @@ bool KolveraApplication::installQtPolish() {
         return false;
     installTranslator(translator.get());
     m_qtPolish = translator.release();
+    // An English interface puts Qt's English in its place (ui/language.h).
+    registerQtPolishTranslator(m_qtPolish);
     return true;
 }
 

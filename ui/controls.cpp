@@ -126,6 +126,13 @@ QComboBox* makeList(QWidget* parent, const char* name, const QRect& geometry, co
     return list;
 }
 
+void setLabelText(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+    if (QWidget* input = label->buddy())
+        nameAfterLabel(label, input);
+}
+
 void setCaption(QAbstractButton* button, const QString& caption) {
     button->setText(caption);
     const int given = button->property(kGivenWidth).toInt();

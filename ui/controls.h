@@ -47,6 +47,10 @@ QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& captio
 // A drop-down list to pick from (not editable), disabled until a run fills its readout.
 QComboBox* makeList(QWidget* parent, const char* name, const QRect& geometry, const QFont& font);
 
+// A new text for a label made by makeLabel: it follows its text again, and the input it
+// names (its buddy) takes the new text as its accessible name.
+void setLabelText(QLabel* label, const QString& text);
+
 // A new caption for a radio button or check box made above: the button keeps its given
 // width unless this platform's font needs a few more pixels for the caption; then it
 // grows to the right instead of cutting the caption off.

@@ -1,5 +1,6 @@
 #include "ui/dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -22,7 +23,8 @@ QString& lastFolder() {
 }
 
 QString askRecordPath(QWidget* parent, const QString& caption, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, caption, QString(), QString::fromUtf8(kRecordFileFilter));
+    QFileDialog dialog(parent, caption, QString(),
+                       QCoreApplication::translate("RecordFiles", kRecordFileFilter));
     dialog.setObjectName(QStringLiteral("RecordFileDialog"));
     dialog.setAcceptMode(mode);
     // The folder is set apart from a file name: a folder given with the dialog's

@@ -3,6 +3,8 @@
 // (setDialogRunner): the runner receives the real dialog, may change it as a user would
 // (pick a colour, type a number, choose a file) and returns the dialog's result code
 // without a modal loop. The file dialogs of the record files are built here too.
+#include "core/trmark.h"
+
 #include <QString>
 
 #include <functional>
@@ -18,8 +20,9 @@ int runDialog(QDialog& dialog);
 // Installs `runner` (an empty function restores the real modal loop); returns the old one.
 DialogRunner setDialogRunner(DialogRunner runner);
 
-// The filter of the record-file dialogs.
-inline constexpr const char* kRecordFileFilter = "Dane Kolvera (*.csv)";
+// The filter of the record-file dialogs (shown translated, context "RecordFiles").
+inline constexpr const char* kRecordFileFilter =
+    QT_TRANSLATE_NOOP("RecordFiles", "Dane Kolvera (*.csv)");
 
 // A record file to read or to write, chosen in a file dialog (a QFileDialog run through
 // runDialog) with `caption`; an empty string when the user cancels. The dialogs start in

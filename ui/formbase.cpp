@@ -114,6 +114,12 @@ bool FormBase::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void FormBase::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
 void centerOnScreen(QWidget* window) {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)

@@ -35,6 +35,12 @@ public:
 
 protected:
     virtual void FormShow() {}
+    // Sets every text the window shows in the interface's current language (tr()), from
+    // the window's state, never from what is displayed; typed texts, selections and
+    // results stay. Runs on QEvent::LanguageChange, which Qt sends to every window, shown
+    // or hidden, when the language changes (ui/language.h).
+    virtual void retranslate() {}
+    void changeEvent(QEvent* event) override;
     virtual void FormActivate() {}
 
     void showEvent(QShowEvent* event) override;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <string>
 #include <string_view>
 
 namespace kolvera::ui {
@@ -21,6 +22,10 @@ inline QString utf8(const char* text) {
 // files and the runner never translate.
 inline QString trCore(const char* text) {
     return QCoreApplication::translate("Kolvera", text);
+}
+// The same for a core text handed out as a view (a marked literal, so NUL-terminated).
+inline QString trCore(std::string_view text) {
+    return QCoreApplication::translate("Kolvera", std::string(text).c_str());
 }
 
 } // namespace kolvera::ui

@@ -14,6 +14,7 @@
 #include "input/topics.h"
 #include "results/Unit6.h"
 #include "results/dynamicswindow.h"
+#include "ui/language.h"
 #include "ui/text.h"
 #include "whatif/whatif.h"
 
@@ -38,7 +39,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QValueAxis>
 
 #include <memory>
@@ -117,16 +117,11 @@ QStringList pdfText(const QString& path) {
 class TestResultsLanguage : public QObject, kolvera::test_support::ResultsWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTranslator> english;
-
+    // As the language menu switches: every window, shown or hidden, hears of it before
+    // this returns.
     void setEnglish(bool on) {
-        if (on)
-            QCoreApplication::installTranslator(english.get());
-        else
-            QCoreApplication::removeTranslator(english.get());
-        // Qt posts the change to every window, shown or hidden.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        QCoreApplication::processEvents();
+        if (!ui::setLanguage(on ? ui::Language::English : ui::Language::Polish))
+            qFatal("the English catalogues did not load");
     }
     // The source's English in the catalogue (the source itself while Polish is on).
     static QString catalogue(const char* context, const char* source) {
@@ -140,11 +135,7 @@ class TestResultsLanguage : public QObject, kolvera::test_support::ResultsWindow
     }
 
 private slots:
-    void initTestCase() {
-        recordMessageBoxes();
-        english = std::make_unique<QTranslator>();
-        QVERIFY2(english->load(QStringLiteral(KOLVERA_RESULTS_QM)), KOLVERA_RESULTS_QM);
-    }
+    void initTestCase() { recordMessageBoxes(); }
 
     void init() {
         boxes.clear();

@@ -5,7 +5,9 @@
 //
 //   kolvera-draw-schematics <output folder>
 //
-// writes travel.jpg (566 x 313) and hoisting.jpg (2154 x 1681, 300 dpi) there.
+// writes travel.jpg (566 x 313) and hoisting.jpg (2154 x 1681, 300 dpi) there, and the
+// same drawings with English words as travel_en.jpg and hoisting_en.jpg (the English
+// interface shows those).
 // Coordinates are pixels of the finished picture, y downwards.
 #include <QFont>
 #include <QFontMetricsF>
@@ -17,10 +19,43 @@
 
 #include <cstdio>
 #include <jpeglib.h>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The language of the words drawn into the pictures.
+bool g_english = false;
+
+// A word of the drawings in the language being drawn.
+QString word(const char* polish) {
+    static const std::map<std::string, const char*> english{
+        {"Hamulec", "Brake"},
+        {"Silnik", "Motor"},
+        {"Sprzęgło", "Coupling"},
+        {"Przekładnia", "Gearbox"},
+        {"Wał napędowy", "Drive shaft"},
+        {"Łożyska", "Bearings"},
+        {"Koło jezdne", "Wheel"},
+        {"Rys. Schemat mechanizmu jazdy suwnicy hakowej", "Fig. Travel mechanism of a hook crane"},
+        {"Sprzęgło z hamulcem", "Coupling with brake"},
+        {"Wał pośredni", "Intermediate shaft"},
+        {"Przekładnia dwustopniowa", "Two-stage gearbox"},
+        {"Bęben linowy", "Rope drum"},
+        {"Łożysko", "Bearing"},
+        {"Lina", "Rope"},
+        {"Krążek wyrównawczy", "Equalising sheave"},
+        {"Zblocze hakowe", "Hook block"},
+        {"Hak", "Hook"},
+        {"Rys. Schemat mechanizmu podnoszenia suwnicy hakowej",
+         "Fig. Hoisting mechanism of a hook crane"},
+    };
+    if (g_english)
+        if (const auto it = english.find(polish); it != english.end())
+            return QString::fromUtf8(it->second);
+    return QString::fromUtf8(polish);
+}
 
 // Line widths and text sizes of one picture; the large picture is drawn for print
 // resolution, the small one for the screen.
@@ -231,21 +266,21 @@ QImage drawTravel() {
     }
 
     // Labels.
-    s.label(QStringLiteral("Hamulec"), brakeX, 47);
-    s.label(QStringLiteral("Silnik"), motor.center().x(), upper - 27);
-    s.label(QStringLiteral("Sprzęgło"), couplingX, upper - 17);
-    s.label(QStringLiteral("Przekładnia"), gearX, 44);
-    s.label(QStringLiteral("Wał napędowy"), gearX - 110, lower - 8);
-    s.label(QStringLiteral("Wał napędowy"), gearX + 110, lower - 8);
-    s.label(QStringLiteral("Sprzęgło"), gearX - 186, lower - 17);
-    s.label(QStringLiteral("Sprzęgło"), gearX + 186, lower - 17);
-    s.label(QStringLiteral("Łożyska"), gearX - 222, lower + 45);
-    s.label(QStringLiteral("Łożyska"), gearX + 222, lower + 45);
-    s.label(QStringLiteral("Koło jezdne"), gearX - 250, lower - 28);
-    s.label(QStringLiteral("Koło jezdne"), gearX + 250, lower - 28, Qt::AlignRight);
+    s.label(word("Hamulec"), brakeX, 47);
+    s.label(word("Silnik"), motor.center().x(), upper - 27);
+    s.label(word("Sprzęgło"), couplingX, upper - 17);
+    s.label(word("Przekładnia"), gearX, 44);
+    s.label(word("Wał napędowy"), gearX - 110, lower - 8);
+    s.label(word("Wał napędowy"), gearX + 110, lower - 8);
+    s.label(word("Sprzęgło"), gearX - 186, lower - 17);
+    s.label(word("Sprzęgło"), gearX + 186, lower - 17);
+    s.label(word("Łożyska"), gearX - 222, lower + 45);
+    s.label(word("Łożyska"), gearX + 222, lower + 45);
+    s.label(word("Koło jezdne"), gearX - 250, lower - 28);
+    s.label(word("Koło jezdne"), gearX + 250, lower - 28, Qt::AlignRight);
 
     s.painter().resetTransform();
-    s.caption(QStringLiteral("Rys. Schemat mechanizmu jazdy suwnicy hakowej"), 283, 294);
+    s.caption(word("Rys. Schemat mechanizmu jazdy suwnicy hakowej"), 283, 294);
     return image;
 }
 
@@ -374,24 +409,24 @@ QImage drawHoisting() {
     }
 
     // Labels.
-    s.label(QStringLiteral("Silnik"), motor.center().x(), motor.top() - 24);
-    s.label(QStringLiteral("Sprzęgło z hamulcem"), brakeX, 132);
-    s.label(QStringLiteral("Wał pośredni"), (brakeX + coupling2) / 2, top - 22);
-    s.label(QStringLiteral("Sprzęgło"), coupling2, top - 78);
-    s.label(QStringLiteral("Przekładnia dwustopniowa"), (wallL + wallR) / 2, 172);
-    s.label(QStringLiteral("Bęben linowy"), drumMid, drumTop - 24);
-    s.label(QStringLiteral("Sprzęgło"), coupling3, middle - 78);
-    s.label(QStringLiteral("Łożysko"), 460, middle + 34 + 120 + 75);
-    s.label(QStringLiteral("Łożysko"), 1235, middle + 34 + 120 + 75);
-    s.label(QStringLiteral("Lina"), left.x() - rHook - 24, 1040, Qt::AlignRight);
-    s.label(QStringLiteral("Krążek wyrównawczy"), 1190, 1040, Qt::AlignLeft);
+    s.label(word("Silnik"), motor.center().x(), motor.top() - 24);
+    s.label(word("Sprzęgło z hamulcem"), brakeX, 132);
+    s.label(word("Wał pośredni"), (brakeX + coupling2) / 2, top - 22);
+    s.label(word("Sprzęgło"), coupling2, top - 78);
+    s.label(word("Przekładnia dwustopniowa"), (wallL + wallR) / 2, 172);
+    s.label(word("Bęben linowy"), drumMid, drumTop - 24);
+    s.label(word("Sprzęgło"), coupling3, middle - 78);
+    s.label(word("Łożysko"), 460, middle + 34 + 120 + 75);
+    s.label(word("Łożysko"), 1235, middle + 34 + 120 + 75);
+    s.label(word("Lina"), left.x() - rHook - 24, 1040, Qt::AlignRight);
+    s.label(word("Krążek wyrównawczy"), 1190, 1040, Qt::AlignLeft);
     s.leader(QPointF(1180, 1026), QPointF(eq.x() + rEq * 0.72, eqY + rEq * 0.72));
-    s.label(QStringLiteral("Zblocze hakowe"), 1190, hookY + 14, Qt::AlignLeft);
+    s.label(word("Zblocze hakowe"), 1190, hookY + 14, Qt::AlignLeft);
     s.leader(QPointF(1180, hookY), QPointF(right.x() + 24, hookY));
-    s.label(QStringLiteral("Hak"), 1190, 1364, Qt::AlignLeft);
+    s.label(word("Hak"), 1190, 1364, Qt::AlignLeft);
     s.leader(QPointF(1180, 1350), QPointF(drumMid + 48, 1350));
 
-    s.caption(QStringLiteral("Rys. Schemat mechanizmu podnoszenia suwnicy hakowej"), 1077, 1625);
+    s.caption(word("Rys. Schemat mechanizmu podnoszenia suwnicy hakowej"), 1077, 1625);
     return image;
 }
 
@@ -451,7 +486,12 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const std::string dir = argv[1];
-    bool ok = writeJpeg(drawTravel(), dir + "/travel.jpg", 0);
-    ok = writeJpeg(drawHoisting(), dir + "/hoisting.jpg", 300) && ok;
+    bool ok = true;
+    for (const bool english : {false, true}) {
+        g_english = english;
+        const std::string suffix = english ? "_en" : "";
+        ok = writeJpeg(drawTravel(), dir + "/travel" + suffix + ".jpg", 0) && ok;
+        ok = writeJpeg(drawHoisting(), dir + "/hoisting" + suffix + ".jpg", 300) && ok;
+    }
     return ok ? 0 : 1;
 }

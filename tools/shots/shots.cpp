@@ -1,14 +1,18 @@
 // kolvera-shots: takes screenshots of the real windows for the README and for review.
-// Run under Xvfb: xvfb-run -a -s "-screen 0 1280x1024x24" kolvera-shots OUTDIR [scene...]
+// Run under Xvfb: xvfb-run -a -s "-screen 0 1280x1024x24" kolvera-shots [--language en|pl]
+//                 OUTDIR [scene...]
 // Each scene puts the program's windows in a state and saves OUTDIR/<scene>.png, a grab
-// of the whole screen (window frames included when a window manager runs).
+// of the whole screen (window frames included when a window manager runs). With
+// --language en the program speaks English and the files are OUTDIR/<scene>-en.png.
 #include "app/startup.h"
+#include "input/labels.h"
 #include "input/params.h"
 #include "input/recordmenu.h"
 #include "results/arrays.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/formbase.h"
+#include "ui/language.h"
 #include "ui/messages.h"
 #include "ui/registry.h"
 
@@ -46,6 +50,11 @@ void settle(int ms = 300) {
     QTest::qWait(ms);
 }
 
+// The file name's ending of the interface's language: none for Polish.
+QString languageSuffix() {
+    return currentLanguage() == Language::English ? QStringLiteral("-en") : QString();
+}
+
 bool save(const QString& dir, const QString& scene, QWidget* window) {
     settle();
     QScreen* screen = window->screen();
@@ -54,7 +63,7 @@ bool save(const QString& dir, const QString& scene, QWidget* window) {
     QPixmap shot = QGuiApplication::platformName() == QLatin1String("offscreen")
                        ? window->grab()
                        : screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-    const QString path = QDir(dir).filePath(scene + QStringLiteral(".png"));
+    const QString path = QDir(dir).filePath(scene + languageSuffix() + QStringLiteral(".png"));
     if (!shot.save(path)) {
         std::fprintf(stderr, "kolvera-shots: cannot write %s\n", qPrintable(path));
         return false;
@@ -162,11 +171,17 @@ QWidget* shootMenuDialog(FormBase* form, const char* action, const QString& outD
 
 int main(int argc, char** argv) {
     KolveraApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: kolvera-shots OUTDIR [scene...]\n");
+    QStringList args = QApplication::arguments();
+    const LanguageOption language = takeLanguageOption(args);
+    if (!language.valid || args.size() < 2) {
+        std::fprintf(stderr, "usage: kolvera-shots [--language en|pl] OUTDIR [scene...]\n");
         return 2;
     }
-    const QString outDir = QString::fromLocal8Bit(argv[1]);
+    if (language.given && !setLanguage(*language.given)) {
+        std::fprintf(stderr, "kolvera-shots: the English catalogue cannot be loaded\n");
+        return 1;
+    }
+    const QString outDir = args.at(1);
     QDir().mkpath(outDir);
     // Errors are printed, never shown: the tool must not block on a box.
     setMessageInterceptor([](const MessageRecord& r) {
@@ -218,12 +233,10 @@ int main(int argc, char** argv) {
              QFile f(file);
              if (f.open(QIODevice::WriteOnly)) {
                  QByteArray head = "Nazwa", one = "Wariant A", two = "Wariant B";
+                 // Record files keep the Polish field labels in every language.
                  for (int k = 1; k <= 25; ++k) {
-                     const QString label =
-                         w.form3->findChild<QWidget*>(QStringLiteral("Label%1").arg(k))
-                             ->property("text")
-                             .toString();
-                     head += ";" + label.toUtf8();
+                     const std::string_view label = entryFormLabel(Mechanism::Hoisting, k - 1);
+                     head += ";" + QByteArray(label.data(), static_cast<qsizetype>(label.size()));
                      one += ";1";
                      two += ";2";
                  }
@@ -358,9 +371,7 @@ int main(int argc, char** argv) {
          }},
     };
 
-    QStringList wanted;
-    for (int i = 2; i < argc; ++i)
-        wanted << QString::fromLocal8Bit(argv[i]);
+    QStringList wanted = args.mid(2);
     if (wanted.isEmpty())
         for (const auto& [name, fn] : scenes)
             wanted << QString::fromStdString(name);
