@@ -810,11 +810,11 @@
     </message>
     <message>
         <source>Prędkość kątowa om1 masy m1</source>
-        <translation>Angular speed om1 of m1</translation>
+        <translation>Angular speed om1 of mass m1</translation>
     </message>
     <message>
         <source>Prędkość kątowa om2 masy m2</source>
-        <translation>Angular speed om2 of m2</translation>
+        <translation>Angular speed om2 of mass m2</translation>
     </message>
     <message>
         <source>Wykres bez serii.</source>
