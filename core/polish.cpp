@@ -19,18 +19,20 @@ bool quotedBefore(const std::string& message, std::string_view suffix, std::stri
 
 } // namespace
 
-std::string inPolish(const std::string& message) {
+std::string inPolish(const std::string& message, TextLookup lookup) {
     if (message == kDivisionByZeroMessage)
-        return "dzielenie przez zero";
+        return lookup(QT_TRANSLATE_NOOP("Kolvera", "dzielenie przez zero"));
     if (message == kInvalidOperationMessage)
-        return "niedozwolona operacja zmiennoprzecinkowa";
+        return lookup(QT_TRANSLATE_NOOP("Kolvera", "niedozwolona operacja zmiennoprzecinkowa"));
     if (message == kOverflowMessage)
-        return "przekroczenie zakresu liczb zmiennoprzecinkowych";
+        return lookup(
+            QT_TRANSLATE_NOOP("Kolvera", "przekroczenie zakresu liczb zmiennoprzecinkowych"));
     std::string text;
     if (quotedBefore(message, "' is not a valid floating point value", text))
-        return "„" + text + "” nie jest liczbą";
+        return fillArgs(lookup(QT_TRANSLATE_NOOP("Kolvera", "„%1” nie jest liczbą")), {text});
     if (quotedBefore(message, "' is not a valid integer value", text))
-        return "„" + text + "” nie jest liczbą całkowitą";
+        return fillArgs(lookup(QT_TRANSLATE_NOOP("Kolvera", "„%1” nie jest liczbą całkowitą")),
+                        {text});
     return message;
 }
 

@@ -6,6 +6,7 @@
 #include "ui/text.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGraphicsLayout>
 #include <QGraphicsObject>
@@ -264,12 +265,18 @@ private:
     QColor m_peakColor;
 };
 
+// The chart's texts are in the interface's language; kolvera-sim installs no translator
+// and draws them in Polish.
 QString steadyMarkTitle() {
-    return QString::fromUtf8("wartość ustalona");
+    return QCoreApplication::translate("ResultsChart", "wartość ustalona");
+}
+
+QString timeAxisTitle() {
+    return QCoreApplication::translate("ResultsChart", "Czas [s]");
 }
 
 QString designTimeChartTitle() {
-    return QStringLiteral("Wykres momentow i predkosci przy ...");
+    return QCoreApplication::translate("ResultsChart", "Wykres momentow i predkosci przy ...");
 }
 
 QString designTimeSeriesTitle(int n) {
@@ -373,7 +380,7 @@ ResultsChart::ResultsChart() {
     m_axisY = new QValueAxis;
     m_axisX->setObjectName(QStringLiteral("BottomAxis"));
     m_axisY->setObjectName(QStringLiteral("LeftAxis"));
-    m_axisX->setTitleText(QStringLiteral("Czas [s]"));
+    m_axisX->setTitleText(timeAxisTitle());
     m_axisX->setTitleFont(arialFont(11));
     m_axisX->setTitleBrush(QBrush(Qt::black));
     for (QValueAxis* axis : {m_axisX, m_axisY}) {
@@ -455,15 +462,27 @@ QString ResultsChart::seriesTitle(int n) const {
 }
 
 void ResultsChart::setScenarioTitles(Scenario s) {
+    m_titlesOf = s;
     for (int n = 1; n <= kSeriesCount; ++n)
         setSeriesTitle(n, scenarioSeriesTitle(s, n));
     setTitleText(scenarioChartTitle(s));
 }
 
 void ResultsChart::setDesignTimeTitles() {
+    m_titlesOf.reset();
     for (int n = 1; n <= kSeriesCount; ++n)
         setSeriesTitle(n, designTimeSeriesTitle(n));
     setTitleText(designTimeChartTitle());
+}
+
+void ResultsChart::retranslate() {
+    if (m_titlesOf)
+        setScenarioTitles(*m_titlesOf);
+    else
+        setDesignTimeTitles();
+    m_axisX->setTitleText(timeAxisTitle());
+    if (m_steadySeries)
+        m_steadySeries->setName(steadyMarkTitle());
 }
 
 void ResultsChart::fillSeries(int n, const QList<QPointF>& points,

@@ -83,6 +83,8 @@ struct ChartMarks {
 };
 // The legend text of the steady-value line.
 QString steadyMarkTitle();
+// The time axis's title.
+QString timeAxisTitle();
 
 class CurveItem; // draws the curves; defined in chart.cpp
 class HoverItem; // the values under the mouse; drawing/hover.h
@@ -112,6 +114,10 @@ public:
     QString seriesTitle(int n) const;
     void setScenarioTitles(Scenario s);
     void setDesignTimeTitles();
+    // The texts of the chart made again in the interface's language: the titles the last
+    // setScenarioTitles or setDesignTimeTitles gave, the time axis and the steady line.
+    // Points, ranges and colours stay.
+    void retranslate();
 
     // Points. fillSeries replaces all points of series n and sets both axis ranges from
     // the points then in the chart; clearSeries empties it (it stays in the legend).
@@ -235,6 +241,7 @@ private:
     // owned by the chart then and by this object otherwise.
     QPointer<QLineSeries> m_steadySeries;
     bool m_steadyInChart = false;
+    std::optional<Scenario> m_titlesOf; // the scenario of the titles (none: design time)
     int m_groupDepth = 0;
     bool m_rangesHeld = false;
     std::unique_ptr<QGraphicsScene> m_ownScene;

@@ -5,6 +5,7 @@
 #include "ui/text.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QPageSize>
@@ -19,9 +20,15 @@ namespace kolvera::ui {
 
 namespace {
 
+// A message of the chart files in the interface's language (marked where it stands).
+std::string message(const char* source) {
+    return toUtf8String(QCoreApplication::translate("ChartExport", source));
+}
+
 void checkSize(QSize size) {
     if (size.width() <= 0 || size.height() <= 0)
-        throw KolveraError("Rozmiar wykresu musi być dodatni");
+        throw KolveraError(
+            message(QT_TRANSLATE_NOOP("ChartExport", "Rozmiar wykresu musi być dodatni")));
 }
 
 } // namespace
@@ -60,7 +67,8 @@ QByteArray chartSvg(ResultsChart& chart, QSize size, int dpi) {
     generator.setTitle(chart.titleText());
     QPainter painter;
     if (!painter.begin(&generator))
-        throw KolveraError("Nie można narysować wykresu jako SVG");
+        throw KolveraError(
+            message(QT_TRANSLATE_NOOP("ChartExport", "Nie można narysować wykresu jako SVG")));
     chart.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
     return svg;
@@ -92,12 +100,14 @@ void writeChart(ResultsChart& chart, ChartFileFormat format, QIODevice& device, 
     switch (format) {
     case ChartFileFormat::Png:
         if (!chartImage(chart, size).save(&device, "PNG"))
-            throw KolveraError("Nie można zapisać wykresu jako PNG");
+            throw KolveraError(
+                message(QT_TRANSLATE_NOOP("ChartExport", "Nie można zapisać wykresu jako PNG")));
         return;
     case ChartFileFormat::Svg: {
         const QByteArray svg = chartSvg(chart, size, dpi);
         if (device.write(svg) != svg.size())
-            throw KolveraError("Nie można zapisać wykresu jako SVG");
+            throw KolveraError(
+                message(QT_TRANSLATE_NOOP("ChartExport", "Nie można zapisać wykresu jako SVG")));
         return;
     }
     case ChartFileFormat::Pdf: {
@@ -110,10 +120,12 @@ void writeChart(ResultsChart& chart, ChartFileFormat format, QIODevice& device, 
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter;
         if (!painter.begin(&writer))
-            throw KolveraError("Nie można zapisać wykresu jako PDF");
+            throw KolveraError(
+                message(QT_TRANSLATE_NOOP("ChartExport", "Nie można zapisać wykresu jako PDF")));
         paintChartPage(chart, painter, writer, size);
         if (!painter.end())
-            throw KolveraError("Nie można zapisać wykresu jako PDF");
+            throw KolveraError(
+                message(QT_TRANSLATE_NOOP("ChartExport", "Nie można zapisać wykresu jako PDF")));
         return;
     }
     }
@@ -129,8 +141,11 @@ void exportChart(ResultsChart& chart, const QString& path, QSize size, int dpi) 
     checkSize(size);
     const std::optional<ChartFileFormat> format = chartFileFormat(path);
     if (!format)
-        throw KolveraError("Nieznany typ pliku wykresu „" + toUtf8String(path) +
-                           "” (dozwolone: .png, .svg, .pdf)");
+        throw KolveraError(toUtf8String(
+            QCoreApplication::translate("ChartExport",
+                                        "Nieznany typ pliku wykresu „%1” (dozwolone: .png, "
+                                        ".svg, .pdf)")
+                .arg(path)));
     exportChart(chart, path, *format, size, dpi);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The dynamics of a completed run as the program shows them: the rows of the table
-// "Wskaźniki dynamiczne" (Polish name, value as the readouts write numbers, unit), the
-// verdict sentence and the chart's marks (peak of Series1 and its steady value). The
+// "Wskaźniki dynamiczne" (name in the interface's language, value as the readouts write numbers,
+// unit), the verdict sentence and the chart's marks (peak of Series1 and its steady value). The
 // dynamics window, the report and the parameter window take their texts from here; the
 // quantities themselves come from the core (model/dynamics.h).
 #include "drawing/chart.h"
@@ -27,6 +27,10 @@ struct DynamicsView {
     QString dynamicFactor;
     QString period;
     QString verdictName;
+    // What the texts are made of, so that they can be made again in another language.
+    RunDynamics dynamics;
+    Scenario scenario = Scenario::TravelStartUp;
+    bool hasVerdictSentence = false;
 };
 
 // The dynamics of `result` (a completed run of `record`); the step check runs on
@@ -35,5 +39,8 @@ struct DynamicsView {
 // then say "brak" there).
 DynamicsView dynamicsView(const MechanismRecord& record, const ScenarioResult& result,
                           ResultArrays* checkArrays);
+// The view's texts (rows, verdict, period, factor, verdict name) made again from its
+// dynamics in the interface's language; the numbers and marks stay.
+void retextDynamicsView(DynamicsView& v);
 
 } // namespace kolvera::ui

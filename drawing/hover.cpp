@@ -196,7 +196,7 @@ bool HoverItem::nearestPoint(double plotX, int& index, double& lineX) {
 QStringList HoverItem::readoutLines(int index) {
     QStringList lines;
     m_lineSeries.clear();
-    lines << QStringLiteral("Czas [s]: ") + number(m_pointTime, kTimeDigits);
+    lines << timeAxisTitle() + QStringLiteral(": ") + number(m_pointTime, kTimeDigits);
     for (int n = 1; n <= ResultsChart::kSeriesCount; ++n) {
         if (m_owner.pointCount(n) <= index || !m_owner.series(n)->isVisible())
             continue;

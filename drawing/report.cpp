@@ -4,6 +4,7 @@
 #include "core/polish.h"
 #include "drawing/chartexport.h"
 #include "drawing/chartrun.h"
+#include "drawing/coretext.h"
 #include "drawing/dynamicsview.h"
 #include "input/labels.h"
 #include "model/scenario.h"
@@ -12,6 +13,7 @@
 #include "results/runtable.h"
 #include "ui/text.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QIODevice>
@@ -28,6 +30,12 @@
 namespace kolvera::ui {
 
 namespace {
+
+// The report's texts in the interface's language (kolvera-sim's report stays Polish: it
+// installs no translator).
+struct Report {
+    Q_DECLARE_TR_FUNCTIONS(Report)
+};
 
 // Page geometry in millimetres (A4 portrait).
 constexpr double kPageWidth = 210;
@@ -49,13 +57,18 @@ QFont reportFont(double points, bool bold = false) {
 }
 
 QString mechanismCaption(Mechanism m) {
-    return m == Mechanism::Travel ? utf8("Obliczenia mechanizmu jazdy")
-                                  : utf8("Obliczenia mechanizmu podnoszenia");
+    return m == Mechanism::Travel ? Report::tr("Obliczenia mechanizmu jazdy")
+                                  : Report::tr("Obliczenia mechanizmu podnoszenia");
 }
 
 // The scenario as its radio button in the results window names it.
 QString scenarioCaption(Scenario s) {
     return trCore(scenarioRow(s).caption);
+}
+
+// The same without "Wykres", for a table cell.
+QString shortScenarioCaption(Scenario s) {
+    return trCore(scenarioRow(s).shortCaption);
 }
 
 // One row of a two-column table: a name and the text of its value.
@@ -83,11 +96,11 @@ class ReportPainter {
 public:
     ReportPainter(QPdfWriter& writer, int pages) : m_writer(writer), m_pages(pages) {
         if (!m_painter.begin(&writer))
-            throw KolveraError("Nie można zapisać raportu jako PDF");
+            throw KolveraError(Report::tr("Nie można zapisać raportu jako PDF").toStdString());
     }
     void finish() {
         if (!m_painter.end())
-            throw KolveraError("Nie można zapisać raportu jako PDF");
+            throw KolveraError(Report::tr("Nie można zapisać raportu jako PDF").toStdString());
     }
 
     // A new page with its number at the foot; the writing position at the top margin.
@@ -96,8 +109,9 @@ public:
             m_writer.newPage();
         ++m_page;
         m_y = kMargin;
-        text(kMargin, kPageHeight - 12, kTextWidth, utf8("Strona %1 z %2").arg(m_page).arg(m_pages),
-             reportFont(8), Qt::AlignHCenter, Qt::darkGray);
+        text(kMargin, kPageHeight - 12, kTextWidth,
+             Report::tr("Strona %1 z %2").arg(m_page).arg(m_pages), reportFont(8), Qt::AlignHCenter,
+             Qt::darkGray);
     }
 
     // A line of text at the writing position, which moves below it.
@@ -228,16 +242,17 @@ void inputPage(ReportPainter& out, const ReportRecord& rec, const ReportOptions&
     out.newPage();
     out.line(utf8("Kolvera 1.0"), reportFont(20, true), 2);
     out.line(mechanismCaption(m), reportFont(14, true), 1.5);
-    out.line(utf8("Raport sporządzony %1, godz. %2")
+    out.line(Report::tr("Raport sporządzony %1, godz. %2")
                  .arg(options.made.toString(QStringLiteral("dd.MM.yyyy")),
                       options.made.toString(QStringLiteral("HH:mm"))),
              reportFont(10), 8);
-    out.line(utf8("Dane wejściowe"), reportFont(12, true), 1.5);
-    out.line(utf8("Źródło danych: %1").arg(rec.source), reportFont(10), 1);
-    out.line(utf8("Liczba kroków symulacji: %1").arg(options.steps), reportFont(10), 4);
-    std::vector<QStringList> rows{{utf8("Lp."), utf8("Wielkość"), utf8("Wartość")}};
+    out.line(Report::tr("Dane wejściowe"), reportFont(12, true), 1.5);
+    out.line(Report::tr("Źródło danych: %1").arg(rec.source), reportFont(10), 1);
+    out.line(Report::tr("Liczba kroków symulacji: %1").arg(options.steps), reportFont(10), 4);
+    std::vector<QStringList> rows{
+        {Report::tr("Lp."), Report::tr("Wielkość"), Report::tr("Wartość")}};
     for (int i = 0; i < fieldCount(m); ++i)
-        rows.push_back({QString::number(i + 1), toQString(trimBlanks(entryFormLabel(m, i))),
+        rows.push_back({QString::number(i + 1), trCore(entryFormLabel(m, i).data()).trimmed(),
                         QString::fromStdString(shortestNumberText(rec.record.field(i), ','))});
     out.table(kMargin, out.y(), {12, 118, 40}, rows, true);
 }
@@ -252,16 +267,17 @@ void scenarioPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
                   const ReportOptions& options, ReportArrays& reportArrays, ResultsChart& chart) {
     ResultArrays& arrays = *reportArrays.run;
     out.newPage();
-    out.line(utf8("Kolvera 1.0 — %1 — %2").arg(mechanismCaption(rec.record.mechanism), rec.source),
-             reportFont(8), 3, Qt::darkGray);
+    out.line(
+        Report::tr("Kolvera 1.0 — %1 — %2").arg(mechanismCaption(rec.record.mechanism), rec.source),
+        reportFont(8), 3, Qt::darkGray);
     out.line(scenarioCaption(s), reportFont(14, true), 4);
 
     ScenarioResult result;
     try {
         result = runScenario(rec.record, s, options.steps, arrays);
     } catch (const FloatingPointError& e) {
-        out.notice(utf8("Obliczenia tego wykresu przerwał błąd: %1")
-                       .arg(QString::fromStdString(inPolish(e.what()))),
+        out.notice(Report::tr("Obliczenia tego wykresu przerwał błąd: %1")
+                       .arg(QString::fromStdString(inPolish(e.what(), coreLookup))),
                    QColor(0xC0, 0, 0));
         return;
     }
@@ -284,9 +300,10 @@ void scenarioPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
     chart.clearMarks();
 
     const double top = out.y();
-    out.text(kMargin, top, 82, utf8("Współczynniki równań ruchu"), reportFont(11, true),
+    out.text(kMargin, top, 82, Report::tr("Współczynniki równań ruchu"), reportFont(11, true),
              Qt::AlignLeft);
-    out.text(kMargin + 88, top, 82, utf8("Ekstrema wykresów"), reportFont(11, true), Qt::AlignLeft);
+    out.text(kMargin + 88, top, 82, Report::tr("Ekstrema wykresów"), reportFont(11, true),
+             Qt::AlignLeft);
     const auto tableRows = [](const std::vector<Row>& rows) {
         std::vector<QStringList> list;
         for (const Row& r : rows)
@@ -299,8 +316,9 @@ void scenarioPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
         out.table(kMargin + 88, top + 7, {40, 42}, tableRows(extremeRows(result)), false);
     out.setY(top + 7 + std::max(h1, h2) + 6);
     if (!dynamics.rows.empty()) {
-        out.line(utf8("Wskaźniki dynamiczne"), reportFont(11, true), 2);
-        std::vector<QStringList> rows{{utf8("Wielkość"), utf8("Jednostka"), utf8("Wartość")}};
+        out.line(Report::tr("Wskaźniki dynamiczne"), reportFont(11, true), 2);
+        std::vector<QStringList> rows{
+            {Report::tr("Wielkość"), Report::tr("Jednostka"), Report::tr("Wartość")}};
         for (const DynamicsRow& r : dynamics.rows)
             rows.push_back({toQString(r.name), toQString(r.unit), toQString(r.value)});
         // Denser than the tables above, so that the page holds all of it.
@@ -309,8 +327,8 @@ void scenarioPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
     if (!dynamics.verdict.isEmpty())
         out.line(dynamics.verdict, reportFont(10), 4);
     if (!result.scalingOk)
-        out.notice(utf8("Skalowania nie wykonano: %1. Pierwsza seria jest narysowana bez "
-                        "skalowania.")
+        out.notice(Report::tr("Skalowania nie wykonano: %1. Pierwsza seria jest narysowana bez "
+                              "skalowania.")
                        .arg(QString::fromStdString(result.scalingError)),
                    QColor(0xC0, 0, 0));
 }
@@ -319,10 +337,10 @@ void scenarioPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
 
 QString recordSource(const RecordOrigin& origin) {
     if (origin.topic > 0)
-        return utf8("temat zadania nr %1").arg(origin.topic);
+        return Report::tr("temat zadania nr %1").arg(origin.topic);
     if (!origin.file.empty())
-        return utf8("plik „%1”").arg(toQString(origin.file));
-    return utf8("dane z klawiatury");
+        return Report::tr("plik „%1”").arg(toQString(origin.file));
+    return Report::tr("dane z klawiatury");
 }
 
 namespace {
@@ -340,26 +358,25 @@ void summaryPage(ReportPainter& out, const std::vector<ReportRecord>& records, M
                  const ReportOptions& options, ReportArrays& arrays) {
     out.newPage();
     out.line(utf8("Kolvera 1.0"), reportFont(16, true), 1.5);
-    out.line(utf8("%1 — klucz odpowiedzi: wskaźniki dynamiczne").arg(mechanismCaption(m)),
+    out.line(Report::tr("%1 — klucz odpowiedzi: wskaźniki dynamiczne").arg(mechanismCaption(m)),
              reportFont(12, true), 1.5);
-    out.line(utf8("Liczba kroków symulacji: %1. Sporządzono %2, godz. %3.")
+    out.line(Report::tr("Liczba kroków symulacji: %1. Sporządzono %2, godz. %3.")
                  .arg(options.steps)
                  .arg(options.made.toString(QStringLiteral("dd.MM.yyyy")),
                       options.made.toString(QStringLiteral("HH:mm"))),
              reportFont(9), 3);
     const bool travel = m == Mechanism::Travel;
-    std::vector<QStringList> rows{{utf8("Dane"), utf8("Wykres"), utf8("dt [s]"),
+    std::vector<QStringList> rows{{Report::tr("Dane"), Report::tr("Wykres"), utf8("dt [s]"),
                                    travel ? utf8("M max [Nm]") : utf8("S max [N]"),
-                                   utf8("wsp. dynamiczny"), utf8("okres [s]"),
-                                   utf8("ocena kroku")}};
+                                   Report::tr("wsp. dynamiczny"), Report::tr("okres [s]"),
+                                   Report::tr("ocena kroku")}};
     const int dtDigits =
         travel ? kTravelCoefficientItems[6].digits : kHoistCoefficientItems[6].digits;
     for (const ReportRecord& rec : records) {
         if (rec.record.mechanism != m)
             continue;
         for (const Scenario s : scenariosOf(m)) {
-            QStringList row{rec.source, scenarioCaption(s).remove(utf8("Wykres ")), {}, {}, {}, {},
-                            {}};
+            QStringList row{rec.source, shortScenarioCaption(s), {}, {}, {}, {}, {}};
             try {
                 const ScenarioResult result =
                     runScenario(rec.record, s, options.steps, *arrays.run);
@@ -371,7 +388,7 @@ void summaryPage(ReportPainter& out, const std::vector<ReportRecord>& records, M
                 row[5] = d.period;
                 row[6] = d.verdictName;
             } catch (const FloatingPointError&) {
-                row[6] = utf8("błąd obliczeń");
+                row[6] = Report::tr("błąd obliczeń");
             }
             rows.push_back(row);
         }
@@ -392,7 +409,7 @@ void writeReport(QIODevice& device, const std::vector<ReportRecord>& records,
                  const ReportOptions& options) {
     QPdfWriter writer(&device);
     writer.setCreator(utf8("Kolvera 1.0"));
-    writer.setTitle(utf8("Kolvera 1.0 — raport"));
+    writer.setTitle(Report::tr("Kolvera 1.0 — raport"));
     writer.setResolution(kResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));

@@ -1,5 +1,6 @@
 #include "input/labels.h"
 
+#include "core/trmark.h"
 #include "input/topics.h"
 
 #include <array>
@@ -9,27 +10,29 @@ namespace kolvera {
 namespace {
 
 // The travel entry form's captions differ in places from the travel topic table's
-// header column (plain letters, "[ kg]", a trailing blank).
+// header column (plain letters, "[ kg]", a trailing blank). Marked for the windows, which
+// show them in the interface's language; record files and the runner name fields by the
+// Polish source.
 constexpr std::array<std::string_view, TravelParams::kFieldCount> kTravelEntryLabels = {
-    "Masa podnoszona [kg]",
-    "Masa zblocza [ kg]",
-    "Masa wozka [kg]",
-    "Opor jazdy [N]",
-    "Moc silnika [kW]",
-    "Predkosc obrotowa silnika [obr/min]",
-    "Przelozenie reduktora ",
-    "Sprawnosc reduktora",
-    "Srednica kola jezdnego [m]",
-    "Moment bezwladnosci bebna hamulcowego [kg*m]",
-    "Moment bezwladnosci silnika [kg*m]",
-    "Moment bezwladnosci sprzegla silnika [kg*m]",
-    "Moment bezwladnosci sprzegla w-b. 1 [kg*m]",
-    "Moment bezwladnosci sprzegla w-b. 2 [kg*m]",
-    "Srednica walu [mm]",
-    "Dlugosc walu [mm]",
-    "Moment hamulca [N*m]",
-    "Luz zredukowany [rad]",
-    "Masa kola [kg]",
+    QT_TRANSLATE_NOOP("Kolvera", "Masa podnoszona [kg]"),
+    QT_TRANSLATE_NOOP("Kolvera", "Masa zblocza [ kg]"),
+    QT_TRANSLATE_NOOP("Kolvera", "Masa wozka [kg]"),
+    QT_TRANSLATE_NOOP("Kolvera", "Opor jazdy [N]"),
+    QT_TRANSLATE_NOOP("Kolvera", "Moc silnika [kW]"),
+    QT_TRANSLATE_NOOP("Kolvera", "Predkosc obrotowa silnika [obr/min]"),
+    QT_TRANSLATE_NOOP("Kolvera", "Przelozenie reduktora "),
+    QT_TRANSLATE_NOOP("Kolvera", "Sprawnosc reduktora"),
+    QT_TRANSLATE_NOOP("Kolvera", "Srednica kola jezdnego [m]"),
+    QT_TRANSLATE_NOOP("Kolvera", "Moment bezwladnosci bebna hamulcowego [kg*m]"),
+    QT_TRANSLATE_NOOP("Kolvera", "Moment bezwladnosci silnika [kg*m]"),
+    QT_TRANSLATE_NOOP("Kolvera", "Moment bezwladnosci sprzegla silnika [kg*m]"),
+    QT_TRANSLATE_NOOP("Kolvera", "Moment bezwladnosci sprzegla w-b. 1 [kg*m]"),
+    QT_TRANSLATE_NOOP("Kolvera", "Moment bezwladnosci sprzegla w-b. 2 [kg*m]"),
+    QT_TRANSLATE_NOOP("Kolvera", "Srednica walu [mm]"),
+    QT_TRANSLATE_NOOP("Kolvera", "Dlugosc walu [mm]"),
+    QT_TRANSLATE_NOOP("Kolvera", "Moment hamulca [N*m]"),
+    QT_TRANSLATE_NOOP("Kolvera", "Luz zredukowany [rad]"),
+    QT_TRANSLATE_NOOP("Kolvera", "Masa kola [kg]"),
 };
 
 } // namespace

@@ -27,6 +27,8 @@ struct ScenarioRow {
     const char* runnerName;
     // The radio button's caption, also the report's caption of the scenario.
     const char* caption;
+    // The caption without "Wykres ", for a table cell of the report's answer key.
+    const char* shortCaption;
     // The chart's title after a run.
     const char* chartTitle;
     // Legend titles of series 1..3 (symbols with units, the same in every language).

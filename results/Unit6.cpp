@@ -56,7 +56,6 @@ using kolvera::ui::formFont;
 using kolvera::ui::guarded;
 using kolvera::ui::runGuarded;
 using kolvera::ui::setCaption;
-using kolvera::ui::utf8;
 
 namespace {
 
@@ -94,7 +93,6 @@ bool radioScenario(int mode, int radio, Scenario& s) {
 TForm6::TForm6(QWidget* parent)
     : kolvera::ui::FormBase(parent), m_chart(std::make_unique<kolvera::ui::ResultsChart>()) {
     setObjectName(QStringLiteral("TForm6"));
-    setWindowTitle(utf8("Wykresy wielkości dynamicznych"));
     setFont(formFont(11));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QApplication::palette("QMenu").color(QPalette::Window));
@@ -102,6 +100,7 @@ TForm6::TForm6(QWidget* parent)
     setAutoFillBackground(true);
 
     createControls();
+    retranslate();
 
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
     kolvera::ui::centerOnScreen(this);
@@ -136,22 +135,22 @@ void TForm6::createControls() {
 void TForm6::createMenus() {
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    Plik1 = MainMenu1->addMenu(utf8("&Plik"));
+    Plik1 = MainMenu1->addMenu(QString());
     Plik1->setObjectName(QStringLiteral("Plik1"));
-    Zamknij1 = Plik1->addAction(utf8("&Kopiuj wykres"));
+    Zamknij1 = Plik1->addAction(QString());
     Zamknij1->setObjectName(QStringLiteral("Zamknij1"));
     createFileActions();
-    Zamknij2 = Plik1->addAction(utf8("&Zamknij"));
+    Zamknij2 = Plik1->addAction(QString());
     Zamknij2->setObjectName(QStringLiteral("Zamknij2"));
     connect(Zamknij1, &QAction::triggered, this, guarded(this, &TForm6::Zamknij1Click));
     connect(Zamknij2, &QAction::triggered, this, guarded(this, &TForm6::Zamknij2Click));
-    Analiza1 = MainMenu1->addMenu(utf8("&Analiza"));
+    Analiza1 = MainMenu1->addMenu(QString());
     Analiza1->setObjectName(QStringLiteral("Analiza1"));
-    Zmianaparametru1 = Analiza1->addAction(utf8("&Zmiana parametru..."));
+    Zmianaparametru1 = Analiza1->addAction(QString());
     Zmianaparametru1->setObjectName(QStringLiteral("Zmianaparametru1"));
     connect(Zmianaparametru1, &QAction::triggered, this,
             guarded(this, &TForm6::Zmianaparametru1Click));
-    Wskaznikidynamiczne1 = Analiza1->addAction(utf8("&Wskaźniki dynamiczne..."));
+    Wskaznikidynamiczne1 = Analiza1->addAction(QString());
     Wskaznikidynamiczne1->setObjectName(QStringLiteral("Wskaznikidynamiczne1"));
     connect(Wskaznikidynamiczne1, &QAction::triggered, this,
             guarded(this, &TForm6::Wskaznikidynamiczne1Click));
@@ -167,27 +166,23 @@ void TForm6::createPanel() {
     // exclusive set) lie on top of RadioGroup1.
     const QFont normal = formFont(11);
     const QFont bold = formFont(11, true);
-    auto frame = [&](const char* name, const char* caption, QRect geometry, const QFont& font) {
-        return kolvera::ui::makeGroupBox(Panel1, name, utf8(caption), geometry, font);
+    auto frame = [&](const char* name, QRect geometry, const QFont& font) {
+        return kolvera::ui::makeGroupBox(Panel1, name, QString(), geometry, font);
     };
-    RadioGroup1 = frame("RadioGroup1", "Rodzaj wykresu", {49, 8, 200, 97}, bold);
-    GroupBox1 = frame("GroupBox1", "Serie danych", {288, 8, 217, 97}, bold);
-    GroupBox2 = frame("GroupBox2", "Wspolczynniki równań ruchu", {544, 8, 209, 97}, bold);
-    GroupBox3 = frame("GroupBox3", "Ekstrema wykresów", {792, 8, 193, 97}, bold);
-    GroupBox4 = frame("GroupBox4", "Czas symulacji", {48, 112, 937, 49}, normal);
+    RadioGroup1 = frame("RadioGroup1", {49, 8, 200, 97}, bold);
+    GroupBox1 = frame("GroupBox1", {288, 8, 217, 97}, bold);
+    GroupBox2 = frame("GroupBox2", {544, 8, 209, 97}, bold);
+    GroupBox3 = frame("GroupBox3", {792, 8, 193, 97}, bold);
+    GroupBox4 = frame("GroupBox4", {48, 112, 937, 49}, normal);
 }
 
 void TForm6::createScenarioButtons() {
-    auto radio = [&](const char* name, const QString& text, QRect geometry) {
-        QRadioButton* b = kolvera::ui::makeRadio(Panel1, name, QString(), geometry, formFont(11));
-        setCaption(b, text);
-        return b;
+    auto radio = [&](const char* name, QRect geometry) {
+        return kolvera::ui::makeRadio(Panel1, name, QString(), geometry, formFont(11));
     };
-    // Until a window is shown, the travel captions.
-    const kolvera::Mechanism travel = kolvera::Mechanism::Travel;
-    RadioButton1 = radio("RadioButton1", radioCaption(travel, 1), {64, 32, 113, 17});
-    RadioButton2 = radio("RadioButton2", radioCaption(travel, 2), {64, 56, 177, 17});
-    RadioButton3 = radio("RadioButton3", radioCaption(travel, 3), {64, 80, 177, 17});
+    RadioButton1 = radio("RadioButton1", {64, 32, 113, 17});
+    RadioButton2 = radio("RadioButton2", {64, 56, 177, 17});
+    RadioButton3 = radio("RadioButton3", {64, 80, 177, 17});
     RadioButton1->setChecked(true);
     RadioButton3->hide();
     // A radio button's handler runs when it becomes selected (by a click or by code);
@@ -207,16 +202,13 @@ void TForm6::createScenarioButtons() {
 }
 
 void TForm6::createSeriesBoxes() {
-    auto check = [&](const char* name, const char* text, QRect geometry) {
-        QCheckBox* b =
-            kolvera::ui::makeCheckBox(GroupBox1, name, QString(), geometry, formFont(11));
-        setCaption(b, utf8(text));
-        return b;
+    auto check = [&](const char* name, QRect geometry) {
+        return kolvera::ui::makeCheckBox(GroupBox1, name, QString(), geometry, formFont(11));
     };
-    CheckBox1 = check("CheckBox1", "Moment na wale pędnianym", {16, 16, 177, 17});
-    CheckBox2 = check("CheckBox2", "Prędkość kątowa om1 masy m1", {16, 32, 185, 17});
-    CheckBox3 = check("CheckBox3", "Prędkość kątowa om2 masy m2", {16, 48, 169, 17});
-    CheckBox4 = check("CheckBox4", "Skalowanie wykresów", {16, 72, 169, 17});
+    CheckBox1 = check("CheckBox1", {16, 16, 177, 17});
+    CheckBox2 = check("CheckBox2", {16, 32, 185, 17});
+    CheckBox3 = check("CheckBox3", {16, 48, 169, 17});
+    CheckBox4 = check("CheckBox4", {16, 72, 169, 17});
     connect(CheckBox1, &QCheckBox::toggled, this, guarded(this, &TForm6::CheckBox1Click));
     connect(CheckBox2, &QCheckBox::toggled, this, guarded(this, &TForm6::CheckBox2Click));
     connect(CheckBox3, &QCheckBox::toggled, this, guarded(this, &TForm6::CheckBox3Click));
@@ -248,14 +240,6 @@ void TForm6::createReadouts() {
     connect(ComboBox2, &QComboBox::activated, this, guarded(this, &TForm6::ComboBox2Click));
     connect(ComboBox3, &QComboBox::activated, this, guarded(this, &TForm6::ComboBox3Click));
     connect(ComboBox4, &QComboBox::activated, this, guarded(this, &TForm6::ComboBox4Click));
-    // A reader names each list and its readout after their frame; the lists' items
-    // would otherwise lend them the name of whatever is picked.
-    for (QWidget* w : {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(ComboBox4),
-                       static_cast<QWidget*>(Edit8)})
-        w->setAccessibleName(GroupBox2->title());
-    for (QWidget* w : {static_cast<QWidget*>(ComboBox2), static_cast<QWidget*>(ComboBox3),
-                       static_cast<QWidget*>(Edit1)})
-        w->setAccessibleName(GroupBox3->title());
     // The frames sit under the controls that lie over them.
     GroupBox2->lower();
     RadioGroup1->lower();
@@ -263,12 +247,10 @@ void TForm6::createReadouts() {
 
 void TForm6::createSlider() {
     const QFont normal = formFont(11);
-    Label1 = kolvera::ui::makeLabel(GroupBox4, "Label1", utf8("krótki"), {128, 16});
+    Label1 = kolvera::ui::makeLabel(GroupBox4, "Label1", QString(), {128, 16});
     Label1->setFont(normal);
-    Label1->adjustSize();
-    Label2 = kolvera::ui::makeLabel(GroupBox4, "Label2", utf8("długi"), {888, 16});
+    Label2 = kolvera::ui::makeLabel(GroupBox4, "Label2", QString(), {888, 16});
     Label2->setFont(normal);
-    Label2->adjustSize();
 
     TrackBar1 = new QSlider(Qt::Horizontal, GroupBox4);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
@@ -279,8 +261,6 @@ void TForm6::createSlider() {
     TrackBar1->setPageStep(2);
     TrackBar1->setTickPosition(QSlider::TicksBothSides);
     TrackBar1->setTickInterval(100);
-    TrackBar1->setAccessibleName(GroupBox4->title());
-    TrackBar1->setAccessibleDescription(Label1->text() + QStringLiteral(" – ") + Label2->text());
     connect(TrackBar1, &QSlider::valueChanged, this, guarded(this, &TForm6::TrackBar1Change));
 }
 
@@ -297,31 +277,27 @@ void TForm6::createChart() {
 void TForm6::createChartMenu() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    auto item = [this](QMenu* menu, const char* name, const char* text, void (TForm6::*handler)()) {
-        QAction* a = menu->addAction(utf8(text));
+    auto item = [this](QMenu* menu, const char* name, void (TForm6::*handler)()) {
+        QAction* a = menu->addAction(QString());
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, guarded(this, handler));
         return a;
     };
-    Kolorta1 = PopupMenu1->addMenu(utf8("Kolor tła"));
+    Kolorta1 = PopupMenu1->addMenu(QString());
     Kolorta1->setObjectName(QStringLiteral("Kolorta1"));
-    Wybierzkolorta1 =
-        item(Kolorta1, "Wybierzkolorta1", "Wybierz kolor tła", &TForm6::Wybierzkolorta1Click);
-    Gradient1 = item(Kolorta1, "Gradient1", "Gradient", &TForm6::Gradient1Click);
-    Kolorserii1 = PopupMenu1->addMenu(utf8("Kolor serii"));
+    Wybierzkolorta1 = item(Kolorta1, "Wybierzkolorta1", &TForm6::Wybierzkolorta1Click);
+    Gradient1 = item(Kolorta1, "Gradient1", &TForm6::Gradient1Click);
+    Kolorserii1 = PopupMenu1->addMenu(QString());
     Kolorserii1->setObjectName(QStringLiteral("Kolorserii1"));
-    pierwszej1 = item(Kolorserii1, "pierwszej1", "pierwszej", &TForm6::pierwszej1Click);
-    drugiej1 = item(Kolorserii1, "drugiej1", "drugiej", &TForm6::drugiej1Click);
-    trzeciej1 = item(Kolorserii1, "trzeciej1", "trzeciej", &TForm6::trzeciej1Click);
-    Kopiujwykres1 = item(PopupMenu1, "Kopiujwykres1", "Kopiuj wykres", &TForm6::Kopiujwykres1Click);
-    ust1 = item(PopupMenu1, "ust1", "Ustawienia drukarki", &TForm6::ust1Click);
-    Drukowaniewykresu1 = item(PopupMenu1, "Drukowaniewykresu1", "Drukowanie wykresu",
-                              &TForm6::Drukowaniewykresu1Click);
-    Zmianaparametru2 = item(PopupMenu1, "Zmianaparametru2", "&Zmiana parametru...",
-                            &TForm6::Zmianaparametru1Click);
-    // "Zapisz &wykres..." below takes W in this menu.
-    Wskaznikidynamiczne2 = item(PopupMenu1, "Wskaznikidynamiczne2", "W&skaźniki dynamiczne...",
-                                &TForm6::Wskaznikidynamiczne1Click);
+    pierwszej1 = item(Kolorserii1, "pierwszej1", &TForm6::pierwszej1Click);
+    drugiej1 = item(Kolorserii1, "drugiej1", &TForm6::drugiej1Click);
+    trzeciej1 = item(Kolorserii1, "trzeciej1", &TForm6::trzeciej1Click);
+    Kopiujwykres1 = item(PopupMenu1, "Kopiujwykres1", &TForm6::Kopiujwykres1Click);
+    ust1 = item(PopupMenu1, "ust1", &TForm6::ust1Click);
+    Drukowaniewykresu1 = item(PopupMenu1, "Drukowaniewykresu1", &TForm6::Drukowaniewykresu1Click);
+    Zmianaparametru2 = item(PopupMenu1, "Zmianaparametru2", &TForm6::Zmianaparametru1Click);
+    Wskaznikidynamiczne2 =
+        item(PopupMenu1, "Wskaznikidynamiczne2", &TForm6::Wskaznikidynamiczne1Click);
     PopupMenu1->addSeparator();
     PopupMenu1->addActions({Zapiszdane1, Zapiszwykres1, Zapiszraport1});
 
@@ -330,6 +306,89 @@ void TForm6::createChartMenu() {
     Chart1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Chart1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { PopupMenu1->popup(Chart1->viewport()->mapToGlobal(pos)); });
+}
+
+// ---------------------------------------------------------------- language
+
+void TForm6::retranslate() {
+    setWindowTitle(tr("Wykresy wielkości dynamicznych"));
+    Plik1->setTitle(tr("&Plik"));
+    Zamknij1->setText(tr("&Kopiuj wykres"));
+    Zapiszdane1->setText(tr("Zapisz &dane..."));
+    Zapiszwykres1->setText(tr("Zapisz &wykres..."));
+    Zapiszraport1->setText(tr("Zapisz &raport..."));
+    Zamknij2->setText(tr("&Zamknij"));
+    Analiza1->setTitle(tr("&Analiza"));
+    Zmianaparametru1->setText(tr("&Zmiana parametru..."));
+    Wskaznikidynamiczne1->setText(tr("&Wskaźniki dynamiczne..."));
+
+    RadioGroup1->setTitle(tr("Rodzaj wykresu"));
+    GroupBox1->setTitle(tr("Serie danych"));
+    GroupBox2->setTitle(tr("Wspolczynniki równań ruchu"));
+    GroupBox3->setTitle(tr("Ekstrema wykresów"));
+    GroupBox4->setTitle(tr("Czas symulacji"));
+    setCaption(RadioButton1, radioCaption(kolvera::Mechanism::Travel, 1));
+    setCaption(CheckBox4, tr("Skalowanie wykresów"));
+    setMechanismCaptions();
+    // A reader names each list and its readout after their frame; the lists' items
+    // would otherwise lend them the name of whatever is picked.
+    for (QWidget* w : {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(ComboBox4),
+                       static_cast<QWidget*>(Edit8)})
+        w->setAccessibleName(GroupBox2->title());
+    for (QWidget* w : {static_cast<QWidget*>(ComboBox2), static_cast<QWidget*>(ComboBox3),
+                       static_cast<QWidget*>(Edit1)})
+        w->setAccessibleName(GroupBox3->title());
+    Label1->setText(tr("krótki"));
+    Label1->adjustSize();
+    Label2->setText(tr("długi"));
+    Label2->adjustSize();
+    TrackBar1->setAccessibleName(GroupBox4->title());
+    TrackBar1->setAccessibleDescription(Label1->text() + QStringLiteral(" – ") + Label2->text());
+
+    Kolorta1->setTitle(tr("Kolor tła"));
+    Wybierzkolorta1->setText(tr("Wybierz kolor tła"));
+    Gradient1->setText(tr("Gradient"));
+    Kolorserii1->setTitle(tr("Kolor serii"));
+    pierwszej1->setText(tr("pierwszej"));
+    drugiej1->setText(tr("drugiej"));
+    trzeciej1->setText(tr("trzeciej"));
+    Kopiujwykres1->setText(tr("Kopiuj wykres"));
+    ust1->setText(tr("Ustawienia drukarki"));
+    Drukowaniewykresu1->setText(tr("Drukowanie wykresu"));
+    Zmianaparametru2->setText(tr("&Zmiana parametru..."));
+    // "Zapisz &wykres..." takes W in the pop-up menu.
+    Wskaznikidynamiczne2->setText(tr("W&skaźniki dynamiczne..."));
+
+    // The chart's titles as the last run (or none) set them, and what a reader hears.
+    m_chart->retranslate();
+    describeChart();
+    // The dynamics window, hidden too, in the new language (opening it computes afresh).
+    if (m_dynamics)
+        showDynamicsTexts();
+}
+
+void TForm6::setMechanismCaptions() {
+    setCaption(RadioButton2, radioCaption(m_hoistBrakingCaption ? kolvera::Mechanism::Hoisting
+                                                                : kolvera::Mechanism::Travel,
+                                          2));
+    // The third button keeps its caption once given, also while hidden in a travel mode.
+    if (m_hoistCaptions || !RadioButton3->text().isEmpty())
+        setCaption(RadioButton3, radioCaption(kolvera::Mechanism::Hoisting, 3));
+    if (m_hoistCaptions) {
+        setCaption(CheckBox1, tr("Siła w linie S"));
+        setCaption(CheckBox2, tr("Prędkość liniowa v1 masy m1"));
+        setCaption(CheckBox3, tr("Prędkość liniowa v2 masy m2"));
+    } else {
+        setCaption(CheckBox1, tr("Moment na wale pędnianym"));
+        setCaption(CheckBox2, tr("Prędkość kątowa om1 masy m1"));
+        setCaption(CheckBox3, tr("Prędkość kątowa om2 masy m2"));
+    }
+}
+
+void TForm6::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        kolvera::ui::runGuarded([this] { retranslate(); });
+    kolvera::ui::FormBase::changeEvent(event);
 }
 
 void TForm6::layoutTopLevel() {
@@ -352,7 +411,7 @@ void TForm6::resizeEvent(QResizeEvent* event) {
 // ---------------------------------------------------------------- show and activation
 
 void TForm6::FormShow() {
-    setCaption(RadioButton2, radioCaption(kolvera::Mechanism::Travel, 2));
+    m_hoistBrakingCaption = false;
     kolvera::copyWorkingRecord(InputMode);
     if (kolvera::isTravelMode(InputMode) || kolvera::isHoistMode(InputMode))
         m_shownMode = InputMode;
@@ -361,23 +420,18 @@ void TForm6::FormShow() {
         ComboBox2->show();
         ComboBox3->hide();
         ComboBox4->hide();
-        setCaption(RadioButton2, radioCaption(kolvera::Mechanism::Travel, 2));
         RadioButton3->hide();
-        setCaption(CheckBox1, utf8("Moment na wale pędnianym"));
-        setCaption(CheckBox2, utf8("Prędkość kątowa om1 masy m1"));
-        setCaption(CheckBox3, utf8("Prędkość kątowa om2 masy m2"));
+        m_hoistCaptions = false;
     } else if (kolvera::isHoistMode(InputMode)) {
-        setCaption(RadioButton2, radioCaption(kolvera::Mechanism::Hoisting, 2));
-        setCaption(RadioButton3, radioCaption(kolvera::Mechanism::Hoisting, 3));
+        m_hoistBrakingCaption = true;
+        m_hoistCaptions = true;
         RadioButton3->show();
         ComboBox3->show();
         ComboBox4->show();
         ComboBox1->hide();
         ComboBox2->hide();
-        setCaption(CheckBox1, utf8("Siła w linie S"));
-        setCaption(CheckBox2, utf8("Prędkość liniowa v1 masy m1"));
-        setCaption(CheckBox3, utf8("Prędkość liniowa v2 masy m2"));
     }
+    setMechanismCaptions();
 }
 
 void TForm6::FormActivate() {
@@ -616,15 +670,13 @@ void TForm6::describeChart() {
     for (int n = 1; n <= kolvera::ui::ResultsChart::kSeriesCount; ++n)
         if (m_chart->pointCount(n) > 0)
             shown << m_chart->seriesTitle(n);
-    description = shown.isEmpty()
-                      ? utf8("Wykres bez serii.")
-                      : utf8("Serie: ") + shown.join(QStringLiteral(", ")) + QLatin1Char('.');
+    description = shown.isEmpty() ? tr("Wykres bez serii.")
+                                  : tr("Serie: %1.").arg(shown.join(QStringLiteral(", ")));
     Scenario s;
     if (m_lastRunComplete && currentScenario(s))
-        description += utf8(" Ekstrema: ") +
-                       QString::fromStdString(kolvera::extremesSummary(kolvera::LastSeriesExtremes,
-                                                                       kolvera::isTravel(s))) +
-                       QLatin1Char('.');
+        description += tr(" Ekstrema: %1.")
+                           .arg(QString::fromStdString(kolvera::extremesSummary(
+                               kolvera::LastSeriesExtremes, kolvera::isTravel(s))));
     const QString name = m_chart->titleText();
     if (Chart1->accessibleName() != name) {
         Chart1->setAccessibleName(name);
@@ -763,21 +815,19 @@ void TForm6::Drukowaniewykresu1Click() {
 // failure reaches the error box through the handler boundary and changes nothing.
 
 void TForm6::createFileActions() {
-    auto item = [this](const char* name, const char* text, QKeySequence key,
-                       void (TForm6::*handler)()) {
-        QAction* a = Plik1->addAction(utf8(text));
+    auto item = [this](const char* name, QKeySequence key, void (TForm6::*handler)()) {
+        QAction* a = Plik1->addAction(QString());
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcut(key);
         a->setEnabled(false); // until the window's first run
         connect(a, &QAction::triggered, this, guarded(this, handler));
         return a;
     };
-    Zapiszdane1 = item("Zapiszdane1", "Zapisz &dane...", QKeySequence(Qt::CTRL | Qt::Key_S),
-                       &TForm6::Zapiszdane1Click);
-    Zapiszwykres1 =
-        item("Zapiszwykres1", "Zapisz &wykres...", QKeySequence(), &TForm6::Zapiszwykres1Click);
-    Zapiszraport1 = item("Zapiszraport1", "Zapisz &raport...", QKeySequence(Qt::CTRL | Qt::Key_R),
-                         &TForm6::Zapiszraport1Click);
+    Zapiszdane1 =
+        item("Zapiszdane1", QKeySequence(Qt::CTRL | Qt::Key_S), &TForm6::Zapiszdane1Click);
+    Zapiszwykres1 = item("Zapiszwykres1", QKeySequence(), &TForm6::Zapiszwykres1Click);
+    Zapiszraport1 =
+        item("Zapiszraport1", QKeySequence(Qt::CTRL | Qt::Key_R), &TForm6::Zapiszraport1Click);
     Plik1->addSeparator();
 }
 
@@ -861,18 +911,13 @@ void TForm6::refreshDynamics(bool opening) {
     using namespace kolvera;
     if (!m_dynamics || (!opening && !m_dynamics->isVisible()))
         return; // computed only for the window: a run with it closed costs nothing more
-    const QRadioButton* shown = RadioButton3->isChecked()   ? RadioButton3
-                                : RadioButton2->isChecked() ? RadioButton2
-                                                            : RadioButton1;
-    const QString heading = utf8("%1, %2 kroków").arg(shown->text()).arg(StepCount);
+    m_dynamicsRadio = RadioButton3->isChecked()   ? RadioButton3
+                      : RadioButton2->isChecked() ? RadioButton2
+                                                  : RadioButton1;
+    m_dynamicsSteps = StepCount;
     m_dynamicsMarks = {};
-    if (!m_lastRun) {
-        m_dynamics->showNoDynamics(QString(),
-                                   utf8("Okno wykresów nie pokazało jeszcze żadnego przebiegu."));
-    } else if (!m_lastRunComplete) {
-        m_dynamics->showNoDynamics(
-            heading, utf8("Obliczenia przebiegu przerwał błąd: nie ma wskaźników dynamicznych."));
-    } else {
+    m_dynamicsView.reset();
+    if (m_lastRun && m_lastRunComplete) {
         // The window's run as the core's runs describe theirs.
         const Scenario s = *m_lastRun;
         ScenarioResult run;
@@ -888,9 +933,25 @@ void TForm6::refreshDynamics(bool opening) {
         record.hoist = HoistWorkParams;
         if (!m_checkArrays)
             m_checkArrays = std::make_unique<ResultArrays>();
-        const ui::DynamicsView view = ui::dynamicsView(record, run, m_checkArrays.get());
-        m_dynamics->showDynamics(heading, view.rows, view.verdict);
-        m_dynamicsMarks = view.marks;
+        m_dynamicsView = ui::dynamicsView(record, run, m_checkArrays.get());
+        m_dynamicsMarks = m_dynamicsView->marks;
     }
+    showDynamicsTexts();
     refreshDynamicsMarks();
+}
+
+void TForm6::showDynamicsTexts() {
+    const QString heading = tr("%1, %2 kroków")
+                                .arg(m_dynamicsRadio ? m_dynamicsRadio->text() : QString())
+                                .arg(m_dynamicsSteps);
+    if (!m_lastRun) {
+        m_dynamics->showNoDynamics(QString(),
+                                   tr("Okno wykresów nie pokazało jeszcze żadnego przebiegu."));
+    } else if (!m_dynamicsView) {
+        m_dynamics->showNoDynamics(
+            heading, tr("Obliczenia przebiegu przerwał błąd: nie ma wskaźników dynamicznych."));
+    } else {
+        kolvera::ui::retextDynamicsView(*m_dynamicsView);
+        m_dynamics->showDynamics(heading, m_dynamicsView->rows, m_dynamicsView->verdict);
+    }
 }

@@ -18,6 +18,7 @@
 // what it drew (refreshDynamics) and the chart marks the peak and the steady value of
 // Series1 when it is drawn unscaled (refreshDynamicsMarks).
 #include "drawing/chart.h"
+#include "drawing/dynamicsview.h"
 #include "results/series.h"
 #include "ui/formbase.h"
 
@@ -106,6 +107,7 @@ protected:
     void FormShow() override;
     void FormActivate() override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     enum class RunKind { Ordinary, Activation };
@@ -120,6 +122,11 @@ private:
     void createSlider();
     void createChart(); // the chart view and its pop-up menu
     void layoutTopLevel();
+    // Every text of the window in the interface's language, made again from the window's
+    // state (the mechanism shown, the last run); lists keep their items and picks.
+    void retranslate();
+    // The captions that follow the mechanism last shown.
+    void setMechanismCaptions();
 
     // The scenario the window shows now: mechanism from InputMode, scenario from the
     // selected radio button. False when InputMode names no mechanism.
@@ -157,6 +164,8 @@ private:
     // while that window is shown).
     void refreshDynamics(bool opening = false);
     void refreshDynamicsMarks();
+    // The dynamics window's heading, rows and sentence from the last computed dynamics.
+    void showDynamicsTexts();
 
     std::unique_ptr<kolvera::ui::ResultsChart> m_chart;
 
@@ -194,6 +203,16 @@ private:
     bool m_lastRunComplete = false;
     kolvera::ui::DynamicsWindow* m_dynamics = nullptr;
     kolvera::ui::ChartMarks m_dynamicsMarks; // of the last run, for the boxes' redraws
+    // The dynamics last computed for the window (none: no completed run) and the run's
+    // radio button and step count, which its heading names.
+    std::optional<kolvera::ui::DynamicsView> m_dynamicsView;
+    const QRadioButton* m_dynamicsRadio = nullptr;
+    int m_dynamicsSteps = 0;
+    // The captions of the mechanism shown: hoisting's series boxes and third button, and
+    // hoisting's name of the second button (a show with no mechanism gives it the travel
+    // name back and leaves the rest).
+    bool m_hoistCaptions = false;
+    bool m_hoistBrakingCaption = false;
     // The step check's run (allocated when the dynamics window first needs it).
     std::unique_ptr<kolvera::ResultArrays> m_checkArrays;
     QMenu* Analiza1 = nullptr;

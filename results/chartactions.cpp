@@ -6,6 +6,7 @@
 
 #include <QAbstractPrintDialog>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -51,7 +52,7 @@ void copyChartToClipboard(ResultsChart& chart, QSize size, int dpi) {
 bool setUpPrinter(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
-    dialog.setWindowTitle(QStringLiteral("Ustawienia drukarki"));
+    dialog.setWindowTitle(QCoreApplication::translate("ChartActions", "Ustawienia drukarki"));
     // A set-up asks for no pages: the chart is always one page.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     // Its confirming button stores the choice; it does not print.

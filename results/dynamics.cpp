@@ -89,12 +89,11 @@ void computeStepCheck(const CompletedRun& run, const TwoMass& t, int points, Res
         }
     };
     if (!run.record) {
-        noneAll("Brak danych przebiegu do sprawdzenia kroku.");
+        noneAll(kNoRunDataFault);
         return;
     }
     if (2 * points > kResultCapacity - 1) {
-        noneAll("Sprawdzenie kroku wymaga ponad " + std::to_string(kResultCapacity - 1) +
-                " kroków.");
+        noneAll(stepCapacityFault(polishText));
         return;
     }
     try {
@@ -250,12 +249,13 @@ constexpr int kTimeDigits = 5;
 constexpr int kPercentDigits = 3;
 
 DynamicsRow row(std::string name, const DynamicQuantity& q, int digits, std::string unit,
-                double scale = 1.0) {
-    DynamicsRow r{std::move(name), {}, std::move(unit), q.fault};
+                TextLookup lookup, double scale = 1.0) {
+    DynamicsRow r{std::move(name), {}, std::move(unit), shownFault(q.fault, lookup)};
     if (q.value)
         r.value = formatGeneral(*q.value * scale, digits);
     else
-        r.value = q.fault.empty() ? "brak" : "błąd";
+        r.value = q.fault.empty() ? lookup(QT_TRANSLATE_NOOP("Kolvera", "brak"))
+                                  : lookup(QT_TRANSLATE_NOOP("Kolvera", "błąd"));
     return r;
 }
 
@@ -265,33 +265,64 @@ std::string percentText(double fraction) {
 
 } // namespace
 
-std::vector<DynamicsRow> dynamicsRows(const RunDynamics& d, Scenario s) {
+std::string stepCapacityFault(TextLookup lookup) {
+    return fillArgs(
+        lookup(QT_TRANSLATE_NOOP("Kolvera", "Sprawdzenie kroku wymaga ponad %1 kroków.")),
+        {std::to_string(kResultCapacity - 1)});
+}
+
+std::string shownFault(const std::string& fault, TextLookup lookup) {
+    if (fault == kNoRunDataFault)
+        return lookup(kNoRunDataFault);
+    if (fault == stepCapacityFault(polishText))
+        return stepCapacityFault(lookup);
+    // The floating-point messages read the same in every language.
+    return fault;
+}
+
+std::vector<DynamicsRow> dynamicsRows(const RunDynamics& d, Scenario s, TextLookup lookup) {
     const bool travel = isTravel(s);
-    const std::string series = travel ? "M" : "S";
-    const std::string seriesUnit = travel ? "Nm" : "N";
-    const std::string v1 = travel ? "om1" : "v1";
-    const std::string v2 = travel ? "om2" : "v2";
-    const std::string check = "zmiana przy kroku dt/2: ";
-    std::vector<DynamicsRow> rows{
-        row("częstość kołowa drgań własnych ω0", d.omega0, kFrequencyDigits, "rad/s"),
-        row("częstotliwość drgań własnych", d.frequency, kFrequencyDigits, "Hz"),
-        row("okres drgań własnych", d.period, kTimeDigits, "s"),
-        row("stopień tłumienia", d.dampingRatio, kRatioDigits, "-"),
-        row("wartość ustalona " + series, d.steady, kSteadyDigits, seriesUnit),
-        row("współczynnik dynamiczny", d.dynamicFactor, kRatioDigits, "-"),
-        row(travel ? "współczynnik względem momentu oporów M2" : "współczynnik względem ciężaru S2",
-            d.staticFactor, kRatioDigits, "-"),
-        row("czas wystąpienia " + series + " max", d.peakTime, kTimeDigits, "s"),
-        row("liczba kroku ω0·dt", d.omegaDt, kRatioDigits, "-"),
-        row(check + series + " max", d.stepCheck.max1, kPercentDigits, "%", 100.0),
-        row(check + series + " min", d.stepCheck.min1, kPercentDigits, "%", 100.0),
-        row(check + v1 + " max", d.stepCheck.max2, kPercentDigits, "%", 100.0),
-        row(check + v1 + " min", d.stepCheck.min2, kPercentDigits, "%", 100.0),
-        row(check + v2 + " max", d.stepCheck.max3, kPercentDigits, "%", 100.0),
-        row(check + v2 + " min", d.stepCheck.min3, kPercentDigits, "%", 100.0),
-        row(check + series + " (ocena kroku)", d.stepCheckSeries1, kPercentDigits, "%", 100.0),
+    const std::string_view series = travel ? "M" : "S";
+    const std::string_view seriesUnit = travel ? "Nm" : "N";
+    const std::string_view v1 = travel ? "om1" : "v1";
+    const std::string_view v2 = travel ? "om2" : "v2";
+    const std::string check = lookup(QT_TRANSLATE_NOOP("Kolvera", "zmiana przy kroku dt/2: %1"));
+    const auto checked = [&](std::string_view symbol, std::string_view what) {
+        return fillArgs(check, {std::string(symbol) + std::string(what)});
     };
-    DynamicsRow verdict{"ocena kroku całkowania", verdictText(d), "-", d.verdictFault};
+    const auto text = [&](const char* source) { return lookup(source); };
+    std::vector<DynamicsRow> rows{
+        row(text(QT_TRANSLATE_NOOP("Kolvera", "częstość kołowa drgań własnych ω0")), d.omega0,
+            kFrequencyDigits, "rad/s", lookup),
+        row(text(QT_TRANSLATE_NOOP("Kolvera", "częstotliwość drgań własnych")), d.frequency,
+            kFrequencyDigits, "Hz", lookup),
+        row(text(QT_TRANSLATE_NOOP("Kolvera", "okres drgań własnych")), d.period, kTimeDigits, "s",
+            lookup),
+        row(text(QT_TRANSLATE_NOOP("Kolvera", "stopień tłumienia")), d.dampingRatio, kRatioDigits,
+            "-", lookup),
+        row(fillArgs(text(QT_TRANSLATE_NOOP("Kolvera", "wartość ustalona %1")), {series}), d.steady,
+            kSteadyDigits, std::string(seriesUnit), lookup),
+        row(text(QT_TRANSLATE_NOOP("Kolvera", "współczynnik dynamiczny")), d.dynamicFactor,
+            kRatioDigits, "-", lookup),
+        row(travel ? text(QT_TRANSLATE_NOOP("Kolvera", "współczynnik względem momentu oporów M2"))
+                   : text(QT_TRANSLATE_NOOP("Kolvera", "współczynnik względem ciężaru S2")),
+            d.staticFactor, kRatioDigits, "-", lookup),
+        row(fillArgs(text(QT_TRANSLATE_NOOP("Kolvera", "czas wystąpienia %1 max")), {series}),
+            d.peakTime, kTimeDigits, "s", lookup),
+        row(text(QT_TRANSLATE_NOOP("Kolvera", "liczba kroku ω0·dt")), d.omegaDt, kRatioDigits, "-",
+            lookup),
+        row(checked(series, " max"), d.stepCheck.max1, kPercentDigits, "%", lookup, 100.0),
+        row(checked(series, " min"), d.stepCheck.min1, kPercentDigits, "%", lookup, 100.0),
+        row(checked(v1, " max"), d.stepCheck.max2, kPercentDigits, "%", lookup, 100.0),
+        row(checked(v1, " min"), d.stepCheck.min2, kPercentDigits, "%", lookup, 100.0),
+        row(checked(v2, " max"), d.stepCheck.max3, kPercentDigits, "%", lookup, 100.0),
+        row(checked(v2, " min"), d.stepCheck.min3, kPercentDigits, "%", lookup, 100.0),
+        row(fillArgs(check,
+                     {fillArgs(text(QT_TRANSLATE_NOOP("Kolvera", "%1 (ocena kroku)")), {series})}),
+            d.stepCheckSeries1, kPercentDigits, "%", lookup, 100.0),
+    };
+    DynamicsRow verdict{text(QT_TRANSLATE_NOOP("Kolvera", "ocena kroku całkowania")),
+                        verdictText(d, lookup), "-", shownFault(d.verdictFault, lookup)};
     rows.push_back(std::move(verdict));
     return rows;
 }
@@ -309,51 +340,67 @@ std::string dynamicsRowsText(const std::vector<DynamicsRow>& rows) {
     return out;
 }
 
-std::string verdictText(const RunDynamics& d) {
+std::string verdictText(const RunDynamics& d, TextLookup lookup) {
     if (!d.verdict)
-        return "błąd";
+        return lookup(QT_TRANSLATE_NOOP("Kolvera", "błąd"));
     switch (*d.verdict) {
     case StepVerdict::ZeroStep:
-        return "krok równy 0";
+        return lookup(QT_TRANSLATE_NOOP("Kolvera", "krok równy 0"));
     case StepVerdict::Unstable:
-        return "metoda niestabilna";
+        return lookup(QT_TRANSLATE_NOOP("Kolvera", "metoda niestabilna"));
     case StepVerdict::Accurate:
-        return "wystarczający";
+        return lookup(QT_TRANSLATE_NOOP("Kolvera", "wystarczający"));
     case StepVerdict::Adequate:
-        return "dopuszczalny";
+        return lookup(QT_TRANSLATE_NOOP("Kolvera", "dopuszczalny"));
     case StepVerdict::Inaccurate:
-        return "za duży";
+        return lookup(QT_TRANSLATE_NOOP("Kolvera", "za duży"));
     }
     return {};
 }
 
-std::string verdictSentence(const RunDynamics& d, Scenario s) {
+std::string verdictSentence(const RunDynamics& d, Scenario s, TextLookup lookup) {
     if (!d.verdict)
-        return "Nie można ocenić kroku całkowania: " + d.verdictFault + ".";
-    const auto change = [&] {
-        return "wyniki zmieniają się o " + percentText(d.stepCheckSeries1.value.value_or(0)) +
-               " % przy kroku dwa razy mniejszym";
-    };
+        return fillArgs(
+            lookup(QT_TRANSLATE_NOOP("Kolvera", "Nie można ocenić kroku całkowania: %1.")),
+            {shownFault(d.verdictFault, lookup)});
+    const std::string change =
+        fillArgs(lookup(QT_TRANSLATE_NOOP(
+                     "Kolvera", "wyniki zmieniają się o %1 % przy kroku dwa razy mniejszym")),
+                 {percentText(d.stepCheckSeries1.value.value_or(0))});
     switch (*d.verdict) {
     case StepVerdict::ZeroStep: {
         std::string why;
         if (d.period.has()) {
-            why = " (okres drgań własnych " + formatGeneral(*d.period.value, 2) + " s";
             // The hoisting step is a whole number of milliseconds, a hundredth of the period.
-            why += isTravel(s) ? ")" : " jest krótszy niż 0,1 s)";
+            why = fillArgs(
+                isTravel(s)
+                    ? lookup(QT_TRANSLATE_NOOP("Kolvera", " (okres drgań własnych %1 s)"))
+                    : lookup(QT_TRANSLATE_NOOP(
+                          "Kolvera", " (okres drgań własnych %1 s jest krótszy niż 0,1 s)")),
+                {formatGeneral(*d.period.value, 2)});
         }
-        return "Krok całkowania równy 0" + why + ": przebiegi nie zmieniają się w czasie.";
+        return fillArgs(
+            lookup(QT_TRANSLATE_NOOP(
+                "Kolvera", "Krok całkowania równy 0%1: przebiegi nie zmieniają się w czasie.")),
+            {why});
     }
     case StepVerdict::Unstable:
-        return "Metoda niestabilna przy tym kroku: ω0·dt = " +
-               formatGeneral(d.omegaDt.value.value_or(0), kRatioDigits) +
-               " nie jest mniejsze niż 2√2 ≈ 2,83, więc przebiegi nie opisują ruchu mechanizmu.";
+        return fillArgs(
+            lookup(QT_TRANSLATE_NOOP(
+                "Kolvera", "Metoda niestabilna przy tym kroku: ω0·dt = %1 nie jest mniejsze niż "
+                           "2√2 ≈ 2,83, więc przebiegi nie opisują ruchu mechanizmu.")),
+            {formatGeneral(d.omegaDt.value.value_or(0), kRatioDigits)});
     case StepVerdict::Accurate:
-        return "Krok całkowania wystarczający: " + change() + ".";
+        return fillArgs(lookup(QT_TRANSLATE_NOOP("Kolvera", "Krok całkowania wystarczający: %1.")),
+                        {change});
     case StepVerdict::Adequate:
-        return "Krok całkowania dopuszczalny: " + change() + ".";
+        return fillArgs(lookup(QT_TRANSLATE_NOOP("Kolvera", "Krok całkowania dopuszczalny: %1.")),
+                        {change});
     case StepVerdict::Inaccurate:
-        return "Krok całkowania za duży: " + change() + ", więc przebiegi nie są wiarygodne.";
+        return fillArgs(
+            lookup(QT_TRANSLATE_NOOP(
+                "Kolvera", "Krok całkowania za duży: %1, więc przebiegi nie są wiarygodne.")),
+            {change});
     }
     return {};
 }

@@ -16,6 +16,7 @@
 // a static load <= 0 has no factor, a run with no point has no peak) or when a
 // floating-point fault hits its computation; then `fault` holds the fault's message and
 // the program goes on. A run that faults has no dynamics, as it has no extremes.
+#include "core/texts.h"
 #include "input/params.h"
 #include "model/hoist.h"
 #include "model/resultarrays.h"
@@ -105,6 +106,17 @@ RunDynamics computeRunDynamics(const CompletedRun& run, ResultArrays* scratch);
 std::string_view verdictKey(StepVerdict v);
 
 // ---------------------------------------------------------------- shown texts
+// The texts for people take a TextLookup (core/texts.h): the windows pass the interface's
+// language; kolvera-sim and the files keep the Polish default.
+
+// Why the step check is none: no record to run again, or more steps than the arrays hold
+// at half the step. The floating-point messages stay as the fault checks give them.
+inline constexpr const char* kNoRunDataFault =
+    QT_TRANSLATE_NOOP("Kolvera", "Brak danych przebiegu do sprawdzenia kroku.");
+std::string stepCapacityFault(TextLookup lookup = polishText);
+// A quantity's fault (as the computation stored it, in Polish) in the reader's language.
+std::string shownFault(const std::string& fault, TextLookup lookup);
+
 // One row of the table "Wskaźniki dynamiczne": the Polish name, the value as shown (the
 // readouts' number style, decimal comma; "brak" for none, "błąd" for a fault, with the
 // message in `fault`) and the unit ("-" for a number without one). The window, the
@@ -120,7 +132,8 @@ struct DynamicsRow {
 // dynamicFactor, staticFactor, peakTime, omegaDt, the six step checks, stepCheckSeries1
 // and the verdict. The names of the steady value, the static factor, the peak and the
 // step checks follow the scenario's mechanism ("M", "om1"... or "S", "v1"...).
-std::vector<DynamicsRow> dynamicsRows(const RunDynamics& d, Scenario s);
+std::vector<DynamicsRow> dynamicsRows(const RunDynamics& d, Scenario s,
+                                      TextLookup lookup = polishText);
 inline constexpr std::size_t kOmega0Row = 0;
 inline constexpr std::size_t kPeriodRow = 2;
 inline constexpr std::size_t kSteadyRow = 4;
@@ -134,8 +147,8 @@ inline constexpr std::size_t kDynamicsRowCount = 17;
 std::string dynamicsRowsText(const std::vector<DynamicsRow>& rows);
 // The verdict in one Polish sentence, e.g. "Krok całkowania wystarczający: wyniki
 // zmieniają się o 0,02 % przy kroku dwa razy mniejszym."
-std::string verdictSentence(const RunDynamics& d, Scenario s);
+std::string verdictSentence(const RunDynamics& d, Scenario s, TextLookup lookup = polishText);
 // The verdict as a short Polish word or phrase for a table cell ("wystarczający", ...).
-std::string verdictText(const RunDynamics& d);
+std::string verdictText(const RunDynamics& d, TextLookup lookup = polishText);
 
 } // namespace kolvera

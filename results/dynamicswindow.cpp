@@ -23,10 +23,9 @@ namespace kolvera::ui {
 
 DynamicsWindow::DynamicsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("DynamicsWindow"));
-    setWindowTitle(utf8("Wskaźniki dynamiczne"));
-    setAccessibleName(utf8("Wskaźniki dynamiczne"));
     setFont(formFont(11));
     createControls();
+    retranslate();
     if (owner)
         owner->installEventFilter(this);
 }
@@ -39,13 +38,10 @@ void DynamicsWindow::createControls() {
     HeadingLabel = new QLabel(this);
     HeadingLabel->setObjectName(QStringLiteral("HeadingLabel"));
     HeadingLabel->setFont(formFont(11, true));
-    HeadingLabel->setAccessibleName(utf8("Przebieg"));
     layout->addWidget(HeadingLabel);
 
     DynamicsGrid = new QTableWidget(0, 3, this);
     DynamicsGrid->setObjectName(QStringLiteral("DynamicsGrid"));
-    DynamicsGrid->setAccessibleName(utf8("Tabela wskaźników dynamicznych"));
-    DynamicsGrid->setHorizontalHeaderLabels({utf8("Wielkość"), utf8("Wartość"), utf8("Jednostka")});
     DynamicsGrid->verticalHeader()->hide();
     DynamicsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DynamicsGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -63,15 +59,11 @@ void DynamicsWindow::createControls() {
 
     VerdictLabel = new QLabel(this);
     VerdictLabel->setObjectName(QStringLiteral("VerdictLabel"));
-    VerdictLabel->setAccessibleName(utf8("Ocena kroku całkowania"));
     VerdictLabel->setWordWrap(true);
     VerdictLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(VerdictLabel);
 
-    MarksNoteLabel =
-        new QLabel(utf8("Na wykresie okna wyników zaznaczone są szczyt pierwszej serii i wartość "
-                        "ustalona, gdy seria ta jest pokazana bez skalowania."),
-                   this);
+    MarksNoteLabel = new QLabel(this);
     MarksNoteLabel->setObjectName(QStringLiteral("MarksNoteLabel"));
     MarksNoteLabel->setWordWrap(true);
     QPalette grey = MarksNoteLabel->palette();
@@ -81,15 +73,11 @@ void DynamicsWindow::createControls() {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    CopyButton = new QPushButton(utf8("&Kopiuj"), this);
+    CopyButton = new QPushButton(this);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
-    CopyButton->setAccessibleName(utf8("Kopiuj tabelę do schowka"));
-    CopyButton->setToolTip(utf8("Kopiuje tabelę jako tekst: nazwa, wartość i jednostka "
-                                "rozdzielone tabulatorem"));
     CopyButton->setAutoDefault(false);
-    CloseButton = new QPushButton(utf8("&Zamknij"), this);
+    CloseButton = new QPushButton(this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    CloseButton->setAccessibleName(utf8("Zamknij okno wskaźników"));
     CloseButton->setAutoDefault(false);
     buttons->addWidget(CopyButton);
     buttons->addWidget(CloseButton);
@@ -100,6 +88,31 @@ void DynamicsWindow::createControls() {
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     setTabOrder(DynamicsGrid, CopyButton);
     setTabOrder(CopyButton, CloseButton);
+}
+
+void DynamicsWindow::retranslate() {
+    setWindowTitle(tr("Wskaźniki dynamiczne"));
+    setAccessibleName(tr("Wskaźniki dynamiczne"));
+    HeadingLabel->setAccessibleName(tr("Przebieg"));
+    DynamicsGrid->setAccessibleName(tr("Tabela wskaźników dynamicznych"));
+    DynamicsGrid->setHorizontalHeaderLabels({tr("Wielkość"), tr("Wartość"), tr("Jednostka")});
+    VerdictLabel->setAccessibleName(tr("Ocena kroku całkowania"));
+    MarksNoteLabel->setText(tr("Na wykresie okna wyników zaznaczone są szczyt pierwszej serii i "
+                               "wartość ustalona, gdy seria ta jest pokazana bez skalowania."));
+    CopyButton->setText(tr("&Kopiuj"));
+    CopyButton->setAccessibleName(tr("Kopiuj tabelę do schowka"));
+    CopyButton->setToolTip(tr("Kopiuje tabelę jako tekst: nazwa, wartość i jednostka "
+                              "rozdzielone tabulatorem"));
+    CloseButton->setText(tr("&Zamknij"));
+    CloseButton->setAccessibleName(tr("Zamknij okno wskaźników"));
+}
+
+void DynamicsWindow::changeEvent(QEvent* event) {
+    // The table's rows, the heading and the verdict come from the results window, which
+    // gives them again in the new language.
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void DynamicsWindow::open() {

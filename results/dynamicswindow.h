@@ -46,11 +46,15 @@ public:
     // The text "&Kopiuj" puts on the clipboard.
     QString tableText() const;
 
+    // Every text the window owns made again in the interface's language.
+    void retranslate();
+
 signals:
     // The window was shown or hidden (the results chart shows its marks only meanwhile).
     void visibilityChanged(bool visible);
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -5,6 +5,7 @@
 #include "ui/savefile.h"
 #include "ui/text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,6 +16,11 @@
 namespace kolvera::ui {
 
 namespace {
+
+// The dialogs' texts in the interface's language; the tables below are marked.
+struct ResultFiles {
+    Q_DECLARE_TR_FUNCTIONS(ResultFiles)
+};
 
 // The folder of the last file chosen while the program runs (empty: none yet).
 QString& lastFolder() {
@@ -28,11 +34,18 @@ struct FileType {
     ChartFileFormat format;
 };
 
-const FileType kDataType{"Arkusz kalkulacyjny CSV (*.csv)", "csv", ChartFileFormat::Png};
-const FileType kChartTypes[] = {{"Obraz PNG (*.png)", "png", ChartFileFormat::Png},
-                                {"Rysunek SVG (*.svg)", "svg", ChartFileFormat::Svg},
-                                {"Dokument PDF (*.pdf)", "pdf", ChartFileFormat::Pdf}};
-const FileType kReportType{"Dokument PDF (*.pdf)", "pdf", ChartFileFormat::Pdf};
+const FileType kDataType{QT_TRANSLATE_NOOP("ResultFiles", "Arkusz kalkulacyjny CSV (*.csv)"), "csv",
+                         ChartFileFormat::Png};
+const FileType kChartTypes[] = {
+    {QT_TRANSLATE_NOOP("ResultFiles", "Obraz PNG (*.png)"), "png", ChartFileFormat::Png},
+    {QT_TRANSLATE_NOOP("ResultFiles", "Rysunek SVG (*.svg)"), "svg", ChartFileFormat::Svg},
+    {QT_TRANSLATE_NOOP("ResultFiles", "Dokument PDF (*.pdf)"), "pdf", ChartFileFormat::Pdf}};
+const FileType kReportType{QT_TRANSLATE_NOOP("ResultFiles", "Dokument PDF (*.pdf)"), "pdf",
+                           ChartFileFormat::Pdf};
+
+QString filterText(const FileType& t) {
+    return ResultFiles::tr(t.filter);
+}
 
 std::vector<FileType> typesOf(ResultFileKind kind) {
     switch (kind) {
@@ -63,26 +76,32 @@ void forgetSaveDialogFolder() {
 
 std::optional<SaveTarget> askSaveTarget(QWidget* parent, ResultFileKind kind) {
     static const char* const names[] = {"SaveDialog1", "SaveDialog2", "SaveDialog3", "SaveDialog4"};
-    static const char* const captions[] = {"Zapisz dane", "Zapisz wykres", "Zapisz raport",
-                                           "Zapisz badanie"};
-    static const char* const fileNames[] = {"dane.csv", "wykres.png", "raport.pdf", "badanie.csv"};
+    static const char* const captions[] = {QT_TRANSLATE_NOOP("ResultFiles", "Zapisz dane"),
+                                           QT_TRANSLATE_NOOP("ResultFiles", "Zapisz wykres"),
+                                           QT_TRANSLATE_NOOP("ResultFiles", "Zapisz raport"),
+                                           QT_TRANSLATE_NOOP("ResultFiles", "Zapisz badanie")};
+    // The file name offered first, in the interface's language.
+    static const char* const fileNames[] = {QT_TRANSLATE_NOOP("ResultFiles", "dane.csv"),
+                                            QT_TRANSLATE_NOOP("ResultFiles", "wykres.png"),
+                                            QT_TRANSLATE_NOOP("ResultFiles", "raport.pdf"),
+                                            QT_TRANSLATE_NOOP("ResultFiles", "badanie.csv")};
     const auto k = static_cast<std::size_t>(kind);
     const std::vector<FileType> types = typesOf(kind);
 
-    QFileDialog dialog(parent, utf8(captions[k]));
+    QFileDialog dialog(parent, ResultFiles::tr(captions[k]));
     dialog.setObjectName(QLatin1String(names[k]));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     QStringList filters;
     for (const FileType& t : types)
-        filters << utf8(t.filter);
+        filters << filterText(t);
     dialog.setNameFilters(filters);
     dialog.setDirectory(saveDialogFolder());
-    dialog.selectFile(QString::fromLatin1(fileNames[k]));
+    dialog.selectFile(ResultFiles::tr(fileNames[k]));
     dialog.setDefaultSuffix(QString::fromLatin1(types.front().extension));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
         for (const FileType& t : types)
-            if (filter == utf8(t.filter))
+            if (filter == filterText(t))
                 dialog.setDefaultSuffix(QString::fromLatin1(t.extension));
     });
     if (runDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -90,7 +109,7 @@ std::optional<SaveTarget> askSaveTarget(QWidget* parent, ResultFileKind kind) {
 
     const FileType* type = &types.front();
     for (const FileType& t : types)
-        if (dialog.selectedNameFilter() == utf8(t.filter))
+        if (dialog.selectedNameFilter() == filterText(t))
             type = &t;
     SaveTarget target;
     target.path = dialog.selectedFiles().front();

@@ -25,9 +25,13 @@ xvfb-run -a -s "-screen 0 1280x1024x24" "$here/build/tools/shots/kolvera-shots" 
 # Twice the size: the English texts must fit the fixed geometry at every scale.
 QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 2600x2000x24" "$here/build/tools/shots/kolvera-shots" \
   --language en "$out/scale2" main main-menu travel-topics travel-form hoist-form \
-  travel-form-menu topic-prompt
+  travel-form-menu topic-prompt results-travel results-hoist dynamics whatif whatif-study
 # The second page of a hoisting report (the start-up), as the results window saves it.
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 "$here/build/tools/kolvera-sim" --mechanism hoisting --topic 1 --steps 1000 --report "$tmp/report.pdf"
 pdftoppm -png -r 60 -f 2 -l 2 -singlefile "$tmp/report.pdf" "$out/report-page"
+# The same page of the report the results window saves in the English interface.
+xvfb-run -a -s "-screen 0 1280x1024x24" "$here/build/tools/shots/kolvera-shots" --language en \
+  "$tmp" report
+pdftoppm -png -r 60 -f 2 -l 2 -singlefile "$tmp/report-en.pdf" "$out/report-page-en"

@@ -33,6 +33,17 @@ ALLOWED = {
     "MS Sans Serif", "Liberation Sans", "Arial",
     # A topic record's name, written into record files, which stay Polish.
     "Temat ",
+    # The results window's clipboard and printer messages, English in both languages, and
+    # the internal refusal of a series number no control can give.
+    "Cannot copy the chart to the clipboard", "Cannot open clipboard",
+    "There is no default printer currently selected", "Printing on '", "' failed to start",
+    "' failed", "Series number out of range",
+    # A MIME type.
+    "image/svg+xml",
+    # Symbols and units of the charts' series and the report's columns.
+    "M [0.001Nm]", "om1 [rad/s]", "om2 [rad/s]", "dt [s]", "M max [Nm]", "S max [N]",
+    # A varied record's name, written into record files, which stay Polish.
+    "Wariant: ",
 }
 
 # Libraries without windows: the pure core, the schematics' picture decoder (its refusals

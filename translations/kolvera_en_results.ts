@@ -1,4 +1,1026 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="pl_PL">
+<context>
+    <name>ChartActions</name>
+    <message>
+        <source>Ustawienia drukarki</source>
+        <translation>Printer setup</translation>
+    </message>
+</context>
+<context>
+    <name>ChartExport</name>
+    <message>
+        <source>Rozmiar wykresu musi być dodatni</source>
+        <translation>The chart size must be positive</translation>
+    </message>
+    <message>
+        <source>Nie można narysować wykresu jako SVG</source>
+        <translation>Cannot draw the chart as SVG</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać wykresu jako PNG</source>
+        <translation>Cannot write the chart as PNG</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać wykresu jako SVG</source>
+        <translation>Cannot write the chart as SVG</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać wykresu jako PDF</source>
+        <translation>Cannot write the chart as PDF</translation>
+    </message>
+    <message>
+        <source>Nieznany typ pliku wykresu „%1” (dozwolone: .png, .svg, .pdf)</source>
+        <translation>Unknown chart file type “%1” (allowed: .png, .svg, .pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Kolvera</name>
+    <message>
+        <source>dzielenie przez zero</source>
+        <translation>division by zero</translation>
+    </message>
+    <message>
+        <source>niedozwolona operacja zmiennoprzecinkowa</source>
+        <translation>invalid floating-point operation</translation>
+    </message>
+    <message>
+        <source>przekroczenie zakresu liczb zmiennoprzecinkowych</source>
+        <translation>floating-point overflow</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest liczbą</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest liczbą całkowitą</source>
+        <translation>“%1” is not a whole number</translation>
+    </message>
+    <message>
+        <source>Masa podnoszona [kg]</source>
+        <translation>Hoisted mass [kg]</translation>
+    </message>
+    <message>
+        <source>Masa zblocza [ kg]</source>
+        <translation>Hook block mass [kg]</translation>
+    </message>
+    <message>
+        <source>Masa wozka [kg]</source>
+        <translation>Trolley mass [kg]</translation>
+    </message>
+    <message>
+        <source>Opor jazdy [N]</source>
+        <translation>Travel resistance [N]</translation>
+    </message>
+    <message>
+        <source>Moc silnika [kW]</source>
+        <translation>Motor power [kW]</translation>
+    </message>
+    <message>
+        <source>Predkosc obrotowa silnika [obr/min]</source>
+        <translation>Motor speed [rpm]</translation>
+    </message>
+    <message>
+        <source>Przelozenie reduktora </source>
+        <translation>Gearbox ratio</translation>
+    </message>
+    <message>
+        <source>Sprawnosc reduktora</source>
+        <translation>Gearbox efficiency</translation>
+    </message>
+    <message>
+        <source>Srednica kola jezdnego [m]</source>
+        <translation>Travel wheel diameter [m]</translation>
+    </message>
+    <message>
+        <source>Moment bezwladnosci bebna hamulcowego [kg*m]</source>
+        <translation>Brake drum inertia [kg*m]</translation>
+    </message>
+    <message>
+        <source>Moment bezwladnosci silnika [kg*m]</source>
+        <translation>Motor inertia [kg*m]</translation>
+    </message>
+    <message>
+        <source>Moment bezwladnosci sprzegla silnika [kg*m]</source>
+        <translation>Motor coupling inertia [kg*m]</translation>
+    </message>
+    <message>
+        <source>Moment bezwladnosci sprzegla w-b. 1 [kg*m]</source>
+        <translation>Shaft coupling 1 inertia [kg*m]</translation>
+    </message>
+    <message>
+        <source>Moment bezwladnosci sprzegla w-b. 2 [kg*m]</source>
+        <translation>Shaft coupling 2 inertia [kg*m]</translation>
+    </message>
+    <message>
+        <source>Srednica walu [mm]</source>
+        <translation>Shaft diameter [mm]</translation>
+    </message>
+    <message>
+        <source>Dlugosc walu [mm]</source>
+        <translation>Shaft length [mm]</translation>
+    </message>
+    <message>
+        <source>Moment hamulca [N*m]</source>
+        <translation>Brake torque [N*m]</translation>
+    </message>
+    <message>
+        <source>Luz zredukowany [rad]</source>
+        <translation>Reduced backlash [rad]</translation>
+    </message>
+    <message>
+        <source>Masa kola [kg]</source>
+        <translation>Wheel mass [kg]</translation>
+    </message>
+    <message>
+        <source>Parametr          \         Nr tematu</source>
+        <translation>Parameter          \         Topic no.</translation>
+    </message>
+    <message>
+        <source>Masa zblocza [kg]</source>
+        <translation>Hook block mass [kg]</translation>
+    </message>
+    <message>
+        <source>Opór jazdy [N]</source>
+        <translation>Travel resistance [N]</translation>
+    </message>
+    <message>
+        <source>Obroty silnika [obr/min]</source>
+        <translation>Motor speed [rpm]</translation>
+    </message>
+    <message>
+        <source>Przelożenie reduktora</source>
+        <translation>Gearbox ratio</translation>
+    </message>
+    <message>
+        <source>Moment bezwl. bębna ham. [kgm]</source>
+        <translation>Brake drum inertia [kgm]</translation>
+    </message>
+    <message>
+        <source>Moment bezwl. silnika [kgm]</source>
+        <translation>Motor inertia [kgm]</translation>
+    </message>
+    <message>
+        <source>Moment bezwl. sprzęgla s. [kgm]</source>
+        <translation>Motor coupling inertia [kgm]</translation>
+    </message>
+    <message>
+        <source>Moment bezwl. sprzęgla w-b.1 [kgm]</source>
+        <translation>Shaft coupling 1 inertia [kgm]</translation>
+    </message>
+    <message>
+        <source>Moment bezwl. sprzęgla w-b.2 [kgm]</source>
+        <translation>Shaft coupling 2 inertia [kgm]</translation>
+    </message>
+    <message>
+        <source>Moment hamulca [Nm]</source>
+        <translation>Brake torque [Nm]</translation>
+    </message>
+    <message>
+        <source>Parametr        /     Nr tematu</source>
+        <translation>Parameter        /     Topic no.</translation>
+    </message>
+    <message>
+        <source>Wysokość podnoszoszenia [m]</source>
+        <translation>Lifting height [m]</translation>
+    </message>
+    <message>
+        <source>Przełożenie wielokrążka</source>
+        <translation>Pulley block ratio</translation>
+    </message>
+    <message>
+        <source>Sprawność wielokrążka</source>
+        <translation>Pulley block efficiency</translation>
+    </message>
+    <message>
+        <source>Srednica liny [mm]</source>
+        <translation>Rope diameter [mm]</translation>
+    </message>
+    <message>
+        <source>Przekrój liny [mm^2]</source>
+        <translation>Rope cross-section [mm^2]</translation>
+    </message>
+    <message>
+        <source>Średnica bębna [m]</source>
+        <translation>Drum diameter [m]</translation>
+    </message>
+    <message>
+        <source>Moment bezwł. silnika [kgm^2]</source>
+        <translation>Motor inertia [kgm^2]</translation>
+    </message>
+    <message>
+        <source>Moment bezwł. sprz. ham. [kgm^2]</source>
+        <translation>Brake coupling inertia [kgm^2]</translation>
+    </message>
+    <message>
+        <source>Moment bezwł. koła z1 [kgm^2]</source>
+        <translation>Gear z1 inertia [kgm^2]</translation>
+    </message>
+    <message>
+        <source>Moment bezwł. koła z2 [kgm^2]</source>
+        <translation>Gear z2 inertia [kgm^2]</translation>
+    </message>
+    <message>
+        <source>Moment bezwł. koła z3 [kgm^2]</source>
+        <translation>Gear z3 inertia [kgm^2]</translation>
+    </message>
+    <message>
+        <source>Moment bezwł. koła z4 [kgm^2]</source>
+        <translation>Gear z4 inertia [kgm^2]</translation>
+    </message>
+    <message>
+        <source>Moment bezwł. sprz. bębna [kgm^2]</source>
+        <translation>Drum coupling inertia [kgm^2]</translation>
+    </message>
+    <message>
+        <source>Moment bezwł. bębna [kgm^2]</source>
+        <translation>Drum inertia [kgm^2]</translation>
+    </message>
+    <message>
+        <source>Przełożenie 1-st</source>
+        <translation>Ratio, stage 1</translation>
+    </message>
+    <message>
+        <source>Przełożenie 2-st</source>
+        <translation>Ratio, stage 2</translation>
+    </message>
+    <message>
+        <source>Sprawność 1-st</source>
+        <translation>Efficiency, stage 1</translation>
+    </message>
+    <message>
+        <source>Sprawność 2-st</source>
+        <translation>Efficiency, stage 2</translation>
+    </message>
+    <message>
+        <source>Sprawność bębna</source>
+        <translation>Drum efficiency</translation>
+    </message>
+    <message>
+        <source>Moment hamowania [Nm]</source>
+        <translation>Braking torque [Nm]</translation>
+    </message>
+    <message>
+        <source>Luz [m]</source>
+        <translation>Backlash [m]</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>błąd</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>Sprawdzenie kroku wymaga ponad %1 kroków.</source>
+        <translation>The step check needs more than %1 steps.</translation>
+    </message>
+    <message>
+        <source>zmiana przy kroku dt/2: %1</source>
+        <translation>change at step dt/2: %1</translation>
+    </message>
+    <message>
+        <source>częstość kołowa drgań własnych ω0</source>
+        <translation>natural circular frequency ω0</translation>
+    </message>
+    <message>
+        <source>częstotliwość drgań własnych</source>
+        <translation>natural frequency</translation>
+    </message>
+    <message>
+        <source>okres drgań własnych</source>
+        <translation>natural period</translation>
+    </message>
+    <message>
+        <source>stopień tłumienia</source>
+        <translation>damping ratio</translation>
+    </message>
+    <message>
+        <source>wartość ustalona %1</source>
+        <translation>steady value %1</translation>
+    </message>
+    <message>
+        <source>współczynnik dynamiczny</source>
+        <translation>dynamic factor</translation>
+    </message>
+    <message>
+        <source>współczynnik względem momentu oporów M2</source>
+        <translation>factor to the resisting torque M2</translation>
+    </message>
+    <message>
+        <source>współczynnik względem ciężaru S2</source>
+        <translation>factor to the weight S2</translation>
+    </message>
+    <message>
+        <source>czas wystąpienia %1 max</source>
+        <translation>time of %1 max</translation>
+    </message>
+    <message>
+        <source>liczba kroku ω0·dt</source>
+        <translation>step number ω0·dt</translation>
+    </message>
+    <message>
+        <source>%1 (ocena kroku)</source>
+        <translation>%1 (step assessment)</translation>
+    </message>
+    <message>
+        <source>ocena kroku całkowania</source>
+        <translation>integration step assessment</translation>
+    </message>
+    <message>
+        <source>krok równy 0</source>
+        <translation>zero step</translation>
+    </message>
+    <message>
+        <source>metoda niestabilna</source>
+        <translation>method unstable</translation>
+    </message>
+    <message>
+        <source>wystarczający</source>
+        <translation>sufficient</translation>
+    </message>
+    <message>
+        <source>dopuszczalny</source>
+        <translation>acceptable</translation>
+    </message>
+    <message>
+        <source>za duży</source>
+        <translation>too large</translation>
+    </message>
+    <message>
+        <source>Nie można ocenić kroku całkowania: %1.</source>
+        <translation>The integration step cannot be assessed: %1.</translation>
+    </message>
+    <message>
+        <source>wyniki zmieniają się o %1 % przy kroku dwa razy mniejszym</source>
+        <translation>the results change by %1 % at half the step</translation>
+    </message>
+    <message>
+        <source> (okres drgań własnych %1 s)</source>
+        <translation> (natural period %1 s)</translation>
+    </message>
+    <message>
+        <source> (okres drgań własnych %1 s jest krótszy niż 0,1 s)</source>
+        <translation> (natural period %1 s is shorter than 0,1 s)</translation>
+    </message>
+    <message>
+        <source>Krok całkowania równy 0%1: przebiegi nie zmieniają się w czasie.</source>
+        <translation>The integration step is 0%1: the curves do not change over time.</translation>
+    </message>
+    <message>
+        <source>Metoda niestabilna przy tym kroku: ω0·dt = %1 nie jest mniejsze niż 2√2 ≈ 2,83, więc przebiegi nie opisują ruchu mechanizmu.</source>
+        <translation>The method is unstable at this step: ω0·dt = %1 is not less than 2√2 ≈ 2,83, so the curves do not describe the motion of the mechanism.</translation>
+    </message>
+    <message>
+        <source>Krok całkowania wystarczający: %1.</source>
+        <translation>Integration step sufficient: %1.</translation>
+    </message>
+    <message>
+        <source>Krok całkowania dopuszczalny: %1.</source>
+        <translation>Integration step acceptable: %1.</translation>
+    </message>
+    <message>
+        <source>Krok całkowania za duży: %1, więc przebiegi nie są wiarygodne.</source>
+        <translation>Integration step too large: %1, so the curves are not reliable.</translation>
+    </message>
+    <message>
+        <source>Brak danych przebiegu do sprawdzenia kroku.</source>
+        <translation>No run data to check the step with.</translation>
+    </message>
+    <message>
+        <source>Wykres rozruchu</source>
+        <translation>Start-up chart</translation>
+    </message>
+    <message>
+        <source>rozruchu</source>
+        <translation>start-up</translation>
+    </message>
+    <message>
+        <source>Wykres momentów i prędkosci przy rozruchu</source>
+        <translation>Torques and speeds at start-up</translation>
+    </message>
+    <message>
+        <source>Wykres hamowania</source>
+        <translation>Braking chart</translation>
+    </message>
+    <message>
+        <source>hamowania</source>
+        <translation>braking</translation>
+    </message>
+    <message>
+        <source>Wykres momentów i prędkosci przy hamowaniu</source>
+        <translation>Torques and speeds when braking</translation>
+    </message>
+    <message>
+        <source>Wykres sił i prędkosci przy rozruchu</source>
+        <translation>Forces and speeds at start-up</translation>
+    </message>
+    <message>
+        <source>Wykres hamowania-podnoszenie</source>
+        <translation>Braking while lifting</translation>
+    </message>
+    <message>
+        <source>hamowania-podnoszenie</source>
+        <translation>braking, lifting</translation>
+    </message>
+    <message>
+        <source>Wykres sił i prędkosci przy hamowaniu-podnoszenie</source>
+        <translation>Forces and speeds when braking while lifting</translation>
+    </message>
+    <message>
+        <source>Wykres hamowania-opuszczanie</source>
+        <translation>Braking while lowering</translation>
+    </message>
+    <message>
+        <source>hamowania-opuszczanie</source>
+        <translation>braking, lowering</translation>
+    </message>
+    <message>
+        <source>Wykres momentów i prędkosci przy hamowaniu-opuszczanie</source>
+        <translation>Torques and speeds when braking while lowering</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Obliczenia mechanizmu jazdy</source>
+        <translation>Travel mechanism calculations</translation>
+    </message>
+    <message>
+        <source>Obliczenia mechanizmu podnoszenia</source>
+        <translation>Hoisting mechanism calculations</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać raportu jako PDF</source>
+        <translation>Cannot write the report as PDF</translation>
+    </message>
+    <message>
+        <source>Strona %1 z %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Raport sporządzony %1, godz. %2</source>
+        <translation>Report made on %1 at %2</translation>
+    </message>
+    <message>
+        <source>Dane wejściowe</source>
+        <translation>Input data</translation>
+    </message>
+    <message>
+        <source>Źródło danych: %1</source>
+        <translation>Data source: %1</translation>
+    </message>
+    <message>
+        <source>Liczba kroków symulacji: %1</source>
+        <translation>Simulation steps: %1</translation>
+    </message>
+    <message>
+        <source>Lp.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Wielkość</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Wartość</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Kolvera 1.0 — %1 — %2</source>
+        <translation>Kolvera 1.0 — %1 — %2</translation>
+    </message>
+    <message>
+        <source>Obliczenia tego wykresu przerwał błąd: %1</source>
+        <translation>A fault interrupted the computation of this chart: %1</translation>
+    </message>
+    <message>
+        <source>Współczynniki równań ruchu</source>
+        <translation>Equation of motion coefficients</translation>
+    </message>
+    <message>
+        <source>Ekstrema wykresów</source>
+        <translation>Chart extremes</translation>
+    </message>
+    <message>
+        <source>Wskaźniki dynamiczne</source>
+        <translation>Dynamic indicators</translation>
+    </message>
+    <message>
+        <source>Jednostka</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Skalowania nie wykonano: %1. Pierwsza seria jest narysowana bez skalowania.</source>
+        <translation>No scaling was done: %1. The first series is drawn unscaled.</translation>
+    </message>
+    <message>
+        <source>temat zadania nr %1</source>
+        <translation>topic no. %1</translation>
+    </message>
+    <message>
+        <source>plik „%1”</source>
+        <translation>file “%1”</translation>
+    </message>
+    <message>
+        <source>dane z klawiatury</source>
+        <translation>data typed in</translation>
+    </message>
+    <message>
+        <source>%1 — klucz odpowiedzi: wskaźniki dynamiczne</source>
+        <translation>%1 — answer key: dynamic indicators</translation>
+    </message>
+    <message>
+        <source>Liczba kroków symulacji: %1. Sporządzono %2, godz. %3.</source>
+        <translation>Simulation steps: %1. Made on %2 at %3.</translation>
+    </message>
+    <message>
+        <source>Dane</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Wykres</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>wsp. dynamiczny</source>
+        <translation>dyn. factor</translation>
+    </message>
+    <message>
+        <source>okres [s]</source>
+        <translation>period [s]</translation>
+    </message>
+    <message>
+        <source>ocena kroku</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>błąd obliczeń</source>
+        <translation>computation fault</translation>
+    </message>
+    <message>
+        <source>Kolvera 1.0 — raport</source>
+        <translation>Kolvera 1.0 — report</translation>
+    </message>
+</context>
+<context>
+    <name>ResultFiles</name>
+    <message>
+        <source>Arkusz kalkulacyjny CSV (*.csv)</source>
+        <translation>CSV spreadsheet (*.csv)</translation>
+    </message>
+    <message>
+        <source>Obraz PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Rysunek SVG (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Zapisz dane</source>
+        <translation>Save data</translation>
+    </message>
+    <message>
+        <source>Zapisz wykres</source>
+        <translation>Save chart</translation>
+    </message>
+    <message>
+        <source>Zapisz raport</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Zapisz badanie</source>
+        <translation>Save study</translation>
+    </message>
+    <message>
+        <source>dane.csv</source>
+        <translation>data.csv</translation>
+    </message>
+    <message>
+        <source>wykres.png</source>
+        <translation>chart.png</translation>
+    </message>
+    <message>
+        <source>raport.pdf</source>
+        <translation>report.pdf</translation>
+    </message>
+    <message>
+        <source>badanie.csv</source>
+        <translation>study.csv</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsChart</name>
+    <message>
+        <source>wartość ustalona</source>
+        <translation>steady value</translation>
+    </message>
+    <message>
+        <source>Czas [s]</source>
+        <translation>Time [s]</translation>
+    </message>
+    <message>
+        <source>Wykres momentow i predkosci przy ...</source>
+        <translation>Torques and speeds at ...</translation>
+    </message>
+</context>
+<context>
+    <name>StudyChart</name>
+    <message>
+        <source>Współczynniki dynamiczne w zakresie suwaka</source>
+        <translation>Dynamic factors over the slider range</translation>
+    </message>
+    <message>
+        <source>współczynnik [-]</source>
+        <translation>factor [-]</translation>
+    </message>
+    <message>
+        <source>współczynnik dynamiczny</source>
+        <translation>dynamic factor</translation>
+    </message>
+    <message>
+        <source>współczynnik obciążenia statycznego</source>
+        <translation>static load factor</translation>
+    </message>
+    <message>
+        <source>wartość ustawiona</source>
+        <translation>value set</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+</context>
+<context>
+    <name>TForm6</name>
+    <message>
+        <source>Wykresy wielkości dynamicznych</source>
+        <translation>Charts of dynamic quantities</translation>
+    </message>
+    <message>
+        <source>&amp;Plik</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiuj wykres</source>
+        <translation>Co&amp;py chart</translation>
+    </message>
+    <message>
+        <source>Zapisz &amp;dane...</source>
+        <translation>Save &amp;data...</translation>
+    </message>
+    <message>
+        <source>Zapisz &amp;wykres...</source>
+        <translation>Save c&amp;hart...</translation>
+    </message>
+    <message>
+        <source>Zapisz &amp;raport...</source>
+        <translation>Save &amp;report...</translation>
+    </message>
+    <message>
+        <source>&amp;Zamknij</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Analiza</source>
+        <translation>&amp;Analysis</translation>
+    </message>
+    <message>
+        <source>&amp;Zmiana parametru...</source>
+        <translation>Change &amp;parameter...</translation>
+    </message>
+    <message>
+        <source>&amp;Wskaźniki dynamiczne...</source>
+        <translation>&amp;Dynamic indicators...</translation>
+    </message>
+    <message>
+        <source>Rodzaj wykresu</source>
+        <translation>Chart type</translation>
+    </message>
+    <message>
+        <source>Serie danych</source>
+        <translation>Data series</translation>
+    </message>
+    <message>
+        <source>Wspolczynniki równań ruchu</source>
+        <translation>Equation coefficients</translation>
+    </message>
+    <message>
+        <source>Ekstrema wykresów</source>
+        <translation>Chart extremes</translation>
+    </message>
+    <message>
+        <source>Czas symulacji</source>
+        <translation>Simulation time</translation>
+    </message>
+    <message>
+        <source>Skalowanie wykresów</source>
+        <translation>Scaled charts</translation>
+    </message>
+    <message>
+        <source>krótki</source>
+        <translation>short</translation>
+    </message>
+    <message>
+        <source>długi</source>
+        <translation>long</translation>
+    </message>
+    <message>
+        <source>Kolor tła</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Wybierz kolor tła</source>
+        <translation>Choose background colour</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>Kolor serii</source>
+        <translation>Series colour</translation>
+    </message>
+    <message>
+        <source>pierwszej</source>
+        <translation>first</translation>
+    </message>
+    <message>
+        <source>drugiej</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>trzeciej</source>
+        <translation>third</translation>
+    </message>
+    <message>
+        <source>Kopiuj wykres</source>
+        <translation>Copy chart</translation>
+    </message>
+    <message>
+        <source>Ustawienia drukarki</source>
+        <translation>Printer setup</translation>
+    </message>
+    <message>
+        <source>Drukowanie wykresu</source>
+        <translation>Print chart</translation>
+    </message>
+    <message>
+        <source>W&amp;skaźniki dynamiczne...</source>
+        <translation>D&amp;ynamic indicators...</translation>
+    </message>
+    <message>
+        <source>Siła w linie S</source>
+        <translation>Rope force S</translation>
+    </message>
+    <message>
+        <source>Prędkość liniowa v1 masy m1</source>
+        <translation>Linear speed v1 of mass m1</translation>
+    </message>
+    <message>
+        <source>Prędkość liniowa v2 masy m2</source>
+        <translation>Linear speed v2 of mass m2</translation>
+    </message>
+    <message>
+        <source>Moment na wale pędnianym</source>
+        <translation>Torque on the drive shaft</translation>
+    </message>
+    <message>
+        <source>Prędkość kątowa om1 masy m1</source>
+        <translation>Angular speed om1 of mass m1</translation>
+    </message>
+    <message>
+        <source>Prędkość kątowa om2 masy m2</source>
+        <translation>Angular speed om2 of mass m2</translation>
+    </message>
+    <message>
+        <source>Wykres bez serii.</source>
+        <translation>Chart without series.</translation>
+    </message>
+    <message>
+        <source>Serie: %1.</source>
+        <translation>Series: %1.</translation>
+    </message>
+    <message>
+        <source> Ekstrema: %1.</source>
+        <translation> Extremes: %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2 kroków</source>
+        <translation>%1, %2 steps</translation>
+    </message>
+    <message>
+        <source>Okno wykresów nie pokazało jeszcze żadnego przebiegu.</source>
+        <translation>The charts window has not shown a run yet.</translation>
+    </message>
+    <message>
+        <source>Obliczenia przebiegu przerwał błąd: nie ma wskaźników dynamicznych.</source>
+        <translation>A fault interrupted the run: there are no dynamic indicators.</translation>
+    </message>
+</context>
+<context>
+    <name>kolvera::ui::DynamicsWindow</name>
+    <message>
+        <source>Wskaźniki dynamiczne</source>
+        <translation>Dynamic indicators</translation>
+    </message>
+    <message>
+        <source>Przebieg</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Tabela wskaźników dynamicznych</source>
+        <translation>Table of dynamic indicators</translation>
+    </message>
+    <message>
+        <source>Wielkość</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Wartość</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Jednostka</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Ocena kroku całkowania</source>
+        <translation>Integration step assessment</translation>
+    </message>
+    <message>
+        <source>Na wykresie okna wyników zaznaczone są szczyt pierwszej serii i wartość ustalona, gdy seria ta jest pokazana bez skalowania.</source>
+        <translation>The chart of the results window marks the peak of the first series and its steady value while that series is shown unscaled.</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiuj</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Kopiuj tabelę do schowka</source>
+        <translation>Copy the table to the clipboard</translation>
+    </message>
+    <message>
+        <source>Kopiuje tabelę jako tekst: nazwa, wartość i jednostka rozdzielone tabulatorem</source>
+        <translation>Copies the table as text: name, value and unit separated by tabs</translation>
+    </message>
+    <message>
+        <source>&amp;Zamknij</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Zamknij okno wskaźników</source>
+        <translation>Close the indicators window</translation>
+    </message>
+</context>
+<context>
+    <name>kolvera::ui::WhatIfWindow</name>
+    <message>
+        <source>Zapisz wariant</source>
+        <translation>Save variant</translation>
+    </message>
+    <message>
+        <source>%1 (wariant)</source>
+        <translation>%1 (variant)</translation>
+    </message>
+    <message>
+        <source>%1 (oryginał)</source>
+        <translation>%1 (original)</translation>
+    </message>
+    <message>
+        <source>współczynnik dynamiczny</source>
+        <translation>dynamic factor</translation>
+    </message>
+    <message>
+        <source>okres drgań</source>
+        <translation>period</translation>
+    </message>
+    <message>
+        <source>błąd</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>Nie przyjęto wartości: %1</source>
+        <translation>Value not accepted: %1</translation>
+    </message>
+    <message>
+        <source>Wariant nie dał wyniku: %1</source>
+        <translation>The variant gave no result: %1</translation>
+    </message>
+    <message>
+        <source>Oryginał nie dał wyniku: %1</source>
+        <translation>The original gave no result: %1</translation>
+    </message>
+    <message>
+        <source>Okno wyników nie pokazało jeszcze żadnego przebiegu.</source>
+        <translation>The results window has not shown a run yet.</translation>
+    </message>
+    <message>
+        <source>Zmiana parametru</source>
+        <translation>Parameter change</translation>
+    </message>
+    <message>
+        <source>Parametr:</source>
+        <translation>Parameter:</translation>
+    </message>
+    <message>
+        <source>Wartość:</source>
+        <translation>Value:</translation>
+    </message>
+    <message>
+        <source>Przywróć</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Wartość parametru z danych okna wyników</source>
+        <translation>The parameter value in the data of the results window</translation>
+    </message>
+    <message>
+        <source>Zapisz wariant...</source>
+        <translation>Save variant...</translation>
+    </message>
+    <message>
+        <source>Zapisuje dane z tą wartością parametru jako plik danych</source>
+        <translation>Saves the data with this parameter value as a data file</translation>
+    </message>
+    <message>
+        <source>Wartość parametru (suwak)</source>
+        <translation>Parameter value (slider)</translation>
+    </message>
+    <message>
+        <source>Widok wykresu</source>
+        <translation>Chart view</translation>
+    </message>
+    <message>
+        <source>&amp;Przebieg w czasie</source>
+        <translation>&amp;Time curves</translation>
+    </message>
+    <message>
+        <source>&amp;Wpływ parametru</source>
+        <translation>Parameter &amp;influence</translation>
+    </message>
+    <message>
+        <source>Wykres wariantu na tle oryginału</source>
+        <translation>Chart of the variant over the original</translation>
+    </message>
+    <message>
+        <source>Wykres wpływu parametru</source>
+        <translation>Chart of the influence of the parameter</translation>
+    </message>
+    <message>
+        <source>Uwagi do badania</source>
+        <translation>Notes on the study</translation>
+    </message>
+    <message>
+        <source>Zapisz &amp;badanie...</source>
+        <translation>Save &amp;study...</translation>
+    </message>
+    <message>
+        <source>Zapisz badanie jako plik CSV</source>
+        <translation>Save the study as a CSV file</translation>
+    </message>
+    <message>
+        <source>Zapisuje %1 wierszy badania (wartość, krok, ekstrema, współczynniki, okres, ocena) jako plik CSV z przecinkiem dziesiętnym</source>
+        <translation>Saves %1 rows of the study (value, step, extremes, factors, period, assessment) as a CSV file with a decimal comma</translation>
+    </message>
+    <message>
+        <source>oryginał</source>
+        <translation>original</translation>
+    </message>
+    <message>
+        <source>wariant</source>
+        <translation>variant</translation>
+    </message>
+    <message>
+        <source>wariant / oryginał</source>
+        <translation>variant / original</translation>
+    </message>
+    <message>
+        <source>Ekstrema oryginału i wariantu</source>
+        <translation>Extremes of the original and the variant</translation>
+    </message>
+    <message>
+        <source>od %1 do %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 wartości parametru na skali suwaka</source>
+        <translation>%1 parameter values on the slider scale</translation>
+    </message>
+    <message>
+        <source>; pominięte (obliczenia przerwał błąd): %1</source>
+        <translation>; skipped (a fault interrupted the computation): %1</translation>
+    </message>
+    <message>
+        <source>; bez współczynnika (obciążenie ustalone lub statyczne nie jest dodatnie): %1</source>
+        <translation>; without a factor (steady or static load not positive): %1</translation>
+    </message>
+</context>
 </TS>

@@ -72,7 +72,6 @@ private:
 StudyChart::StudyChart() {
     QChart* chart = newPlainChart();
     m_chart = chart;
-    chart->setTitle(utf8("Współczynniki dynamiczne w zakresie suwaka"));
 
     m_linearX = new QValueAxis;
     m_linearX->setObjectName(QStringLiteral("StudyLinearAxis"));
@@ -81,7 +80,6 @@ StudyChart::StudyChart() {
     m_logX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_axisY = new QValueAxis;
     m_axisY->setObjectName(QStringLiteral("StudyFactorAxis"));
-    m_axisY->setTitleText(utf8("współczynnik [-]"));
     m_axisY->setTickType(QValueAxis::TicksDynamic);
     m_linearX->setTickType(QValueAxis::TicksDynamic);
     for (QAbstractAxis* axis :
@@ -104,16 +102,28 @@ StudyChart::StudyChart() {
         s->attachAxis(m_axisY);
         return s;
     };
-    m_dynamic = curve("DynamicFactorSeries", utf8("współczynnik dynamiczny"),
-                      kInitialSeriesColors[0], true);
-    m_static = curve("StaticFactorSeries", utf8("współczynnik obciążenia statycznego"),
-                     kInitialSeriesColors[2], true);
-    m_marker = curve("CurrentValueSeries", utf8("wartość ustawiona"), 0x404040, false);
+    m_dynamic = curve("DynamicFactorSeries", QString(), kInitialSeriesColors[0], true);
+    m_static = curve("StaticFactorSeries", QString(), kInitialSeriesColors[2], true);
+    m_marker = curve("CurrentValueSeries", QString(), 0x404040, false);
     QPen markerPen(QColor(0x40, 0x40, 0x40), 1, Qt::DashLine);
     m_marker->setPen(markerPen);
     m_linearX->hide();
     m_hover = new StudyHoverItem(*this, chart);
+    retranslate();
     setLook(ChartLook{});
+}
+
+void StudyChart::retranslate() {
+    m_chart->setTitle(tr("Współczynniki dynamiczne w zakresie suwaka"));
+    m_axisY->setTitleText(tr("współczynnik [-]"));
+    m_dynamic->setName(tr("współczynnik dynamiczny"));
+    m_static->setName(tr("współczynnik obciążenia statycznego"));
+    m_marker->setName(tr("wartość ustawiona"));
+}
+
+void StudyChart::setParameterName(const QString& parameter) {
+    m_parameter = parameter;
+    axisX()->setTitleText(parameter);
 }
 
 StudyChart::~StudyChart() {
@@ -298,7 +308,7 @@ bool StudyHoverItem::nearestPoint(double plotX, int& index, double& lineX) {
 
 QStringList StudyHoverItem::readoutLines(int index) {
     const StudyPoint& p = m_owner.points()[static_cast<std::size_t>(index)];
-    const QString none = utf8("brak");
+    const QString none = StudyChart::tr("brak");
     QStringList lines;
     lines << m_owner.parameterName() + QStringLiteral(": ") + number(p.value, kValueDigits);
     lines << m_owner.series(1)->name() + QStringLiteral(": ") +

@@ -14,6 +14,7 @@
 #include "drawing/hover.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QGraphicsObject>
 #include <QList>
 #include <QPointF>
@@ -41,6 +42,8 @@ struct StudyPoint {
 };
 
 class StudyChart {
+    Q_DECLARE_TR_FUNCTIONS(StudyChart)
+
 public:
     StudyChart();
     ~StudyChart();
@@ -63,6 +66,10 @@ public:
     void clearStudy();
     const std::vector<StudyPoint>& points() const { return m_points; }
     QString parameterName() const { return m_parameter; }
+    // The parameter's name (and the bottom axis's title) in another language.
+    void setParameterName(const QString& parameter);
+    // The chart's own texts in the interface's language: title, axis, legend entries.
+    void retranslate();
 
     // The vertical line at the value now set (kept inside the axis' range).
     void setCurrentValue(std::optional<double> value);

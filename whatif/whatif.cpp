@@ -4,6 +4,7 @@
 #include "core/polish.h"
 #include "drawing/chart.h"
 #include "drawing/chartview.h"
+#include "drawing/coretext.h"
 #include "drawing/dynamicsview.h"
 #include "input/labels.h"
 #include "input/numconv.h"
@@ -136,13 +137,13 @@ WhatIfWindow::WhatIfWindow(QWidget* owner)
       m_originalArrays(std::make_unique<ResultArrays>()),
       m_variantArrays(std::make_unique<ResultArrays>()), m_study(std::make_unique<StudyChart>()) {
     setObjectName(QStringLiteral("WhatIfWindow"));
-    setWindowTitle(utf8("Zmiana parametru"));
     setFont(formFont(11));
     m_chart->enableComparison();
     // Six legend entries of laid-out text, unchanged while the curves change: painted
     // once into a pixmap and copied on every repaint after that.
     m_chart->chart()->legend()->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     createControls();
+    retranslate();
     m_refitTimer = new QTimer(this);
     m_refitTimer->setSingleShot(true);
     m_refitTimer->setInterval(kRefitDelayMs);
@@ -167,27 +168,20 @@ void WhatIfWindow::createStudyPage() {
     layout->setContentsMargins(0, 0, 0, 0);
     StudyChartView = new ChartView(m_study->chart(), page);
     StudyChartView->setObjectName(QStringLiteral("StudyChartView"));
-    StudyChartView->setAccessibleName(utf8("Wykres wpływu parametru"));
     StudyChartView->setRenderHint(QPainter::Antialiasing, true);
     StudyChartView->viewport()->setMouseTracking(true);
     layout->addWidget(StudyChartView, 1);
     auto* row = new QHBoxLayout;
     StudyNoteLabel = new QLabel(page);
     StudyNoteLabel->setObjectName(QStringLiteral("StudyNoteLabel"));
-    StudyNoteLabel->setAccessibleName(utf8("Uwagi do badania"));
     StudyNoteLabel->setWordWrap(true);
-    SaveStudyButton = new QPushButton(utf8("Zapisz &badanie..."), page);
+    SaveStudyButton = new QPushButton(page);
     SaveStudyButton->setObjectName(QStringLiteral("SaveStudyButton"));
-    SaveStudyButton->setAccessibleName(utf8("Zapisz badanie jako plik CSV"));
-    SaveStudyButton->setToolTip(
-        utf8("Zapisuje %1 wierszy badania (wartość, krok, ekstrema, współczynniki, okres, "
-             "ocena) jako plik CSV z przecinkiem dziesiętnym")
-            .arg(kStudyPoints));
     SaveStudyButton->setEnabled(false);
     row->addWidget(StudyNoteLabel, 1);
     row->addWidget(SaveStudyButton);
     layout->addLayout(row);
-    ViewTabs->addTab(page, utf8("&Wpływ parametru"));
+    ViewTabs->addTab(page, QString());
     connect(ViewTabs, &QTabWidget::currentChanged, this,
             [this](int index) { runGuarded([&] { ViewTabsChange(index); }); });
     connect(SaveStudyButton, &QPushButton::clicked, this,
@@ -198,29 +192,29 @@ void WhatIfWindow::createControls() {
     auto* layout = new QVBoxLayout(this);
 
     auto* parameterRow = new QHBoxLayout;
-    auto* parameterLabel = new QLabel(utf8("Parametr:"), this);
+    ParamLabel = new QLabel(this);
+    ParamLabel->setObjectName(QStringLiteral("ParamLabel"));
     ParamList = new QComboBox(this);
     ParamList->setObjectName(QStringLiteral("ParamList"));
     ParamList->setEditable(false);
     ParamList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    nameAfterLabel(parameterLabel, ParamList);
-    parameterRow->addWidget(parameterLabel);
+    ParamLabel->setBuddy(ParamList);
+    parameterRow->addWidget(ParamLabel);
     parameterRow->addWidget(ParamList);
     parameterRow->addSpacing(24);
-    auto* valueLabel = new QLabel(utf8("Wartość:"), this);
+    ValueLabel = new QLabel(this);
+    ValueLabel->setObjectName(QStringLiteral("ValueLabel"));
     ParamEdit = new QLineEdit(this);
     ParamEdit->setObjectName(QStringLiteral("ParamEdit"));
     ParamEdit->setFixedWidth(130);
-    nameAfterLabel(valueLabel, ParamEdit);
-    RestoreButton = new QPushButton(utf8("Przywróć"), this);
+    ValueLabel->setBuddy(ParamEdit);
+    RestoreButton = new QPushButton(this);
     RestoreButton->setObjectName(QStringLiteral("RestoreButton"));
-    RestoreButton->setToolTip(utf8("Wartość parametru z danych okna wyników"));
-    parameterRow->addWidget(valueLabel);
+    parameterRow->addWidget(ValueLabel);
     parameterRow->addWidget(ParamEdit);
     parameterRow->addWidget(RestoreButton);
-    SaveVariantButton = new QPushButton(utf8("Zapisz wariant..."), this);
+    SaveVariantButton = new QPushButton(this);
     SaveVariantButton->setObjectName(QStringLiteral("SaveVariantButton"));
-    SaveVariantButton->setToolTip(utf8("Zapisuje dane z tą wartością parametru jako plik danych"));
     parameterRow->addWidget(SaveVariantButton);
     parameterRow->addStretch(1);
     layout->addLayout(parameterRow);
@@ -237,8 +231,6 @@ void WhatIfWindow::createControls() {
     ParamSlider->setPageStep(ParameterScale::kPositions / 20);
     ParamSlider->setTickPosition(QSlider::TicksBelow);
     ParamSlider->setTickInterval(ParameterScale::kPositions / 8);
-    // Named for a reader; its description gives the range of the end labels.
-    ParamSlider->setAccessibleName(utf8("Wartość parametru (suwak)"));
     sliderRow->addWidget(LowestLabel);
     sliderRow->addWidget(ParamSlider, 1);
     sliderRow->addWidget(HighestLabel);
@@ -259,23 +251,18 @@ void WhatIfWindow::createControls() {
     // The time chart and, on a second tab, the study chart of the whole slider range.
     ViewTabs = new QTabWidget(this);
     ViewTabs->setObjectName(QStringLiteral("ViewTabs"));
-    ViewTabs->setAccessibleName(utf8("Widok wykresu"));
     VariantChart = new ChartView(m_chart->chart(), ViewTabs);
     VariantChart->setObjectName(QStringLiteral("VariantChart"));
     VariantChart->setMinimumHeight(320);
-    VariantChart->setAccessibleName(utf8("Wykres wariantu na tle oryginału"));
-    ViewTabs->addTab(VariantChart, utf8("&Przebieg w czasie"));
+    ViewTabs->addTab(VariantChart, QString());
     createStudyPage();
     layout->addWidget(ViewTabs, 1);
 
     ExtremesGrid = new QTableWidget(kExtremeRows + 2, 3, this);
     ExtremesGrid->setObjectName(QStringLiteral("ExtremesGrid"));
-    ExtremesGrid->setHorizontalHeaderLabels(
-        {utf8("oryginał"), utf8("wariant"), utf8("wariant / oryginał")});
     ExtremesGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Read by keys as well: the arrows move the current cell (shown selected, which
     // changes nothing), Tab leaves the table.
-    ExtremesGrid->setAccessibleName(utf8("Ekstrema oryginału i wariantu"));
     ExtremesGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     ExtremesGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
     ExtremesGrid->setFocusPolicy(Qt::StrongFocus);
@@ -360,7 +347,7 @@ void WhatIfWindow::fillParameterList() {
     ParamList->clear();
     const Mechanism m = m_working.mechanism;
     for (int i = 0; i < fieldCount(m); ++i)
-        ParamList->addItem(toQString(entryFormLabel(m, i)));
+        ParamList->addItem(trCore(entryFormLabel(m, i).data()));
 }
 
 void WhatIfWindow::setParameter(int field) {
@@ -371,8 +358,7 @@ void WhatIfWindow::setParameter(int field) {
     // The ends as one would type them into "Wartość:" (no exponent for ordinary sizes).
     LowestLabel->setText(toQString(formatPlain(m_scale.lowest(), kSliderDigits)));
     HighestLabel->setText(toQString(formatPlain(m_scale.highest(), kSliderDigits)));
-    ParamSlider->setAccessibleDescription(
-        utf8("od %1 do %2").arg(LowestLabel->text(), HighestLabel->text()));
+    describeSlider();
     {
         const QSignalBlocker block(ParamList);
         ParamList->setCurrentIndex(field);
@@ -457,7 +443,7 @@ void WhatIfWindow::RestoreButtonClick() {
 void WhatIfWindow::SaveVariantButtonClick() {
     if (!m_haveWorking)
         return;
-    const QString path = askSaveRecordPath(this, utf8("Zapisz wariant"));
+    const QString path = askSaveRecordPath(this, tr("Zapisz wariant"));
     if (path.isEmpty())
         return;
     const MechanismRecord record = variantRecord();
@@ -566,16 +552,11 @@ void WhatIfWindow::showStudy() {
             ++without;
         points.push_back({row.value, row.dynamicFactor, row.staticFactor});
     }
-    m_study->setStudy(toQString(trimBlanks(entryFormLabel(m_working.mechanism, m_field))),
+    m_study->setStudy(trCore(entryFormLabel(m_working.mechanism, m_field).data()).trimmed(),
                       m_scale.lowest(), m_scale.highest(), m_scale.logarithmic(), points);
-    QString note = utf8("%1 wartości parametru na skali suwaka").arg(m_studyRows.size());
-    if (faulted > 0)
-        note += utf8("; pominięte (obliczenia przerwał błąd): %1").arg(faulted);
-    if (without > 0)
-        note += utf8("; bez współczynnika (obciążenie ustalone lub statyczne nie jest "
-                     "dodatnie): %1")
-                    .arg(without);
-    StudyNoteLabel->setText(note + QLatin1Char('.'));
+    m_studyFaulted = faulted;
+    m_studyWithout = without;
+    showStudyNote();
     SaveStudyButton->setEnabled(!m_studyRows.empty());
 }
 
@@ -643,8 +624,8 @@ void WhatIfWindow::drawCurves() {
     const Scenario s = *m_scenario;
     c.setTitleText(scenarioChartTitle(s));
     for (int n = 1; n <= ResultsChart::kSeriesCount; ++n) {
-        c.setSeriesTitle(n, scenarioSeriesTitle(s, n) + utf8(" (wariant)"));
-        c.setComparisonTitle(n, scenarioSeriesTitle(s, n) + utf8(" (oryginał)"));
+        c.setSeriesTitle(n, tr("%1 (wariant)").arg(scenarioSeriesTitle(s, n)));
+        c.setComparisonTitle(n, tr("%1 (oryginał)").arg(scenarioSeriesTitle(s, n)));
     }
     const SeriesScaling* scaling =
         m_original && m_original->scalingOk ? &m_original->scaling : nullptr;
@@ -705,12 +686,13 @@ void WhatIfWindow::fillExtremesTable() {
     QStringList rows;
     for (const ReadoutRow& e : extremeReadouts(SeriesExtremes{}, travel))
         rows << toQString(e.name);
-    rows << utf8("współczynnik dynamiczny") << utf8("okres drgań");
+    rows << tr("współczynnik dynamiczny") << tr("okres drgań");
     if (ExtremesGrid->verticalHeaderItem(0) == nullptr ||
-        ExtremesGrid->verticalHeaderItem(0)->text() != rows.front())
+        ExtremesGrid->verticalHeaderItem(0)->text() != rows.front() ||
+        ExtremesGrid->verticalHeaderItem(kExtremeRows)->text() != rows[kExtremeRows])
         ExtremesGrid->setVerticalHeaderLabels(rows);
 
-    const QString fault = utf8("błąd");
+    const QString fault = tr("błąd");
     const auto readouts = [&](const std::optional<ScenarioResult>& r) {
         return r ? extremeReadouts(r->extremes, travel) : std::vector<ReadoutRow>{};
     };
@@ -735,7 +717,7 @@ void WhatIfWindow::fillExtremesTable() {
         if (o && v && *o != 0)
             return toQString(formatGeneral(*v / *o, kRatioDigits));
         if ((m_original && m_variant) || !m_variantError.empty() || !m_originalError.empty())
-            return utf8("—");
+            return QStringLiteral("—");
         return QString();
     };
     for (int row = 0; row < kExtremeRows; ++row) {
@@ -755,7 +737,7 @@ void WhatIfWindow::fillExtremesTable() {
         if (!r)
             return error.empty() ? QString() : fault;
         const QString& text = factor ? d.dynamicFactor : d.period;
-        return text.isEmpty() ? utf8("—") : text;
+        return text.isEmpty() ? QStringLiteral("—") : text;
     };
     for (int k = 0; k < 2; ++k) {
         const bool factor = k == 0;
@@ -777,18 +759,108 @@ void WhatIfWindow::fillExtremesTable() {
 void WhatIfWindow::showStatus() {
     QString text;
     if (!m_inputError.empty())
-        text = utf8("Nie przyjęto wartości: ") + toQString(inPolish(m_inputError));
+        text = tr("Nie przyjęto wartości: %1").arg(toQString(inPolish(m_inputError, coreLookup)));
     else if (!m_variantError.empty())
-        text = utf8("Wariant nie dał wyniku: ") + toQString(inPolish(m_variantError));
+        text =
+            tr("Wariant nie dał wyniku: %1").arg(toQString(inPolish(m_variantError, coreLookup)));
     else if (!m_originalError.empty())
-        text = utf8("Oryginał nie dał wyniku: ") + toQString(inPolish(m_originalError));
+        text =
+            tr("Oryginał nie dał wyniku: %1").arg(toQString(inPolish(m_originalError, coreLookup)));
     else if (!m_scenario)
-        text = utf8("Okno wyników nie pokazało jeszcze żadnego przebiegu.");
+        text = tr("Okno wyników nie pokazało jeszcze żadnego przebiegu.");
     if (StatusLabel->text() == text)
         return;
     StatusLabel->setText(text);
     // A reader hears the line when it changes, wherever the focus is.
     announceNameChange(StatusLabel);
+}
+
+// ---------------------------------------------------------------- language
+
+void WhatIfWindow::retranslate() {
+    setWindowTitle(tr("Zmiana parametru"));
+    ParamLabel->setText(tr("Parametr:"));
+    ParamList->setAccessibleName(ParamLabel->text());
+    ValueLabel->setText(tr("Wartość:"));
+    ParamEdit->setAccessibleName(ValueLabel->text());
+    RestoreButton->setText(tr("Przywróć"));
+    RestoreButton->setToolTip(tr("Wartość parametru z danych okna wyników"));
+    SaveVariantButton->setText(tr("Zapisz wariant..."));
+    SaveVariantButton->setToolTip(tr("Zapisuje dane z tą wartością parametru jako plik danych"));
+    // Named for a reader; its description gives the range of the end labels.
+    ParamSlider->setAccessibleName(tr("Wartość parametru (suwak)"));
+    describeSlider();
+    ViewTabs->setAccessibleName(tr("Widok wykresu"));
+    ViewTabs->setTabText(0, tr("&Przebieg w czasie"));
+    ViewTabs->setTabText(1, tr("&Wpływ parametru"));
+    VariantChart->setAccessibleName(tr("Wykres wariantu na tle oryginału"));
+    StudyChartView->setAccessibleName(tr("Wykres wpływu parametru"));
+    StudyNoteLabel->setAccessibleName(tr("Uwagi do badania"));
+    SaveStudyButton->setText(tr("Zapisz &badanie..."));
+    SaveStudyButton->setAccessibleName(tr("Zapisz badanie jako plik CSV"));
+    SaveStudyButton->setToolTip(tr("Zapisuje %1 wierszy badania (wartość, krok, ekstrema, "
+                                   "współczynniki, okres, ocena) jako plik CSV z przecinkiem "
+                                   "dziesiętnym")
+                                    .arg(kStudyPoints));
+    ExtremesGrid->setHorizontalHeaderLabels(
+        {tr("oryginał"), tr("wariant"), tr("wariant / oryginał")});
+    ExtremesGrid->setAccessibleName(tr("Ekstrema oryginału i wariantu"));
+}
+
+void WhatIfWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        runGuarded([this] { retranslateState(); });
+    QWidget::changeEvent(event);
+}
+
+// The texts made of the window's state: the parameter list (its pick kept), the charts'
+// titles, the table, the study's note and the status line; nothing is run again.
+void WhatIfWindow::retranslateState() {
+    retranslate();
+    if (m_haveWorking) {
+        const QSignalBlocker block(ParamList);
+        const Mechanism m = m_working.mechanism;
+        for (int i = 0; i < fieldCount(m) && i < ParamList->count(); ++i)
+            ParamList->setItemText(i, trCore(entryFormLabel(m, i).data()));
+    }
+    m_chart->retranslate();
+    if (m_scenario) {
+        // drawCurves titles the chart itself (the series as variant and original).
+        const Scenario s = *m_scenario;
+        m_chart->setTitleText(scenarioChartTitle(s));
+        for (int n = 1; n <= ResultsChart::kSeriesCount; ++n) {
+            m_chart->setSeriesTitle(n, tr("%1 (wariant)").arg(scenarioSeriesTitle(s, n)));
+            m_chart->setComparisonTitle(n, tr("%1 (oryginał)").arg(scenarioSeriesTitle(s, n)));
+        }
+    }
+    if (m_original)
+        retextDynamicsView(m_originalDynamics);
+    if (m_variant)
+        retextDynamicsView(m_variantDynamics);
+    fillExtremesTable();
+    m_study->retranslate();
+    if (m_haveWorking && !m_study->parameterName().isEmpty())
+        m_study->setParameterName(
+            trCore(entryFormLabel(m_working.mechanism, m_field).data()).trimmed());
+    if (!StudyNoteLabel->text().isEmpty())
+        showStudyNote();
+    showStatus();
+}
+
+void WhatIfWindow::describeSlider() {
+    ParamSlider->setAccessibleDescription(
+        tr("od %1 do %2").arg(LowestLabel->text(), HighestLabel->text()));
+}
+
+void WhatIfWindow::showStudyNote() {
+    QString note = tr("%1 wartości parametru na skali suwaka").arg(m_studyRows.size());
+    if (m_studyFaulted > 0)
+        note += tr("; pominięte (obliczenia przerwał błąd): %1").arg(m_studyFaulted);
+    if (m_studyWithout > 0)
+        note += tr("; bez współczynnika (obciążenie ustalone lub statyczne nie jest "
+                   "dodatnie): %1")
+                    .arg(m_studyWithout);
+    StudyNoteLabel->setText(note + QLatin1Char('.'));
 }
 
 // ---------------------------------------------------------------- window events

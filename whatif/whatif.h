@@ -142,9 +142,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createControls();
+    // The fixed texts in the interface's language; retranslateState adds those made of
+    // the window's state.
+    void retranslate();
+    void retranslateState();
+    void describeSlider();
+    void showStudyNote();
     void requestUpdate();
     void runUpdate();
     // Takes the scenario, StepCount and working record of the results window; true when
@@ -202,6 +209,8 @@ private:
     QComboBox* ParamList = nullptr;
     QSlider* ParamSlider = nullptr;
     QLineEdit* ParamEdit = nullptr;
+    QLabel* ParamLabel = nullptr;
+    QLabel* ValueLabel = nullptr;
     QPushButton* RestoreButton = nullptr;
     QPushButton* SaveVariantButton = nullptr;
     QLabel* LowestLabel = nullptr;
@@ -212,6 +221,9 @@ private:
     QChartView* StudyChartView = nullptr;
     QLabel* StudyNoteLabel = nullptr;
     QPushButton* SaveStudyButton = nullptr;
+    // The study's rows that a fault skipped and those without a factor (its note).
+    int m_studyFaulted = 0;
+    int m_studyWithout = 0;
     QTableWidget* ExtremesGrid = nullptr;
 };
 

@@ -293,6 +293,30 @@ int main(int argc, char** argv) {
              showResults(w.form6);
              return w.form6;
          }},
+        {"report",
+         [&]() -> QWidget* {
+             // Hoisting topic 1 over 1000 steps, its report saved by "Zapisz raport..." in
+             // the interface's language as OUTDIR/report<-en>.pdf; no grab (the script
+             // renders a page of it).
+             chooseTopic(w.form5, "1");
+             showResults(w.form6);
+             if (auto* slider = w.form6->findChild<QSlider*>(QStringLiteral("TrackBar1")))
+                 slider->setValue(10);
+             const QString path = QDir(outDir).absoluteFilePath(
+                 QStringLiteral("report") + languageSuffix() + QStringLiteral(".pdf"));
+             setDialogRunner([&](QDialog& d) {
+                 auto* files = qobject_cast<QFileDialog*>(&d);
+                 if (!files)
+                     return int(QDialog::Rejected);
+                 files->selectFile(path);
+                 return int(QDialog::Accepted);
+             });
+             if (auto* save = w.form6->findChild<QAction*>(QStringLiteral("Zapiszraport1")))
+                 save->trigger();
+             setDialogRunner({});
+             std::printf("%s\n", qPrintable(path));
+             return nullptr;
+         }},
         {"results-hover",
          [&] {
              // Hoisting topic 1, braking while lowering over 1000 steps, the pointer over
