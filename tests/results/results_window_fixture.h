@@ -4,6 +4,7 @@
 // program" can be played; the window is registered where the program looks for it, and
 // taken down hidden first, so that the window layer forgets the active window. Message
 // boxes are recorded instead of shown.
+#include "input/topics.h"
 #include "results/Unit6.h"
 #include "ui/formbase.h"
 #include "ui/messages.h"
@@ -38,6 +39,18 @@ protected:
         }
         form = std::make_unique<TForm6>();
         w.form6 = form.get();
+    }
+
+    // Before each test: a fresh results window shown on travel topic 1 (hoisting topic 1
+    // as the other record), in input mode 0 at the default step count, no boxes recorded.
+    void showOnTravelTopic1() {
+        boxes.clear();
+        TravelTopicParams = convertTravelTopic(1);
+        HoistWorkParams = convertHoistTopic(1);
+        InputMode = 0;
+        StepCount = 0;
+        createResultsWindow();
+        form->showModeless();
     }
 
     void destroyResultsWindow() {

@@ -71,15 +71,7 @@ class TestDynamicsWindow : public QObject, kolvera::test_support::ResultsWindowF
 private slots:
     void initTestCase() { recordMessageBoxes(); }
 
-    void init() {
-        boxes.clear();
-        TravelTopicParams = convertTravelTopic(1);
-        HoistWorkParams = convertHoistTopic(1);
-        InputMode = 0;
-        StepCount = 0;
-        createResultsWindow();
-        form->showModeless();
-    }
+    void init() { showOnTravelTopic1(); }
 
     void cleanup() { destroyResultsWindow(); }
 

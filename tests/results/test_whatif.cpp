@@ -231,15 +231,7 @@ class TestWhatIf : public QObject, kolvera::test_support::ResultsWindowFixture {
 private slots:
     void initTestCase() { recordMessageBoxes(); }
 
-    void init() {
-        boxes.clear();
-        TravelTopicParams = convertTravelTopic(1);
-        HoistWorkParams = convertHoistTopic(1);
-        InputMode = 0;
-        StepCount = 0;
-        createResultsWindow();
-        form->showModeless();
-    }
+    void init() { showOnTravelTopic1(); }
 
     void cleanup() {
         // A test that stopped early leaves its stand-in user pointing at its locals.
