@@ -130,6 +130,16 @@ QRect drawnArea(const QWidget* w) {
 class TestLanguage : public QObject {
     Q_OBJECT
 
+    // The remembered choice as the settings file holds it; a null text removes it.
+    static void storeSetting(const QString& stored) {
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kolvera"),
+                    QStringLiteral("Kolvera"));
+        if (stored.isNull())
+            s.remove(QStringLiteral("interface/language"));
+        else
+            s.setValue(QStringLiteral("interface/language"), stored);
+    }
+
 private slots:
     void initTestCase() {
         // The remembered choice goes to a test folder, never to the user's settings.
@@ -324,14 +334,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(int, given);
         QFETCH(int, language);
-        {
-            QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kolvera"),
-                        QStringLiteral("Kolvera"));
-            if (stored.isNull())
-                s.remove(QStringLiteral("interface/language"));
-            else
-                s.setValue(QStringLiteral("interface/language"), stored);
-        }
+        storeSetting(stored);
         const std::optional<Language> option =
             given < 0 ? std::nullopt : std::optional<Language>(static_cast<Language>(given));
         QCOMPARE(int(applyStartLanguage(option)), language);
@@ -355,14 +358,7 @@ private slots:
     void storedValue() {
         QFETCH(QString, stored);
         QFETCH(int, language);
-        {
-            QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kolvera"),
-                        QStringLiteral("Kolvera"));
-            if (stored.isNull())
-                s.remove(QStringLiteral("interface/language"));
-            else
-                s.setValue(QStringLiteral("interface/language"), stored);
-        }
+        storeSetting(stored);
         QCOMPARE(int(storedLanguage()), language);
     }
 
