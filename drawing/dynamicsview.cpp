@@ -12,14 +12,12 @@ QString rowValue(const std::vector<DynamicsRow>& rows, std::size_t index) {
     return index < rows.size() ? toQString(rows[index].value) : QString();
 }
 
-} // namespace
-
-DynamicsView dynamicsView(const MechanismRecord& record, const ScenarioResult& result,
-                          ResultArrays* checkArrays) {
+// The view of dynamics computed with (`checked`) or without the step check.
+DynamicsView viewOf(RunDynamics dynamics, const ScenarioResult& result, bool checked) {
     DynamicsView v;
-    v.dynamics = computeRunDynamics(completedRun(record, result), checkArrays);
+    v.dynamics = std::move(dynamics);
     v.scenario = result.scenario;
-    v.hasVerdictSentence = checkArrays || v.dynamics.verdict;
+    v.hasVerdictSentence = checked || v.dynamics.verdict;
     const RunDynamics& d = v.dynamics;
     if (d.peakTime.has())
         v.marks.peak = QPointF(*d.peakTime.value, result.extremes.max1);
@@ -28,6 +26,19 @@ DynamicsView dynamicsView(const MechanismRecord& record, const ScenarioResult& r
     v.periodValue = d.period.value;
     retextDynamicsView(v);
     return v;
+}
+
+} // namespace
+
+DynamicsView dynamicsView(const MechanismRecord& record, const ScenarioResult& result,
+                          ResultArrays* checkArrays) {
+    return viewOf(computeRunDynamics(completedRun(record, result), checkArrays), result,
+                  checkArrays != nullptr);
+}
+
+DynamicsView dynamicsView(const MechanismRecord& record, const ScenarioResult& result,
+                          const FinerRun& finer) {
+    return viewOf(computeRunDynamics(completedRun(record, result), finer), result, true);
 }
 
 void retextDynamicsView(DynamicsView& v) {

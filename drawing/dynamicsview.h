@@ -39,6 +39,10 @@ struct DynamicsView {
 // then say "brak" there).
 DynamicsView dynamicsView(const MechanismRecord& record, const ScenarioResult& result,
                           ResultArrays* checkArrays);
+// The same with the step check's finer run already made (runFinerCheck on the run's
+// scenario, record and step count).
+DynamicsView dynamicsView(const MechanismRecord& record, const ScenarioResult& result,
+                          const FinerRun& finer);
 // The view's texts (rows, verdict, period, factor, verdict name) made again from its
 // dynamics in the interface's language; the numbers and marks stay.
 void retextDynamicsView(DynamicsView& v);

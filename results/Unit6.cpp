@@ -364,7 +364,7 @@ void TForm6::retranslate() {
     describeChart();
     // The dynamics window, hidden too, in the new language (opening it computes afresh).
     if (m_dynamics)
-        showDynamicsTexts();
+        showDynamicsTexts(true);
 }
 
 void TForm6::setMechanismCaptions() {
@@ -485,6 +485,10 @@ void TForm6::runScenario(Scenario s, RunKind kind) {
         describeChart();
         emit scenarioRan(s);
     });
+    // With the dynamics window open, the step check's finer run starts now beside this
+    // one (refreshDynamics takes it).
+    if (m_dynamics && m_dynamics->isVisible())
+        finerRunner().start(s, workRecord(s), std::clamp(StepCount, 0, kMaxRunSteps));
     // The chart takes the series of this run in one go when the run ends, also when a
     // fault ends it early (then with what the run had drawn so far).
     const ui::ResultsChart::UpdateGroup chartUpdate(*m_chart);
@@ -917,30 +921,47 @@ void TForm6::refreshDynamics(bool opening) {
     m_dynamicsSteps = StepCount;
     m_dynamicsMarks = {};
     m_dynamicsView.reset();
+    const int steps = std::clamp(StepCount, 0, kMaxRunSteps);
+    // The finer run started with the run, when there is one; taken (or dropped) always.
+    std::optional<FinerRun> finer;
+    if (m_lastRun)
+        finer = finerRunner().take(*m_lastRun, workRecord(*m_lastRun), steps);
     if (m_lastRun && m_lastRunComplete) {
         // The window's run as the core's runs describe theirs.
         const Scenario s = *m_lastRun;
         ScenarioResult run;
         run.scenario = s;
-        run.steps = std::clamp(StepCount, 0, kMaxRunSteps);
+        run.steps = steps;
         run.travel = LastTravelCoefficients;
         run.hoist = LastHoistCoefficients;
         run.extremes = LastSeriesExtremes;
         run.arrays = &Results;
-        MechanismRecord record;
-        record.mechanism = mechanismOf(s);
-        record.travel = TravelWorkParams;
-        record.hoist = HoistWorkParams;
-        if (!m_checkArrays)
-            m_checkArrays = std::make_unique<ResultArrays>();
-        m_dynamicsView = ui::dynamicsView(record, run, m_checkArrays.get());
+        const MechanismRecord record = workRecord(s);
+        if (!finer)
+            finer = finerRunner().run(s, record, steps);
+        m_dynamicsView = ui::dynamicsView(record, run, *finer);
         m_dynamicsMarks = m_dynamicsView->marks;
     }
-    showDynamicsTexts();
+    showDynamicsTexts(false);
     refreshDynamicsMarks();
 }
 
-void TForm6::showDynamicsTexts() {
+kolvera::FinerRunner& TForm6::finerRunner() {
+    if (!m_finerRunner)
+        m_finerRunner = std::make_unique<kolvera::FinerRunner>();
+    return *m_finerRunner;
+}
+
+kolvera::MechanismRecord TForm6::workRecord(Scenario s) {
+    // What the runs read: the work records of the module-level state.
+    kolvera::MechanismRecord record;
+    record.mechanism = kolvera::mechanismOf(s);
+    record.travel = kolvera::TravelWorkParams;
+    record.hoist = kolvera::HoistWorkParams;
+    return record;
+}
+
+void TForm6::showDynamicsTexts(bool retext) {
     const QString heading = tr("%1, %2 kroków")
                                 .arg(m_dynamicsRadio ? m_dynamicsRadio->text() : QString())
                                 .arg(m_dynamicsSteps);
@@ -951,7 +972,9 @@ void TForm6::showDynamicsTexts() {
         m_dynamics->showNoDynamics(
             heading, tr("Obliczenia przebiegu przerwał błąd: nie ma wskaźników dynamicznych."));
     } else {
-        kolvera::ui::retextDynamicsView(*m_dynamicsView);
+        // A view just made has its texts in the interface's language already.
+        if (retext)
+            kolvera::ui::retextDynamicsView(*m_dynamicsView);
         m_dynamics->showDynamics(heading, m_dynamicsView->rows, m_dynamicsView->verdict);
     }
 }

@@ -19,6 +19,7 @@
 // Series1 when it is drawn unscaled (refreshDynamicsMarks).
 #include "drawing/chart.h"
 #include "drawing/dynamicsview.h"
+#include "results/finerrunner.h"
 #include "results/series.h"
 #include "ui/formbase.h"
 
@@ -165,7 +166,9 @@ private:
     void refreshDynamics(bool opening = false);
     void refreshDynamicsMarks();
     // The dynamics window's heading, rows and sentence from the last computed dynamics.
-    void showDynamicsTexts();
+    void showDynamicsTexts(bool retext);
+    kolvera::FinerRunner& finerRunner();
+    static kolvera::MechanismRecord workRecord(kolvera::Scenario s);
 
     std::unique_ptr<kolvera::ui::ResultsChart> m_chart;
 
@@ -213,8 +216,9 @@ private:
     // name back and leaves the rest).
     bool m_hoistCaptions = false;
     bool m_hoistBrakingCaption = false;
-    // The step check's run (allocated when the dynamics window first needs it).
-    std::unique_ptr<kolvera::ResultArrays> m_checkArrays;
+    // The step check's finer run, on a thread of its own (made when the dynamics window
+    // first needs it).
+    std::unique_ptr<kolvera::FinerRunner> m_finerRunner;
     QMenu* Analiza1 = nullptr;
     QAction* Zmianaparametru1 = nullptr;
     QAction* Zmianaparametru2 = nullptr;

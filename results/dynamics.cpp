@@ -78,89 +78,33 @@ double relativeChange(double finer, double coarse, double max, double min) {
     return (magnitude / range).toDouble();
 }
 
-void computeStepCheck(const CompletedRun& run, const TwoMass& t, int points, ResultArrays& scratch,
-                      RunDynamics& d) {
+void noneStepCheck(StepCheck& c, const std::string& why) {
+    for (DynamicQuantity* q : {&c.max1, &c.min1, &c.max2, &c.min2, &c.max3, &c.min3}) {
+        q->value.reset();
+        q->fault = why;
+    }
+}
+
+void compareStepCheck(const CompletedRun& run, const FinerRun& finer, RunDynamics& d) {
     StepCheck& c = d.stepCheck;
-    DynamicQuantity* all[] = {&c.max1, &c.min1, &c.max2, &c.min2, &c.max3, &c.min3};
-    const auto noneAll = [&](const std::string& why) {
-        for (DynamicQuantity* q : all) {
-            q->value.reset();
-            q->fault = why;
-        }
+    if (!finer.extremes) {
+        noneStepCheck(c, finer.fault);
+        return;
+    }
+    const SeriesExtremes& f = *finer.extremes;
+    const SeriesExtremes& e = run.extremes;
+    const auto change = [](double fine, double coarse, double max, double min) {
+        return checkedQuantity([&] { return relativeChange(fine, coarse, max, min); });
     };
-    if (!run.record) {
-        noneAll(kNoRunDataFault);
-        return;
-    }
-    if (2 * points > kResultCapacity - 1) {
-        noneAll(stepCapacityFault(polishText));
-        return;
-    }
-    try {
-        TravelCoefficients travel = run.travel;
-        HoistCoefficients hoist = run.hoist;
-        // Halving a double is exact: the finer run's 2i steps span the run's i steps.
-        travel.dt = t.dt / 2;
-        hoist.dt = t.dt / 2;
-        const int finerSteps = 2 * points;
-        // No zeroing first (as a drawn travel run has): the integration writes every index
-        // read below, and a fault leaves the arrays unread.
-        integrateRun(run.scenario, run.record->travel, run.record->hoist, travel, hoist, finerSteps,
-                     scratch);
-        SeriesExtremes f;
-        for (int i = 1; i <= points; ++i) {
-            const int k = finerIndex(run.scenario, i);
-            const double v1 = series1Value(scratch, k, run.scenario);
-            const double v2 = scratch.a2[static_cast<std::size_t>(k)];
-            const double v3 = scratch.a3[static_cast<std::size_t>(k)];
-            if (i == 1) {
-                f.max1 = f.min1 = v1;
-                f.max2 = f.min2 = v2;
-                f.max3 = f.min3 = v3;
-                continue;
-            }
-            f.max1 = std::max(f.max1, v1);
-            f.min1 = std::min(f.min1, v1);
-            f.max2 = std::max(f.max2, v2);
-            f.min2 = std::min(f.min2, v2);
-            f.max3 = std::max(f.max3, v3);
-            f.min3 = std::min(f.min3, v3);
-        }
-        const SeriesExtremes& e = run.extremes;
-        const auto change = [](double fine, double coarse, double max, double min) {
-            return checkedQuantity([&] { return relativeChange(fine, coarse, max, min); });
-        };
-        c.max1 = change(f.max1, e.max1, e.max1, e.min1);
-        c.min1 = change(f.min1, e.min1, e.max1, e.min1);
-        c.max2 = change(f.max2, e.max2, e.max2, e.min2);
-        c.min2 = change(f.min2, e.min2, e.max2, e.min2);
-        c.max3 = change(f.max3, e.max3, e.max3, e.min3);
-        c.min3 = change(f.min3, e.min3, e.max3, e.min3);
-    } catch (const FloatingPointError& e) {
-        // The finer run itself faulted.
-        noneAll(e.what());
-    }
+    c.max1 = change(f.max1, e.max1, e.max1, e.min1);
+    c.min1 = change(f.min1, e.min1, e.max1, e.min1);
+    c.max2 = change(f.max2, e.max2, e.max2, e.min2);
+    c.min2 = change(f.min2, e.min2, e.max2, e.min2);
+    c.max3 = change(f.max3, e.max3, e.max3, e.min3);
+    c.min3 = change(f.min3, e.min3, e.max3, e.min3);
 }
 
-} // namespace
-
-CompletedRun completedRun(const MechanismRecord& record, const ScenarioResult& result) {
-    CompletedRun r;
-    r.scenario = result.scenario;
-    r.steps = result.steps;
-    r.record = &record;
-    r.travel = result.travel;
-    r.hoist = result.hoist;
-    r.arrays = result.arrays;
-    r.extremes = result.extremes;
-    return r;
-}
-
-RunDynamics computeRunDynamics(const CompletedRun& run, ResultArrays& scratch) {
-    return computeRunDynamics(run, &scratch);
-}
-
-RunDynamics computeRunDynamics(const CompletedRun& run, ResultArrays* scratch) {
+RunDynamics dynamicsWith(const CompletedRun& run, const FinerRun* finer) {
     RunDynamics d;
     const Scenario s = run.scenario;
     const TwoMass t = twoMassOf(run);
@@ -191,8 +135,8 @@ RunDynamics computeRunDynamics(const CompletedRun& run, ResultArrays* scratch) {
     }
     d.omegaDt = checkedQuantity([&] { return (Ext(need(d.omega0)) * Ext(t.dt)).toDouble(); });
 
-    if (scratch) {
-        computeStepCheck(run, t, points, *scratch, d);
+    if (finer) {
+        compareStepCheck(run, *finer, d);
         d.stepCheckSeries1 = checkedQuantity(
             [&] { return std::max(need(d.stepCheck.max1), need(d.stepCheck.min1)); });
     }
@@ -203,7 +147,7 @@ RunDynamics computeRunDynamics(const CompletedRun& run, ResultArrays* scratch) {
         d.verdictFault = d.omegaDt.fault;
     } else if (*d.omegaDt.value >= kRk4StabilityLimit) {
         d.verdict = StepVerdict::Unstable;
-    } else if (!scratch) {
+    } else if (!finer) {
         // No step check asked for: no verdict that needs one.
     } else if (!d.stepCheckSeries1.has()) {
         d.verdictFault = d.stepCheckSeries1.fault;
@@ -215,6 +159,99 @@ RunDynamics computeRunDynamics(const CompletedRun& run, ResultArrays* scratch) {
     }
     return d;
 }
+
+} // namespace
+
+CompletedRun completedRun(const MechanismRecord& record, const ScenarioResult& result) {
+    CompletedRun r;
+    r.scenario = result.scenario;
+    r.steps = result.steps;
+    r.record = &record;
+    r.travel = result.travel;
+    r.hoist = result.hoist;
+    r.arrays = result.arrays;
+    r.extremes = result.extremes;
+    return r;
+}
+
+FinerRun runFinerCheck(Scenario s, const MechanismRecord* record, const TravelCoefficients& tc,
+                       const HoistCoefficients& hc, int steps, ResultArrays& scratch) {
+    FinerRun r;
+    if (!record) {
+        r.fault = kNoRunDataFault;
+        return r;
+    }
+    const int points = std::clamp(steps, 0, kResultCapacity - 1);
+    if (2 * points > kResultCapacity - 1) {
+        r.fault = stepCapacityFault(polishText);
+        return r;
+    }
+    try {
+        TravelCoefficients travel = tc;
+        HoistCoefficients hoist = hc;
+        // Halving a double is exact: the finer run's 2i steps span the run's i steps.
+        const double dt = runTimeStep(s, tc, hc);
+        travel.dt = dt / 2;
+        hoist.dt = dt / 2;
+        // No zeroing first (as a drawn travel run has): the integration writes every index
+        // read below, and a fault leaves the arrays unread.
+        integrateRun(s, record->travel, record->hoist, travel, hoist, 2 * points, scratch);
+        SeriesExtremes f;
+        for (int i = 1; i <= points; ++i) {
+            const int k = finerIndex(s, i);
+            const double v1 = series1Value(scratch, k, s);
+            const double v2 = scratch.a2[static_cast<std::size_t>(k)];
+            const double v3 = scratch.a3[static_cast<std::size_t>(k)];
+            if (i == 1) {
+                f.max1 = f.min1 = v1;
+                f.max2 = f.min2 = v2;
+                f.max3 = f.min3 = v3;
+                continue;
+            }
+            f.max1 = std::max(f.max1, v1);
+            f.min1 = std::min(f.min1, v1);
+            f.max2 = std::max(f.max2, v2);
+            f.min2 = std::min(f.min2, v2);
+            f.max3 = std::max(f.max3, v3);
+            f.min3 = std::min(f.min3, v3);
+        }
+        r.extremes = f;
+    } catch (const FloatingPointError& e) {
+        // The finer run itself faulted.
+        r.fault = e.what();
+    }
+    return r;
+}
+
+FinerRun runFinerCheck(Scenario s, const MechanismRecord& record, int steps,
+                       ResultArrays& scratch) {
+    RunCoefficients c;
+    try {
+        computeRunCoefficients(s, record, c);
+    } catch (const FloatingPointError& e) {
+        FinerRun r;
+        r.fault = e.what();
+        return r;
+    }
+    return runFinerCheck(s, &record, c.travel, c.hoist, steps, scratch);
+}
+
+RunDynamics computeRunDynamics(const CompletedRun& run, ResultArrays& scratch) {
+    return computeRunDynamics(run, &scratch);
+}
+
+RunDynamics computeRunDynamics(const CompletedRun& run, ResultArrays* scratch) {
+    if (!scratch)
+        return dynamicsWith(run, nullptr);
+    const FinerRun finer =
+        runFinerCheck(run.scenario, run.record, run.travel, run.hoist, run.steps, *scratch);
+    return dynamicsWith(run, &finer);
+}
+
+RunDynamics computeRunDynamics(const CompletedRun& run, const FinerRun& finer) {
+    return dynamicsWith(run, &finer);
+}
+
 
 RunDynamics computeRunDynamics(const CompletedRun& run) {
     const auto scratch = std::make_unique<ResultArrays>();

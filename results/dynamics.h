@@ -87,6 +87,24 @@ struct CompletedRun {
 
 CompletedRun completedRun(const MechanismRecord& record, const ScenarioResult& result);
 
+// The finer run of the step check: the scenario integrated again with dt / 2 and twice
+// the steps into `scratch`, its six extremes read at the original run's times (index 2i;
+// 2j - 1 in the hoisting start-up). It needs only what the run starts from, so a window
+// can compute it beside the run itself. None (with `fault` saying why) for no record, a
+// step count above half the arrays' capacity, or a fault of the finer run.
+struct FinerRun {
+    std::optional<SeriesExtremes> extremes;
+    std::string fault;
+};
+// From the run's coefficients (`tc` for travel, `hc` for hoisting; the dt to halve is
+// theirs).
+FinerRun runFinerCheck(Scenario s, const MechanismRecord* record, const TravelCoefficients& tc,
+                       const HoistCoefficients& hc, int steps, ResultArrays& scratch);
+// The same, computing the coefficients from the record first, as the run does (a fault
+// there faults the run too, which then has no dynamics).
+FinerRun runFinerCheck(Scenario s, const MechanismRecord& record, int steps,
+                       ResultArrays& scratch);
+
 // The step check reruns the scenario with dt / 2 and twice the steps into `scratch`
 // (its own arrays: the run's arrays are only read), and reads the finer run at the
 // original run's times (index 2i; 2j - 1 in the hoisting start-up). A step count above
@@ -94,6 +112,9 @@ CompletedRun completedRun(const MechanismRecord& record, const ScenarioResult& r
 // unless dt = 0 or the step is unstable); no arrays leave the peak time none. Never
 // throws for a fault. `run.record` and `run.arrays` must outlive the call.
 RunDynamics computeRunDynamics(const CompletedRun& run, ResultArrays& scratch);
+// The same with the finer run already made (runFinerCheck on the run's scenario, record
+// and step count).
+RunDynamics computeRunDynamics(const CompletedRun& run, const FinerRun& finer);
 // The same with arrays allocated for the call.
 RunDynamics computeRunDynamics(const CompletedRun& run);
 // Without `scratch` (nullptr) the step check is left out: the step check, its series-1

@@ -48,7 +48,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <thread>
+#include <atomic>
 
 namespace kolvera::ui {
 
@@ -523,19 +523,21 @@ void WhatIfWindow::refreshStudy() {
     ++m_studyRuns;
     const std::vector<double> values = studyValues();
     m_studyRows.assign(values.size(), StudyRow{});
-    // Both halves at once, each on arrays of its own: the rows are independent runs.
-    const auto compute = [&](std::size_t from, std::size_t to, StudyArrays& arrays) {
-        for (std::size_t k = from; k < to; ++k)
+    // Two threads at once, each on arrays of its own: the rows are independent runs. Each
+    // takes the next row left, so that a thread is not left waiting on the other's share
+    // (a row that faults early costs little, one with a long-held brake more).
+    std::atomic<std::size_t> next{0};
+    const auto compute = [&](StudyArrays& arrays) {
+        for (std::size_t k = next++; k < values.size(); k = next++)
             m_studyRows[k] =
                 runStudyRow(m_working, *m_scenario, m_steps, m_field, values[k], arrays);
     };
     if (!m_studyArrays[0])
         for (auto& a : m_studyArrays)
             a = std::make_unique<StudyArrays>();
-    const std::size_t half = values.size() / 2;
-    std::thread second(compute, half, values.size(), std::ref(*m_studyArrays[1]));
-    compute(0, half, *m_studyArrays[0]);
-    second.join();
+    m_studyWorker.start([&] { compute(*m_studyArrays[1]); });
+    compute(*m_studyArrays[0]);
+    m_studyWorker.wait();
     showStudy();
 }
 

@@ -22,6 +22,7 @@
 // released). Laying the axes out anew costs over half a plain repaint; held, an update
 // by keys costs what a step of a drag does, and the variant is seen moving against the
 // original. A new parameter, "Przywróć" and a new run of the results window fit at once.
+#include "core/workerthread.h"
 #include "drawing/chart.h"
 #include "drawing/dynamicsview.h"
 #include "input/params.h"
@@ -200,6 +201,7 @@ private:
     std::unique_ptr<StudyChart> m_study;
     std::vector<StudyRow> m_studyRows;
     std::array<std::unique_ptr<StudyArrays>, 2> m_studyArrays; // one set per thread
+    kolvera::WorkerThread m_studyWorker; // the study's second thread
     bool m_studyStale = true;
     int m_studyRuns = 0;
     bool m_holdFrame = false;       // the last change came from the slider or the edit

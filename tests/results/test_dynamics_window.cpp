@@ -163,6 +163,39 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(text));
     }
 
+    void followsARunThatFaultsAndTheNextOne() {
+        DynamicsWindow* w = openDynamics();
+        auto* grid = child<QTableWidget>(w, "DynamicsGrid");
+        // Opened over a run, then a run of a record of zeros faults: no table.
+        const TravelParams good = TravelWorkParams;
+        TravelWorkParams = TravelParams{};
+        child<QSlider>("TrackBar1")->setValue(3);
+        QCOMPARE(grid->rowCount(), 0);
+        // The next good run shows its own dynamics, not those the faulted run began.
+        TravelWorkParams = good;
+        child<QSlider>("TrackBar1")->setValue(4);
+        QCOMPARE(shownRows(w), rowsOf(expected(Scenario::TravelStartUp, 400)));
+        // A hoisting record (its start-up keeps the start at index 1) the same way.
+        destroyResultsWindow();
+        HoistWorkParams = convertHoistTopic(7);
+        InputMode = 3;
+        HoistKeyboardParams = HoistWorkParams;
+        createResultsWindow();
+        form->showModeless();
+        w = openDynamics();
+        struct Case {
+            const char* radio;
+            Scenario scenario;
+            int position;
+        };
+        for (const Case& c : {Case{"RadioButton1", Scenario::HoistStartUp, 12},
+                              Case{"RadioButton3", Scenario::HoistLowering, 25}}) {
+            child<QSlider>("TrackBar1")->setValue(c.position);
+            child<QRadioButton>(c.radio)->click();
+            QCOMPARE(shownRows(w), rowsOf(expected(c.scenario, c.position * 100)));
+        }
+    }
+
     void zeroStepAndFaultedRunsAreExplained() {
         // Hoisting with a short rope: dt = 0, every point at rest; the window says why.
         destroyResultsWindow();
