@@ -13,17 +13,19 @@
 
 namespace kolvera {
 
-void writeFileWhole(const std::string& path, std::string_view bytes) {
+void writeFileWhole(const std::string& path, std::string_view bytes, TextLookup lookup) {
     namespace fs = std::filesystem;
-    const auto fail = [&path](const std::string& reason) {
-        throw KolveraError("Nie można zapisać pliku „" + path + "”: " + reason);
+    const auto fail = [&path, lookup](const std::string& reason) {
+        throw KolveraError(fillArgs(
+            lookup(QT_TRANSLATE_NOOP("Kolvera", "Nie można zapisać pliku „%1”: %2")),
+            {path, reason}));
     };
     const fs::path target(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
-        fail(systemErrorText(errno));
+        fail(systemErrorText(errno, lookup));
     // The new file gets the mode of the one it replaces, or what the umask allows.
     struct stat st {};
     mode_t mode = 0;
@@ -51,30 +53,30 @@ void writeFileWhole(const std::string& path, std::string_view bytes) {
         error = errno;
     if (error != 0) {
         ::unlink(temp.c_str());
-        fail(systemErrorText(error));
+        fail(systemErrorText(error, lookup));
     }
 }
 
-std::string systemErrorText(int error) {
+std::string systemErrorText(int error, TextLookup lookup) {
     switch (error) {
     case ENOENT:
-        return "nie ma takiego pliku ani folderu";
+        return lookup(QT_TRANSLATE_NOOP("Kolvera", "nie ma takiego pliku ani folderu"));
     case ENOTDIR:
-        return "część ścieżki nie jest folderem";
+        return lookup(QT_TRANSLATE_NOOP("Kolvera", "część ścieżki nie jest folderem"));
     case EISDIR:
-        return "to jest folder, a nie plik";
+        return lookup(QT_TRANSLATE_NOOP("Kolvera", "to jest folder, a nie plik"));
     case EACCES:
     case EPERM:
-        return "brak uprawnień";
+        return lookup(QT_TRANSLATE_NOOP("Kolvera", "brak uprawnień"));
     case EROFS:
-        return "system plików jest tylko do odczytu";
+        return lookup(QT_TRANSLATE_NOOP("Kolvera", "system plików jest tylko do odczytu"));
     case ENOSPC:
     case EDQUOT:
-        return "brak miejsca na dysku";
+        return lookup(QT_TRANSLATE_NOOP("Kolvera", "brak miejsca na dysku"));
     case EFBIG:
-        return "plik przekroczył dopuszczalny rozmiar";
+        return lookup(QT_TRANSLATE_NOOP("Kolvera", "plik przekroczył dopuszczalny rozmiar"));
     case ENAMETOOLONG:
-        return "za długa nazwa pliku";
+        return lookup(QT_TRANSLATE_NOOP("Kolvera", "za długa nazwa pliku"));
     default:
         return std::strerror(error);
     }

@@ -3,16 +3,20 @@
 // file in the target's folder, are flushed to the disk, and the temporary file is then
 // renamed over the target. A failure leaves the old file as it was and no temporary
 // file behind.
+#include "core/texts.h"
+
 #include <string>
 #include <string_view>
 
 namespace kolvera {
 
 // Throws KolveraError "Nie można zapisać pliku „<path>”: <reason>" on any failure
-// (no permission, no space, the folder gone, a file-size limit).
-void writeFileWhole(const std::string& path, std::string_view bytes);
+// (no permission, no space, the folder gone, a file-size limit), in the language of
+// `lookup` (the windows pass the interface's).
+void writeFileWhole(const std::string& path, std::string_view bytes,
+                    TextLookup lookup = polishText);
 
 // The reason of a failed file operation (an errno value) in words for the user.
-std::string systemErrorText(int error);
+std::string systemErrorText(int error, TextLookup lookup = polishText);
 
 } // namespace kolvera

@@ -1,6 +1,5 @@
 #include "drawing/dynamicsview.h"
 
-#include "drawing/coretext.h"
 #include "results/dynamics.h"
 #include "ui/text.h"
 

@@ -4,7 +4,6 @@
 #include "core/polish.h"
 #include "drawing/chartexport.h"
 #include "drawing/chartrun.h"
-#include "drawing/coretext.h"
 #include "drawing/dynamicsview.h"
 #include "input/labels.h"
 #include "model/scenario.h"

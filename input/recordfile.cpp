@@ -21,6 +21,9 @@ constexpr char kSeparator = ';';
 // Header cells looked at before "too many columns": every field of the larger record,
 // the name, and room to name an unknown or repeated column among them.
 constexpr std::size_t kMaxHeaderCells = 64;
+// The refusal of a file too large, from its size alone or from its bytes.
+constexpr const char* kTooLarge =
+    QT_TRANSLATE_NOOP("Kolvera", "Plik jest za duży (ponad 10 MB): to nie jest plik danych Kolvery");
 // A cell quoted in a message is cut to this many characters.
 constexpr std::size_t kQuotedCellChars = 40;
 
@@ -65,8 +68,9 @@ std::size_t utf8Length(std::string_view s, std::size_t p) {
     return n;
 }
 
-// A cell text as a message quotes it: cut after a few dozen characters.
-std::string quote(std::string_view text) {
+// A cell text as a message quotes it: cut after a few dozen characters, in the quotation
+// marks of the message's language.
+std::string quote(std::string_view text, TextLookup lookup) {
     std::size_t p = 0;
     std::size_t chars = 0;
     while (p < text.size() && chars < kQuotedCellChars) {
@@ -74,21 +78,22 @@ std::string quote(std::string_view text) {
         p += n == 0 ? 1 : n;
         ++chars;
     }
-    std::string q = "„";
-    q += text.substr(0, p);
+    std::string q(text.substr(0, p));
     if (p < text.size())
         q += "…";
-    return q + "”";
+    return fillArgs(lookup(QT_TRANSLATE_NOOP("Kolvera", "„%1”")), {q});
 }
 
 // "Wiersz 5, kolumna 3 („Masa wozka [kg]”): " - where a message points.
-std::string where(int line, int column, std::string_view label = {}) {
-    std::string w = "Wiersz " + std::to_string(line);
-    if (column > 0)
-        w += ", kolumna " + std::to_string(column);
-    if (!label.empty())
-        w += " (" + quote(label) + ")";
-    return w + ": ";
+std::string where(TextLookup lookup, int line, int column, std::string_view label = {}) {
+    const std::string l = std::to_string(line);
+    if (column <= 0)
+        return fillArgs(lookup(QT_TRANSLATE_NOOP("Kolvera", "Wiersz %1: ")), {l});
+    const std::string c = std::to_string(column);
+    if (label.empty())
+        return fillArgs(lookup(QT_TRANSLATE_NOOP("Kolvera", "Wiersz %1, kolumna %2: ")), {l, c});
+    return fillArgs(lookup(QT_TRANSLATE_NOOP("Kolvera", "Wiersz %1, kolumna %2 (%3): ")),
+                    {l, c, quote(label, lookup)});
 }
 
 [[noreturn]] void refuse(int line, int column, const std::string& message) {
@@ -96,20 +101,25 @@ std::string where(int line, int column, std::string_view label = {}) {
 }
 
 // "18 komórek", "2 komórki", "1 komórkę": a count with the noun's Polish form (as the
-// object of "ma").
-std::string counted(std::size_t n, const char* one, const char* few, const char* many) {
+// object of "ma"); each form is a text of its own, so that English has "1 cell", "2 cells".
+std::string counted(std::size_t n, TextLookup lookup, const char* one, const char* few,
+                    const char* many) {
     const std::size_t units = n % 10;
     const std::size_t tens = n % 100;
     const bool isFew = units >= 2 && units <= 4 && (tens < 12 || tens > 14);
-    return std::to_string(n) + " " + (n == 1 ? one : isFew ? few : many);
+    return fillArgs(lookup(n == 1 ? one : isFew ? few : many), {std::to_string(n)});
 }
 
-std::string cellCount(std::size_t n) {
-    return counted(n, "komórkę", "komórki", "komórek");
+std::string cellCount(std::size_t n, TextLookup lookup) {
+    return counted(n, lookup, QT_TRANSLATE_NOOP("Kolvera", "%1 komórkę"),
+                   QT_TRANSLATE_NOOP("Kolvera", "%1 komórki"),
+                   QT_TRANSLATE_NOOP("Kolvera", "%1 komórek"));
 }
 
-std::string columnCount(std::size_t n) {
-    return counted(n, "kolumnę", "kolumny", "kolumn");
+std::string columnCount(std::size_t n, TextLookup lookup) {
+    return counted(n, lookup, QT_TRANSLATE_NOOP("Kolvera", "%1 kolumnę"),
+                   QT_TRANSLATE_NOOP("Kolvera", "%1 kolumny"),
+                   QT_TRANSLATE_NOOP("Kolvera", "%1 kolumn"));
 }
 
 struct Cell {
@@ -120,7 +130,7 @@ struct Cell {
 // Splits the text into rows of cells the way spreadsheets write them.
 class CellReader {
 public:
-    explicit CellReader(std::string_view text) : m_s(text) {}
+    CellReader(std::string_view text, TextLookup lookup) : m_s(text), m_lookup(lookup) {}
 
     bool atEnd() const { return m_p >= m_s.size(); }
     int line() const { return m_line; }
@@ -176,8 +186,10 @@ private:
         const std::size_t n = utf8Length(m_s, m_p);
         if (n == 0)
             refuse(m_line, column,
-                   where(m_line, column) + "plik nie jest tekstem w kodowaniu UTF-8 (zapisz go w "
-                                           "arkuszu jako „CSV UTF-8”)");
+                   where(m_lookup, m_line, column) +
+                       m_lookup(QT_TRANSLATE_NOOP("Kolvera",
+                                                  "plik nie jest tekstem w kodowaniu UTF-8 "
+                                                  "(zapisz go w arkuszu jako „CSV UTF-8”)")));
         if (m_s[m_p] == '\n')
             ++m_line;
         text.append(m_s.substr(m_p, n));
@@ -196,8 +208,10 @@ private:
         for (;;) {
             if (m_p >= m_s.size())
                 refuse(openedAt, column,
-                       where(openedAt, column) + "cudzysłów otwarty w tej komórce nie został "
-                                                 "zamknięty do końca pliku");
+                       where(m_lookup, openedAt, column) +
+                           m_lookup(QT_TRANSLATE_NOOP("Kolvera",
+                                                      "cudzysłów otwarty w tej komórce nie "
+                                                      "został zamknięty do końca pliku")));
             if (m_s[m_p] == '"') {
                 if (m_p + 1 < m_s.size() && m_s[m_p + 1] == '"') {
                     text += '"';
@@ -211,12 +225,15 @@ private:
         }
         if (m_p < m_s.size() && m_s[m_p] != kSeparator && !atLineEnd())
             refuse(m_line, column,
-                   where(m_line, column) +
-                       "po zamykającym cudzysłowie są jeszcze znaki (cudzysłów w środku komórki "
-                       "zapisuje się podwójnie: \"\")");
+                   where(m_lookup, m_line, column) +
+                       m_lookup(QT_TRANSLATE_NOOP("Kolvera",
+                                                  "po zamykającym cudzysłowie są jeszcze znaki "
+                                                  "(cudzysłów w środku komórki zapisuje się "
+                                                  "podwójnie: \"\")")));
     }
 
     std::string_view m_s;
+    TextLookup m_lookup;
     std::size_t m_p = 0;
     int m_line = 1;
 };
@@ -244,19 +261,23 @@ struct Header {
     int line = 1;
 };
 
-Header readHeader(CellReader& reader, std::vector<Cell>& cells) {
+Header readHeader(CellReader& reader, std::vector<Cell>& cells, TextLookup lookup) {
     Header h;
     std::size_t count = 0;
     do {
         if (reader.atEnd())
             refuse(1, 0,
-                   "Plik jest pusty: brak wiersza nagłówka z nazwami kolumn (etykietami pól "
-                   "formularza)");
+                   lookup(QT_TRANSLATE_NOOP("Kolvera",
+                                            "Plik jest pusty: brak wiersza nagłówka z nazwami "
+                                            "kolumn (etykietami pól formularza)")));
         h.line = reader.line();
         count = reader.row(cells, kMaxHeaderCells, [&](int column) {
             refuse(h.line, column,
-                   where(h.line, column) + "za dużo kolumn (rekord ma najwyżej " +
-                       std::to_string(fieldCount(Mechanism::Hoisting)) + " pól i kolumnę „Nazwa”)");
+                   where(lookup, h.line, column) +
+                       fillArgs(lookup(QT_TRANSLATE_NOOP(
+                                    "Kolvera",
+                                    "za dużo kolumn (rekord ma najwyżej %1 pól i kolumnę „Nazwa”)")),
+                                {std::to_string(fieldCount(Mechanism::Hoisting))}));
         });
     } while (isEmptyRow(cells, count));
 
@@ -282,39 +303,48 @@ Header readHeader(CellReader& reader, std::vector<Cell>& cells) {
         if (label == kRecordNameColumn) {
             if (nameColumn != 0)
                 refuse(h.line, column,
-                       where(h.line, column) +
-                           "kolumna „Nazwa” podana drugi raz (pierwszy raz w "
-                           "kolumnie " +
-                           std::to_string(nameColumn) + ")");
+                       where(lookup, h.line, column) +
+                           fillArgs(lookup(QT_TRANSLATE_NOOP("Kolvera",
+                                                             "kolumna „Nazwa” podana drugi raz "
+                                                             "(pierwszy raz w kolumnie %1)")),
+                                    {std::to_string(nameColumn)}));
             nameColumn = column;
             h.columns.push_back(kNameColumn);
             continue;
         }
         const std::optional<int> field = fieldByLabel(h.mechanism, label);
         if (!field) {
-            std::string message = where(h.line, column) + "nieznana kolumna " + quote(label);
+            std::string message =
+                where(lookup, h.line, column) +
+                fillArgs(lookup(QT_TRANSLATE_NOOP("Kolvera", "nieznana kolumna %1")),
+                         {quote(label, lookup)});
             if (fieldByLabel(other, label))
-                message += " (to pole " + std::string(mechanismWords(other)) +
-                           ", a pozostałe kolumny są " + std::string(mechanismWords(h.mechanism)) +
-                           ")";
+                message += fillArgs(
+                    lookup(QT_TRANSLATE_NOOP("Kolvera", " (to pole %1, a pozostałe kolumny są %2)")),
+                    {mechanismWords(other, lookup), mechanismWords(h.mechanism, lookup)});
             else
-                message += " (nagłówek to etykiety pól formularza i ewentualnie „Nazwa”)";
+                message += lookup(QT_TRANSLATE_NOOP(
+                    "Kolvera", " (nagłówek to etykiety pól formularza i ewentualnie „Nazwa”)"));
             refuse(h.line, column, message);
         }
         int& seen = columnOfField[static_cast<std::size_t>(*field)];
         if (seen != 0)
             refuse(h.line, column,
-                   where(h.line, column) + "kolumna " + quote(label) +
-                       " podana drugi raz (pierwszy raz w kolumnie " + std::to_string(seen) + ")");
+                   where(lookup, h.line, column) +
+                       fillArgs(lookup(QT_TRANSLATE_NOOP("Kolvera",
+                                                         "kolumna %1 podana drugi raz (pierwszy "
+                                                         "raz w kolumnie %2)")),
+                                {quote(label, lookup), std::to_string(seen)}));
         seen = column;
         h.columns.push_back(*field);
     }
     for (int i = 0; i < fieldCount(h.mechanism); ++i)
         if (columnOfField[static_cast<std::size_t>(i)] == 0)
             refuse(h.line, 0,
-                   where(h.line, 0) + "brak kolumny " +
-                       quote(trimBlanks(entryFormLabel(h.mechanism, i))) + " (" +
-                       std::string(mechanismWords(h.mechanism)) + ")");
+                   where(lookup, h.line, 0) +
+                       fillArgs(lookup(QT_TRANSLATE_NOOP("Kolvera", "brak kolumny %1 (%2)")),
+                                {quote(trimBlanks(entryFormLabel(h.mechanism, i)), lookup),
+                                 mechanismWords(h.mechanism, lookup)}));
     return h;
 }
 
@@ -359,20 +389,22 @@ void RecordFile::add(std::string_view name, const std::vector<std::string>& text
 
 // ---- reading -------------------------------------------------------------------------
 
-RecordFile parseRecordFile(std::string_view bytes, EmptyCells empty) {
+RecordFile parseRecordFile(std::string_view bytes, EmptyCells empty, TextLookup lookup) {
     if (bytes.size() > kRecordFileMaxBytes)
-        refuse(0, 0, "Plik jest za duży (ponad 10 MB): to nie jest plik danych Kolvery");
+        refuse(0, 0, lookup(kTooLarge));
     if (bytes.size() >= 2 &&
         ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF')))
         refuse(1, 1,
-               where(1, 1) + "plik jest w kodowaniu UTF-16, a nie UTF-8 (zapisz go w arkuszu jako "
-                             "„CSV UTF-8”)");
+               where(lookup, 1, 1) +
+                   lookup(QT_TRANSLATE_NOOP("Kolvera",
+                                            "plik jest w kodowaniu UTF-16, a nie UTF-8 (zapisz "
+                                            "go w arkuszu jako „CSV UTF-8”)")));
     if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
         bytes.remove_prefix(kByteOrderMark.size());
 
-    CellReader reader(bytes);
+    CellReader reader(bytes, lookup);
     std::vector<Cell> cells;
-    const Header header = readHeader(reader, cells);
+    const Header header = readHeader(reader, cells, lookup);
     const std::size_t columns = header.columns.size();
     const auto labelOf = [&](std::size_t k) { return std::string_view(header.labels[k]); };
 
@@ -382,16 +414,21 @@ RecordFile parseRecordFile(std::string_view bytes, EmptyCells empty) {
         const int line = reader.line();
         const std::size_t count = reader.row(cells, columns, [&](int column) {
             refuse(line, column,
-                   where(line, column) + "za dużo komórek (nagłówek ma " + columnCount(columns) +
-                       ")");
+                   where(lookup, line, column) +
+                       fillArgs(lookup(QT_TRANSLATE_NOOP("Kolvera",
+                                                         "za dużo komórek (nagłówek ma %1)")),
+                                {columnCount(columns, lookup)}));
         });
         if (isEmptyRow(cells, count))
             continue;
         if (count < columns) {
             const int column = static_cast<int>(count) + 1;
             refuse(line, column,
-                   where(line, column, labelOf(count)) + "brak komórki (wiersz ma " +
-                       cellCount(count) + ", a nagłówek " + columnCount(columns) + ")");
+                   where(lookup, line, column, labelOf(count)) +
+                       fillArgs(lookup(QT_TRANSLATE_NOOP("Kolvera",
+                                                         "brak komórki (wiersz ma %1, a nagłówek "
+                                                         "%2)")),
+                                {cellCount(count, lookup), columnCount(columns, lookup)}));
         }
         std::string_view name;
         for (std::size_t k = 0; k < columns; ++k) {
@@ -405,20 +442,25 @@ RecordFile parseRecordFile(std::string_view bytes, EmptyCells empty) {
             if (text.empty()) {
                 if (empty == EmptyCells::Refuse)
                     refuse(line, column,
-                           where(line, column, labelOf(k)) + "pusta komórka, a potrzebna jest "
-                                                             "liczba");
+                           where(lookup, line, column, labelOf(k)) +
+                               lookup(QT_TRANSLATE_NOOP("Kolvera",
+                                                        "pusta komórka, a potrzebna jest liczba")));
             } else {
                 try {
                     (void)textToDouble(text);
                 } catch (const ConversionError&) {
                     refuse(line, column,
-                           where(line, column, labelOf(k)) + quote(text) +
-                               " nie jest liczbą (liczbę pisze się z przecinkiem dziesiętnym, "
-                               "np. 3,3)");
+                           where(lookup, line, column, labelOf(k)) +
+                               fillArgs(lookup(QT_TRANSLATE_NOOP(
+                                            "Kolvera", "%1 nie jest liczbą (liczbę pisze się z "
+                                                       "przecinkiem dziesiętnym, np. 3,3)")),
+                                        {quote(text, lookup)}));
                 } catch (const FloatingPointError& e) {
                     refuse(line, column,
-                           where(line, column, labelOf(k)) + "liczba " + quote(text) +
-                               " jest poza zakresem (" + e.what() + ")");
+                           where(lookup, line, column, labelOf(k)) +
+                               fillArgs(lookup(QT_TRANSLATE_NOOP(
+                                            "Kolvera", "liczba %1 jest poza zakresem (%2)")),
+                                        {quote(text, lookup), e.what()}));
                 }
             }
             texts[static_cast<std::size_t>(field)] = text;
@@ -427,37 +469,42 @@ RecordFile parseRecordFile(std::string_view bytes, EmptyCells empty) {
     }
     if (file.empty())
         refuse(0, 0,
-               "Plik nie zawiera żadnego rekordu: pod wierszem nagłówka nie ma wiersza z danymi");
+               lookup(QT_TRANSLATE_NOOP("Kolvera", "Plik nie zawiera żadnego rekordu: pod "
+                                                   "wierszem nagłówka nie ma wiersza z danymi")));
     return file;
 }
 
-RecordFile readRecordFile(const std::string& path, EmptyCells empty) {
+RecordFile readRecordFile(const std::string& path, EmptyCells empty, TextLookup lookup) {
     namespace fs = std::filesystem;
+    const auto unreadable = [&](const std::string& reason) {
+        return KolveraError(fillArgs(
+            lookup(QT_TRANSLATE_NOOP("Kolvera", "Nie można odczytać pliku „%1”: %2")),
+            {path, reason}));
+    };
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (ec)
-        throw KolveraError("Nie można odczytać pliku „" + path +
-                           "”: " + systemErrorText(ec.value()));
+        throw unreadable(systemErrorText(ec.value(), lookup));
     if (!fs::is_regular_file(status))
-        throw KolveraError("„" + path + "” nie jest zwykłym plikiem");
+        throw KolveraError(fillArgs(
+            lookup(QT_TRANSLATE_NOOP("Kolvera", "„%1” nie jest zwykłym plikiem")), {path}));
     const std::uintmax_t size = fs::file_size(path, ec);
     if (ec)
-        throw KolveraError("Nie można odczytać pliku „" + path +
-                           "”: " + systemErrorText(ec.value()));
+        throw unreadable(systemErrorText(ec.value(), lookup));
     if (size > kRecordFileMaxBytes)
-        refuse(0, 0, "Plik jest za duży (ponad 10 MB): to nie jest plik danych Kolvery");
+        refuse(0, 0, lookup(kTooLarge));
 
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw KolveraError("Nie można odczytać pliku „" + path + "”: " + systemErrorText(errno));
+        throw unreadable(systemErrorText(errno, lookup));
     // At most one byte more than allowed: a file that grew meanwhile is still refused
     // without reading it all.
     std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (in.bad())
-        throw KolveraError("Nie można odczytać pliku „" + path + "”: błąd odczytu");
+        throw unreadable(lookup(QT_TRANSLATE_NOOP("Kolvera", "błąd odczytu")));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return parseRecordFile(bytes, empty);
+    return parseRecordFile(bytes, empty, lookup);
 }
 
 // ---- writing -------------------------------------------------------------------------
@@ -526,8 +573,8 @@ std::string formatRecordFile(const RecordFile& file) {
     return out;
 }
 
-void writeRecordFile(const std::string& path, const RecordFile& file) {
-    writeFileWhole(path, formatRecordFile(file));
+void writeRecordFile(const std::string& path, const RecordFile& file, TextLookup lookup) {
+    writeFileWhole(path, formatRecordFile(file), lookup);
 }
 
 std::string recordChoiceLabel(const RecordFile& file, std::size_t r) {
@@ -539,8 +586,9 @@ std::string recordChoiceLabel(const RecordFile& file, std::size_t r) {
     return label;
 }
 
-std::string_view mechanismWords(Mechanism m) {
-    return m == Mechanism::Travel ? "mechanizmu jazdy" : "mechanizmu podnoszenia";
+std::string mechanismWords(Mechanism m, TextLookup lookup) {
+    return lookup(m == Mechanism::Travel ? QT_TRANSLATE_NOOP("Kolvera", "mechanizmu jazdy")
+                                         : QT_TRANSLATE_NOOP("Kolvera", "mechanizmu podnoszenia"));
 }
 
 } // namespace kolvera

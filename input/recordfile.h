@@ -88,12 +88,15 @@ private:
     std::vector<int> m_lines;
 };
 
-// Checks and reads the bytes of a record file. Throws RecordFileError.
-RecordFile parseRecordFile(std::string_view bytes, EmptyCells empty = EmptyCells::Refuse);
+// Checks and reads the bytes of a record file. Throws RecordFileError, its message in the
+// language of `lookup` (the windows pass the interface's; the runner keeps Polish).
+RecordFile parseRecordFile(std::string_view bytes, EmptyCells empty = EmptyCells::Refuse,
+                           TextLookup lookup = polishText);
 
 // Reads a file from disk: its size is checked first (at most kRecordFileMaxBytes), then
 // parseRecordFile. A file that cannot be read throws KolveraError with the reason.
-RecordFile readRecordFile(const std::string& path, EmptyCells empty = EmptyCells::Refuse);
+RecordFile readRecordFile(const std::string& path, EmptyCells empty = EmptyCells::Refuse,
+                          TextLookup lookup = polishText);
 
 // The file's bytes: byte-order mark, header ("Nazwa" first when some record has a name,
 // then the entry-form labels trimmed, in form order), one line per record, CRLF line
@@ -103,13 +106,14 @@ std::string formatRecordFile(const RecordFile& file);
 
 // Writes formatRecordFile whole or not at all (core/filewrite.h). Throws KolveraError
 // naming the path and the reason.
-void writeRecordFile(const std::string& path, const RecordFile& file);
+void writeRecordFile(const std::string& path, const RecordFile& file,
+                     TextLookup lookup = polishText);
 
 // How a record is offered for choice: "Wiersz 3: Wariant B" ("Wiersz 3" without a name).
 std::string recordChoiceLabel(const RecordFile& file, std::size_t r);
 
 // "mechanizmu jazdy" or "mechanizmu podnoszenia", as the messages about a file name the
 // mechanism its columns belong to.
-std::string_view mechanismWords(Mechanism m);
+std::string mechanismWords(Mechanism m, TextLookup lookup = polishText);
 
 } // namespace kolvera

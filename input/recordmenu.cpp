@@ -119,7 +119,8 @@ std::optional<ChosenRecord> readRecordForForm(QWidget* parent, const QString& pa
     chosen.path = path;
     const QString name = quoted(fileNameOf(path));
     try {
-        chosen.file = readRecordFile(QFile::encodeName(path).toStdString(), EmptyCells::Allow);
+        chosen.file = readRecordFile(QFile::encodeName(path).toStdString(), EmptyCells::Allow,
+                                     coreLookup);
     } catch (const RecordFileError& e) {
         messageBox(
             QMessageBox::Warning, QString::fromUtf8(kWarningCaption),
@@ -217,7 +218,7 @@ void EntryFormRecords::ZapiszDane1Click() {
     // QSaveFile commits a file cut short when a write stops early, at a full disk or a
     // file size limit.)
     try {
-        writeRecordFile(QFile::encodeName(path).toStdString(), file);
+        writeRecordFile(QFile::encodeName(path).toStdString(), file, coreLookup);
     } catch (const KolveraError& e) {
         reportError(QString::fromUtf8(e.what()));
     }

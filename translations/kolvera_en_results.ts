@@ -441,6 +441,178 @@
         <source>Wykres momentów i prędkosci przy hamowaniu-opuszczanie</source>
         <translation>Torques and speeds when braking while lowering</translation>
     </message>
+    <message>
+        <source>Plik jest za duży (ponad 10 MB): to nie jest plik danych Kolvery</source>
+        <translation>The file is too large (over 10 MB): it is not a Kolvera data file</translation>
+    </message>
+    <message>
+        <source>„%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Wiersz %1: </source>
+        <translation>Line %1: </translation>
+    </message>
+    <message>
+        <source>Wiersz %1, kolumna %2: </source>
+        <translation>Line %1, column %2: </translation>
+    </message>
+    <message>
+        <source>Wiersz %1, kolumna %2 (%3): </source>
+        <translation>Line %1, column %2 (%3): </translation>
+    </message>
+    <message>
+        <source>%1 komórkę</source>
+        <translation>%1 cell</translation>
+    </message>
+    <message>
+        <source>%1 komórki</source>
+        <translation>%1 cells</translation>
+    </message>
+    <message>
+        <source>%1 komórek</source>
+        <translation>%1 cells</translation>
+    </message>
+    <message>
+        <source>%1 kolumnę</source>
+        <translation>%1 column</translation>
+    </message>
+    <message>
+        <source>%1 kolumny</source>
+        <translation>%1 columns</translation>
+    </message>
+    <message>
+        <source>%1 kolumn</source>
+        <translation>%1 columns</translation>
+    </message>
+    <message>
+        <source>plik nie jest tekstem w kodowaniu UTF-8 (zapisz go w arkuszu jako „CSV UTF-8”)</source>
+        <translation>the file is not UTF-8 text (save it from the spreadsheet as “CSV UTF-8”)</translation>
+    </message>
+    <message>
+        <source>cudzysłów otwarty w tej komórce nie został zamknięty do końca pliku</source>
+        <translation>a quotation mark opened in this cell is not closed before the end of the file</translation>
+    </message>
+    <message>
+        <source>po zamykającym cudzysłowie są jeszcze znaki (cudzysłów w środku komórki zapisuje się podwójnie: &quot;&quot;)</source>
+        <translation>there are more characters after the closing quotation mark (a quotation mark inside a cell is written twice: &quot;&quot;)</translation>
+    </message>
+    <message>
+        <source>Plik jest pusty: brak wiersza nagłówka z nazwami kolumn (etykietami pól formularza)</source>
+        <translation>The file is empty: there is no header line with the column names (the labels of the form’s fields)</translation>
+    </message>
+    <message>
+        <source>za dużo kolumn (rekord ma najwyżej %1 pól i kolumnę „Nazwa”)</source>
+        <translation>too many columns (a record has at most %1 fields and the column “Nazwa”)</translation>
+    </message>
+    <message>
+        <source>kolumna „Nazwa” podana drugi raz (pierwszy raz w kolumnie %1)</source>
+        <translation>the column “Nazwa” appears a second time (first in column %1)</translation>
+    </message>
+    <message>
+        <source>nieznana kolumna %1</source>
+        <translation>unknown column %1</translation>
+    </message>
+    <message>
+        <source> (to pole %1, a pozostałe kolumny są %2)</source>
+        <translation> (a field %1, while the other columns are %2)</translation>
+    </message>
+    <message>
+        <source> (nagłówek to etykiety pól formularza i ewentualnie „Nazwa”)</source>
+        <translation> (the header holds the labels of the form’s fields and possibly “Nazwa”)</translation>
+    </message>
+    <message>
+        <source>kolumna %1 podana drugi raz (pierwszy raz w kolumnie %2)</source>
+        <translation>the column %1 appears a second time (first in column %2)</translation>
+    </message>
+    <message>
+        <source>brak kolumny %1 (%2)</source>
+        <translation>the column %1 is missing (%2)</translation>
+    </message>
+    <message>
+        <source>plik jest w kodowaniu UTF-16, a nie UTF-8 (zapisz go w arkuszu jako „CSV UTF-8”)</source>
+        <translation>the file is in UTF-16, not UTF-8 (save it from the spreadsheet as “CSV UTF-8”)</translation>
+    </message>
+    <message>
+        <source>za dużo komórek (nagłówek ma %1)</source>
+        <translation>too many cells (the header has %1)</translation>
+    </message>
+    <message>
+        <source>brak komórki (wiersz ma %1, a nagłówek %2)</source>
+        <translation>a cell is missing (the line has %1, the header %2)</translation>
+    </message>
+    <message>
+        <source>pusta komórka, a potrzebna jest liczba</source>
+        <translation>an empty cell where a number is needed</translation>
+    </message>
+    <message>
+        <source>%1 nie jest liczbą (liczbę pisze się z przecinkiem dziesiętnym, np. 3,3)</source>
+        <translation>%1 is not a number (numbers are written with a decimal comma, e.g. 3,3)</translation>
+    </message>
+    <message>
+        <source>liczba %1 jest poza zakresem (%2)</source>
+        <translation>the number %1 is out of range (%2)</translation>
+    </message>
+    <message>
+        <source>Plik nie zawiera żadnego rekordu: pod wierszem nagłówka nie ma wiersza z danymi</source>
+        <translation>The file holds no record: there is no line of data below the header line</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku „%1”: %2</source>
+        <translation>Cannot read the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest zwykłym plikiem</source>
+        <translation>“%1” is not a regular file</translation>
+    </message>
+    <message>
+        <source>błąd odczytu</source>
+        <translation>read error</translation>
+    </message>
+    <message>
+        <source>mechanizmu jazdy</source>
+        <translation>of the travel mechanism</translation>
+    </message>
+    <message>
+        <source>mechanizmu podnoszenia</source>
+        <translation>of the hoisting mechanism</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku „%1”: %2</source>
+        <translation>Cannot write the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>nie ma takiego pliku ani folderu</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>część ścieżki nie jest folderem</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>to jest folder, a nie plik</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>brak uprawnień</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>system plików jest tylko do odczytu</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>brak miejsca na dysku</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>plik przekroczył dopuszczalny rozmiar</source>
+        <translation>the file exceeds the allowed size</translation>
+    </message>
+    <message>
+        <source>za długa nazwa pliku</source>
+        <translation>the file name is too long</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -1,4 +1,5 @@
 #include "ui/savefile.h"
+#include "ui/text.h"
 
 #include "core/filewrite.h"
 
@@ -16,7 +17,8 @@ void saveWhole(const QString& path, const std::function<void(QIODevice&)>& write
     write(buffer);
     buffer.close();
     writeFileWhole(QFile::encodeName(path).toStdString(),
-                   std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+                   std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                   coreLookup);
 }
 
 } // namespace kolvera::ui

@@ -1,6 +1,8 @@
 #pragma once
 // UTF-8 texts as Qt strings: the pure core's, and the program's own literals (the
 // sources are UTF-8, so Polish texts stand in them as they are shown).
+#include "core/texts.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -31,6 +33,13 @@ inline QString trCore(const char* text) {
 // The same for a core text handed out as a view (a marked literal, so NUL-terminated).
 inline QString trCore(std::string_view text) {
     return QCoreApplication::translate("Kolvera", std::string(text).c_str());
+}
+
+// The lookup the windows, the chart and the report hand to the core's composed texts
+// (core/texts.h). Without an installed translator (kolvera-sim, tests in Polish) it gives
+// the Polish source unchanged.
+inline std::string coreLookup(const char* source) {
+    return QCoreApplication::translate("Kolvera", source).toStdString();
 }
 
 } // namespace kolvera::ui

@@ -4,7 +4,6 @@
 #include "core/polish.h"
 #include "drawing/chart.h"
 #include "drawing/chartview.h"
-#include "drawing/coretext.h"
 #include "drawing/dynamicsview.h"
 #include "input/labels.h"
 #include "input/numconv.h"
@@ -455,7 +454,7 @@ void WhatIfWindow::SaveVariantButtonClick() {
                  " = " + exactText(m_value),
              texts);
     try {
-        writeRecordFile(QFile::encodeName(path).toStdString(), file);
+        writeRecordFile(QFile::encodeName(path).toStdString(), file, coreLookup);
     } catch (const KolveraError& e) {
         reportError(QString::fromUtf8(e.what()));
     }

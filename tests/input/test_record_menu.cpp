@@ -11,6 +11,7 @@
 #include "input/topics.h"
 #include "qtest_main.h"
 #include "ui/dialogs.h"
+#include "ui/language.h"
 
 #include <QAction>
 #include <QFile>
@@ -258,6 +259,31 @@ private slots:
         button(&f, 2)->click();
         QCOMPARE(kolvera::TravelKeyboardParams.hoistedMass, 1.0);
         QCOMPARE(kolvera::TravelKeyboardOrigin.file, std::string());
+    }
+
+    // In English a refused file and a failed save are told in English, the reader's and
+    // the writer's reasons included.
+    void refusalsInTheInterfacesLanguage() {
+        QVERIFY(kolvera::ui::setLanguage(kolvera::ui::Language::English));
+        const auto polishAgain =
+            qScopeGuard([] { kolvera::ui::setLanguage(kolvera::ui::Language::Polish); });
+        TForm2& f = w->form2;
+        f.showModeless();
+        user.file = writeFile(QStringLiteral("zly.csv"),
+                              labels(Mechanism::Travel) + "\n" + topicLine(Mechanism::Travel, 2) +
+                                  ";7\n");
+        BoxLog log;
+        menuItem(&f, "WczytajDane1")->trigger();
+        QCOMPARE(log.boxes.size(), std::size_t(1));
+        QCOMPARE(log.boxes[0].text,
+                 QString::fromUtf8("File “zly.csv” was not loaded.\nLine 2, column 20: too "
+                                   "many cells (the header has 19 columns)"));
+        user.file = path(QStringLiteral("brak/dane.csv"));
+        menuItem(&f, "ZapiszDane1")->trigger();
+        QCOMPARE(log.boxes.size(), std::size_t(2));
+        QCOMPARE(log.boxes[1].text, QString::fromUtf8("Cannot write the file “") +
+                                        QDir::toNativeSeparators(user.file) +
+                                        QString::fromUtf8("”: no such file or folder"));
     }
 
     // Ctrl+S from an edit writes the header and the edits' texts as they stand (an empty
