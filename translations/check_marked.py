@@ -60,63 +60,61 @@ CAPITALISED_WORD = re.compile(r"[A-ZĄĆĘŁŃÓŚŹŻ][a-ząćęłńóśźż]+"
 FORMAT_ONLY = re.compile(r"(%[-+ #0-9.]*[a-zA-Z]|%L?\d+|\\[nrt]|[^A-Za-zĄĆĘŁŃÓŚŹŻąćęłńóśźż])*")
 
 
-def literals(text):
-    """Yields (offset, value) of each string literal, skipping comments and char literals."""
+def spans(text):
+    """Yields (kind, start, end, value) of each comment, char literal, string literal and
+    #include line, in order; `value` is a string literal's contents (raw ones too)."""
     i, n = 0, len(text)
     while i < n:
         c = text[i]
+        start = i
         if text.startswith("//", i):
             i = text.find("\n", i)
             i = n if i < 0 else i
+            yield "comment", start, i, None
         elif text.startswith("/*", i):
             i = text.find("*/", i + 2)
             i = n if i < 0 else i + 2
+            yield "comment", start, i, None
         elif c == "'":
             j = i + 1
             while j < n and text[j] != "'":
                 j += 2 if text[j] == "\\" else 1
             i = j + 1
+            yield "char", start, i, None
         elif c == '"':
-            raw = re.search(r'R$', text[max(0, i - 3):i])
-            if raw:
+            if re.search(r'R$', text[max(0, i - 3):i]):
                 m = re.compile(r'"([^(]*)\(').match(text, i)
                 end = text.find(")" + m.group(1) + '"', m.end())
-                yield i, text[m.end():end]
                 i = end + len(m.group(1)) + 2
+                yield "string", start, i, text[m.end():end]
                 continue
             j = i + 1
             while j < n and text[j] != '"':
                 j += 2 if text[j] == "\\" else 1
-            yield i, text[i + 1:j]
             i = j + 1
+            yield "string", start, i, text[start + 1:j]
         elif text.startswith("#include", i):
             i = text.find("\n", i)
             i = n if i < 0 else i
+            yield "include", start, i, None
         else:
             i += 1
+
+
+def literals(text):
+    """Yields (offset, value) of each string literal, skipping comments and char literals."""
+    for kind, start, _, value in spans(text):
+        if kind == "string":
+            yield start, value
 
 
 def masked(text):
     """The text with literals, comments and char literals blanked (same offsets)."""
     out = list(text)
-    i, n = 0, len(text)
-    while i < n:
-        start = i
-        if text.startswith("//", i):
-            i = text.find("\n", i)
-            i = n if i < 0 else i
-        elif text.startswith("/*", i):
-            i = text.find("*/", i + 2)
-            i = n if i < 0 else i + 2
-        elif text[i] in "'\"":
-            quote, j = text[i], i + 1
-            while j < n and text[j] != quote:
-                j += 2 if text[j] == "\\" else 1
-            i = j + 1
-        else:
-            i += 1
+    for kind, start, end, _ in spans(text):
+        if kind == "include":
             continue
-        for k in range(start + 1, min(i, n) - 1):
+        for k in range(start + 1, min(end, len(text)) - 1):
             if out[k] != "\n":
                 out[k] = " "
     return "".join(out)
