@@ -3,7 +3,7 @@
 // its kind (whole number, mechanism, scenario, format, file, size, study, value list), into
 // a Command. Every message that refuses a command — at once, or once a record file shows
 // what it holds — is made here.
-#include "input/params.h"
+#include "records/params.h"
 #include "model/scenario.h"
 
 #include <optional>

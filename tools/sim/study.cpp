@@ -1,8 +1,8 @@
 #include "tools/sim/study.h"
 
-#include "input/labels.h"
-#include "input/numconv.h"
-#include "results/study.h"
+#include "records/labels.h"
+#include "records/numconv.h"
+#include "analysis/study.h"
 #include "tools/sim/writers.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // A parameter study (--vary): one record run again and again with one of its fields set
 // to evenly spaced values, one row per value (the time step, the six extremes and the
 // dynamics, or the fault that ended the run), written in the command's format.
-#include "input/params.h"
+#include "records/params.h"
 #include "model/resultarrays.h"
 #include "model/scenario.h"
 #include "tools/sim/cli.h"

@@ -1,11 +1,11 @@
 #include "tools/sim/summary.h"
 
 #include "core/errors.h"
-#include "input/labels.h"
-#include "input/numconv.h"
-#include "results/readouts.h"
-#include "results/run.h"
-#include "results/runtable.h"
+#include "records/labels.h"
+#include "records/numconv.h"
+#include "analysis/readouts.h"
+#include "analysis/run.h"
+#include "analysis/runtable.h"
 #include "tools/sim/writers.h"
 
 #include <algorithm>

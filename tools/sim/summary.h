@@ -2,11 +2,11 @@
 // The summaries of many runs (--topic all, --records, --vary): each run reduced to its
 // time step, six extremes and dynamics, or the fault that ended it, written as CSV cells
 // or as a table for people. Pure: links only the core.
-#include "input/params.h"
+#include "records/params.h"
 #include "model/resultarrays.h"
 #include "model/scenario.h"
-#include "results/dynamics.h"
-#include "results/series.h"
+#include "analysis/dynamics.h"
+#include "analysis/series.h"
 
 #include <string>
 #include <string_view>
