@@ -77,6 +77,11 @@ std::string systemErrorText(int error, TextLookup lookup) {
         return lookup(QT_TRANSLATE_NOOP("Kolvera", "plik przekroczył dopuszczalny rozmiar"));
     case ENAMETOOLONG:
         return lookup(QT_TRANSLATE_NOOP("Kolvera", "za długa nazwa pliku"));
+    case EAGAIN:
+        return lookup(
+            QT_TRANSLATE_NOOP("Kolvera", "system nie ma wolnych zasobów (wątków lub pamięci)"));
+    case ENOMEM:
+        return lookup(QT_TRANSLATE_NOOP("Kolvera", "brak pamięci"));
     default:
         return std::strerror(error);
     }

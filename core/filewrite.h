@@ -16,7 +16,8 @@ namespace kolvera {
 void writeFileWhole(const std::string& path, std::string_view bytes,
                     TextLookup lookup = polishText);
 
-// The reason of a failed file operation (an errno value) in words for the user.
+// The reason of a failed file operation or of a thread that could not be made (an errno
+// value) in words for the user.
 std::string systemErrorText(int error, TextLookup lookup = polishText);
 
 } // namespace kolvera

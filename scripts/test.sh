@@ -3,7 +3,9 @@
 #   1. the normal build's tests (GoogleTest on the core, Qt Test on the windows, offscreen);
 #      the benchmarks are built too, so that they keep compiling, but not run;
 #   2. the same tests built with AddressSanitizer + UndefinedBehaviorSanitizer;
-#   3. each libFuzzer target for a bounded time (KOLVERA_FUZZ_SECONDS, default 60).
+#   3. the thread tests (worker thread, the step check's finer run) built with
+#      ThreadSanitizer, a core-only build of those tests alone;
+#   4. each libFuzzer target for a bounded time (KOLVERA_FUZZ_SECONDS, default 60).
 # KOLVERA_QUICK=1 runs stage 1 only (for a quick local loop).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -13,9 +15,9 @@ jobs="$(nproc)"
 # GoogleTest, Google Benchmark, Xvfb (screenshots, start-up benchmark), the locale
 # sources (the number rule is tried under comma locales compiled at test time), the PDF
 # tools, the validators of the desktop metadata, and Python (the include-layer check and
-# the readout figures).
+# the readout figures), and g++'s ThreadSanitizer runtime.
 test_packages=(
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev libtsan2
   libgtest-dev libbenchmark-dev
   xvfb xauth
   locales
@@ -44,6 +46,13 @@ export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir "$here/build-asan" --output-on-failure --no-tests=error -j"$jobs"
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+
+echo "== thread tests under ThreadSanitizer =="
+# Only the tests of the code that runs on two threads, without Qt: a race fails the test.
+cmake -S "$here" -B "$here/build-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLVERA_TSAN=ON >/dev/null
+cmake --build "$here/build-tsan" -j"$jobs"
+TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
+  ctest --test-dir "$here/build-tsan" --output-on-failure --no-tests=error -j"$jobs"
 
 echo "== fuzzing =="
 CXX=clang++ cmake -S "$here" -B "$here/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
