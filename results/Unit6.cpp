@@ -40,12 +40,12 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 using kolvera::InputMode;
@@ -473,18 +473,33 @@ bool TForm6::currentScenario(Scenario& s) const {
 }
 
 void TForm6::runScenario(Scenario s, RunKind kind) {
-    using namespace kolvera;
-    const bool travel = isTravel(s);
     // A parameter study window follows every run, also one a fault ends early.
     m_lastRun = s;
     m_lastRunComplete = false;
+    std::exception_ptr fault;
+    try {
+        runSteps(s, kind);
+    } catch (...) {
+        fault = std::current_exception();
+    }
     // The dynamics window and the chart's marks follow too, and the chart's description
-    // for screen readers, before the parameter study.
-    const auto announce = qScopeGuard([this, s] {
+    // for screen readers, before the parameter study. The run's fault is the one
+    // reported; one of these only when the run had none.
+    try {
         refreshDynamics();
         describeChart();
         emit scenarioRan(s);
-    });
+    } catch (...) {
+        if (!fault)
+            throw;
+    }
+    if (fault)
+        std::rethrow_exception(fault);
+}
+
+void TForm6::runSteps(Scenario s, RunKind kind) {
+    using namespace kolvera;
+    const bool travel = isTravel(s);
     // With the dynamics window open, the step check's finer run starts now beside this
     // one (refreshDynamics takes it).
     if (m_dynamics && m_dynamics->isVisible())
@@ -948,7 +963,7 @@ void TForm6::refreshDynamics(bool opening) {
 
 kolvera::FinerRunner& TForm6::finerRunner() {
     if (!m_finerRunner)
-        m_finerRunner = std::make_unique<kolvera::FinerRunner>();
+        m_finerRunner = std::make_unique<kolvera::FinerRunner>(kolvera::ui::coreLookup);
     return *m_finerRunner;
 }
 

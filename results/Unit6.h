@@ -136,7 +136,11 @@ private:
     // chosen, only checks the series boxes.
     void runRadioScenario(int radio);
 
+    // A run and what follows every run (also one a fault ends early): the dynamics, the
+    // chart's description, scenarioRan; the run's fault is rethrown after them.
     void runScenario(kolvera::Scenario s, RunKind kind = RunKind::Ordinary);
+    // The run itself, in the order of its steps.
+    void runSteps(kolvera::Scenario s, RunKind kind);
     void setAllBoxesChecked();
     // The chart's accessible name and description after a run or a box.
     void describeChart();
