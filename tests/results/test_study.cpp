@@ -1,8 +1,9 @@
 // The study tab "Wpływ parametru" of the parameter window, driven offscreen: its 41
 // values on the slider's scale, computed only when what they depend on changes (never
 // while the slider moves), the marker that follows the slider, faulted values left out and
-// counted, and "Zapisz badanie..." byte for byte against kolvera-sim --vary ... --format
-// csv-pl of the same values.
+// counted, the values under the mouse taking the nearer of two points, and "Zapisz
+// badanie..." byte for byte against kolvera-sim --vary ... --format csv-pl of the same
+// values.
 #include "qtest_main.h"
 #include "results_window_fixture.h"
 
@@ -21,6 +22,7 @@
 #include "whatif/whatif.h"
 
 #include <QAction>
+#include <QChart>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -32,10 +34,12 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QValueAxis>
 
 #include <cmath>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 using namespace kolvera;
 using kolvera::ui::WhatIfWindow;
@@ -153,6 +157,58 @@ private slots:
         child<QSlider>("TrackBar1")->setValue(7);
         w->runPendingUpdate();
         QCOMPARE(w->studyRunCount(), studies + 2);
+        QVERIFY(boxes.empty());
+    }
+
+    // Between two study points the values under the mouse take the nearer one: a third
+    // of the way from point i to point i + 1 reads i, two thirds read i + 1, at the first
+    // and at the last pair, on the logarithmic and on the linear scale. The pointer's x is
+    // the chart's own mapping of the two points, not a rounded pixel.
+    void valuesUnderTheMouseTakeTheNearerPoint_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<bool>("logarithmic");
+        QTest::newRow("shaft diameter, logarithmic") << kShaftDiameter << true;
+        QTest::newRow("backlash from 0, linear") << kBacklash << false;
+    }
+    void valuesUnderTheMouseTakeTheNearerPoint() {
+        QFETCH(int, field);
+        QFETCH(bool, logarithmic);
+        if (!logarithmic)
+            reopenWith(field, 0);
+        WhatIfWindow* w = openStudyTab(field);
+        ui::StudyChart& chart = w->studyChart();
+        QCOMPARE(chart.logarithmic(), logarithmic);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY(chart.chart()->plotArea().width() > 200);
+        const std::vector<ui::StudyPoint>& points = chart.points();
+        QCOMPARE(points.size(), std::size_t(kStudyPoints));
+        const auto plotX = [&](std::size_t k) {
+            const QPointF p(chart.chartX(points[k].value), chart.axisY()->min());
+            return chart.chart()->mapToPosition(p, chart.series(1)).x() -
+                   chart.chart()->plotArea().left();
+        };
+        ui::HoverReadout* hover = chart.hover();
+        for (const std::size_t i : {std::size_t(0), points.size() - 2}) {
+            const double left = plotX(i);
+            const double right = plotX(i + 1);
+            QVERIFY2(right - left > 3, qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
+            for (const auto& [fraction, expected] :
+                 {std::pair{1.0 / 3, i}, std::pair{2.0 / 3, i + 1}}) {
+                const QString where = QStringLiteral("%1 of the way from point %2 at x %3 to %4")
+                                          .arg(fraction)
+                                          .arg(i)
+                                          .arg(left)
+                                          .arg(right);
+                hover->showAt(left + fraction * (right - left));
+                QVERIFY2(hover->readoutShown(), qPrintable(where));
+                QVERIFY2(hover->pointIndex() == static_cast<int>(expected),
+                         qPrintable(where + QStringLiteral(": read %1").arg(hover->pointIndex())));
+                QVERIFY2(hover->lines().value(0).startsWith(chart.parameterName() +
+                                                            QStringLiteral(": ")),
+                         qPrintable(hover->lines().value(0)));
+                QCOMPARE(hover->lineX(), std::round(plotX(expected)) + 0.5);
+            }
+        }
         QVERIFY(boxes.empty());
     }
 
