@@ -3,9 +3,10 @@
 // while the slider moves), the marker that follows the slider, faulted values left out and
 // counted, the values under the mouse taking the nearer of two points, and "Zapisz
 // badanie..." byte for byte against kolvera-sim --vary ... --format csv-pl of the same
-// values.
+// values and column by column under its headers against the study's rows.
 #include "qtest_main.h"
 #include "results_window_fixture.h"
+#include "study_columns.h"
 
 #include "input/labels.h"
 #include "input/numconv.h"
@@ -234,6 +235,34 @@ private slots:
         QCOMPARE(w->studyChart().points().size(), std::size_t(kStudyPoints - faulted));
         QVERIFY(w->studyChart().points().front().value > 0);
         QVERIFY(boxes.empty()); // the study shows no box
+    }
+
+    // "Zapisz badanie..." column by column: under each header every line holds that
+    // figure of the window's study row for the same value (a faulted row its message);
+    // two columns swapped, or a caption over the wrong column, differ.
+    void savedStudyColumnsUnderTheirHeaders_data() {
+        QTest::addColumn<bool>("fromZero");
+        QTest::newRow("shaft diameter, every run completes") << false;
+        QTest::newRow("shaft diameter from 0, faulted rows") << true;
+    }
+    void savedStudyColumnsUnderTheirHeaders() {
+        QFETCH(bool, fromZero);
+        if (fromZero) {
+            reopenWith(kShaftDiameter, 0);
+            boxes.clear(); // the results window's own run faults at 0
+        }
+        WhatIfWindow* w = openStudyTab(kShaftDiameter);
+        const std::vector<StudyRow>& rows = w->studyRows();
+        QCOMPARE(rows.size(), std::size_t(kStudyPoints));
+        QCOMPARE(rows.front().error.empty(), !fromZero);
+        savePath = dir.filePath(QStringLiteral("kolumny.csv"));
+        child<QPushButton>(w, "SaveStudyButton")->click();
+        QVERIFY(boxes.empty());
+        QFile file(savePath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const std::vector<std::string> faults = test_support::studyCsvPlFaults(
+            file.readAll().toStdString(), rows, Mechanism::Travel, kShaftDiameter);
+        QVERIFY2(faults.empty(), faults.empty() ? "" : faults.front().c_str());
     }
 
     void ratioRowsOfTheDynamicFactorAndPeriod() {
