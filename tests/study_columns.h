@@ -3,11 +3,12 @@
 // and kolvera-sim --vary --format csv-pl) read column by column under its header: what
 // each header's cell must hold for a study row. The tests of the window's file and of
 // the runner's file share it, so that both state one rule.
-#include "input/labels.h"
-#include "input/numconv.h"
-#include "input/params.h"
-#include "results/runtable.h"
-#include "results/study.h"
+#include "records/labels.h"
+#include "records/numconv.h"
+#include "records/params.h"
+#include "analysis/dynamics.h"
+#include "analysis/runtable.h"
+#include "analysis/study.h"
 
 #include <map>
 #include <optional>
@@ -67,13 +68,13 @@ inline std::optional<std::string> studyCsvPlCell(const std::string& header, cons
     if (header == "dt [s]")
         return faulted ? std::string() : number(row.dt);
     if (header == "współczynnik dynamiczny")
-        return faulted ? std::string() : optional(row.dynamicFactor);
+        return faulted ? std::string() : optional(row.dynamics.dynamicFactor.value);
     if (header == "współczynnik obciążenia statycznego")
-        return faulted ? std::string() : optional(row.staticFactor);
+        return faulted ? std::string() : optional(row.dynamics.staticFactor.value);
     if (header == "okres drgań [s]")
-        return faulted ? std::string() : optional(row.period);
+        return faulted ? std::string() : optional(row.dynamics.period.value);
     if (header == "ocena kroku")
-        return faulted ? "błąd: " + row.error : row.verdict;
+        return faulted ? "błąd: " + row.error : verdictText(row.dynamics);
     return std::nullopt;
 }
 

@@ -13,7 +13,7 @@
 #include "ui/language.h"
 #include "ui/messages.h"
 #include "ui/registry.h"
-#include "whatif/whatif.h"
+#include "results/whatif.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,11 +3,11 @@
 // column by column under its headers, against single runs of each row's topic and
 // scenario. A caption over the wrong column, or a row showing the figure of another run
 // (the topic before it), differs.
-#include "input/topics.h"
+#include "records/topics.h"
 #include "model/scenario.h"
-#include "results/dynamics.h"
-#include "results/readouts.h"
-#include "results/run.h"
+#include "analysis/dynamics.h"
+#include "analysis/readouts.h"
+#include "analysis/run.h"
 #include "tools/sim/names.h"
 
 #include <gtest/gtest.h>

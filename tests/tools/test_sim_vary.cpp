@@ -2,11 +2,11 @@
 // the row's value, each column of its CSV and Polish CSV holds what its header says, and
 // what a study refuses.
 #include "fault_of.h"
-#include "input/labels.h"
-#include "input/numconv.h"
-#include "input/topics.h"
-#include "results/readouts.h"
-#include "results/study.h"
+#include "records/labels.h"
+#include "records/numconv.h"
+#include "records/topics.h"
+#include "analysis/readouts.h"
+#include "analysis/study.h"
 #include "sim_outcome.h"
 #include "study_columns.h"
 #include "tools/sim/names.h"
@@ -164,41 +164,40 @@ TEST(SimVary, RowsEqualSingleRunsOfTheSameRecords) {
 
 // The study files by their headers: under each header of the CSV and of the Polish CSV
 // (the parameter window's file), every row holds that figure of the study's row for the
-// same value, a faulted row its message. Two columns swapped, or a caption over the wrong
+// same value (runStudyRow), a faulted row its message. Two columns swapped, or a caption over the wrong
 // column, differ.
 TEST(SimVary, StudyFilesColumnByColumnUnderTheirHeaders) {
     using kolvera::test_support::csvCells;
     const auto optional = [](const std::optional<double>& v) {
         return v ? numberText(*v) : std::string();
     };
-    using Cell = std::function<std::string(const VaryRow&)>;
+    using Cell = std::function<std::string(const StudyRow&)>;
     // A faulted row has its value and its error only.
     const auto ran = [](Cell cell) {
-        return [cell](const VaryRow& r) { return r.error.empty() ? cell(r) : std::string(); };
+        return [cell](const StudyRow& r) { return r.error.empty() ? cell(r) : std::string(); };
     };
     const std::map<std::string, Cell> csvColumns = {
-        {"value", [](const VaryRow& r) { return numberText(r.value); }},
-        {"dt", ran([](const VaryRow& r) { return numberText(r.dt); })},
-        {"max1", ran([](const VaryRow& r) { return numberText(r.extremes.max1); })},
-        {"min1", ran([](const VaryRow& r) { return numberText(r.extremes.min1); })},
-        {"max2", ran([](const VaryRow& r) { return numberText(r.extremes.max2); })},
-        {"min2", ran([](const VaryRow& r) { return numberText(r.extremes.min2); })},
-        {"max3", ran([](const VaryRow& r) { return numberText(r.extremes.max3); })},
-        {"min3", ran([](const VaryRow& r) { return numberText(r.extremes.min3); })},
+        {"value", [](const StudyRow& r) { return numberText(r.value); }},
+        {"dt", ran([](const StudyRow& r) { return numberText(r.dt); })},
+        {"max1", ran([](const StudyRow& r) { return numberText(r.extremes.max1); })},
+        {"min1", ran([](const StudyRow& r) { return numberText(r.extremes.min1); })},
+        {"max2", ran([](const StudyRow& r) { return numberText(r.extremes.max2); })},
+        {"min2", ran([](const StudyRow& r) { return numberText(r.extremes.min2); })},
+        {"max3", ran([](const StudyRow& r) { return numberText(r.extremes.max3); })},
+        {"min3", ran([](const StudyRow& r) { return numberText(r.extremes.min3); })},
         {"dynamic_factor",
-         ran([&](const VaryRow& r) { return optional(r.dynamics.dynamicFactor.value); })},
+         ran([&](const StudyRow& r) { return optional(r.dynamics.dynamicFactor.value); })},
         {"static_factor",
-         ran([&](const VaryRow& r) { return optional(r.dynamics.staticFactor.value); })},
-        {"period", ran([&](const VaryRow& r) { return optional(r.dynamics.period.value); })},
+         ran([&](const StudyRow& r) { return optional(r.dynamics.staticFactor.value); })},
+        {"period", ran([&](const StudyRow& r) { return optional(r.dynamics.period.value); })},
         {"step_check",
-         ran([&](const VaryRow& r) { return optional(r.dynamics.stepCheckSeries1.value); })},
-        {"verdict", ran([](const VaryRow& r) {
+         ran([&](const StudyRow& r) { return optional(r.dynamics.stepCheckSeries1.value); })},
+        {"verdict", ran([](const StudyRow& r) {
              return r.dynamics.verdict ? std::string(verdictKey(*r.dynamics.verdict))
                                        : std::string();
          })},
-        {"error", [](const VaryRow& r) { return r.error; }},
+        {"error", [](const StudyRow& r) { return r.error; }},
     };
-    auto arrays = std::make_unique<ResultArrays>();
     for (const Study& c : kStudies) {
         SCOPED_TRACE(c.name);
         VaryStudy study;
@@ -208,19 +207,16 @@ TEST(SimVary, StudyFilesColumnByColumnUnderTheirHeaders) {
         study.count = c.count;
         const MechanismRecord record = convertTopic(c.mechanism, c.topic);
 
-        // The Polish CSV against the rows the parameter window computes.
-        StudyArrays studyArrays;
-        std::vector<StudyRow> studyRows;
+        // The study's rows, as the parameter window and the runner compute them.
+        StudyArrays arrays;
+        std::vector<StudyRow> rows;
         for (const double value : varyValues(study))
-            studyRows.push_back(
-                runStudyRow(record, c.s, c.steps, study.field, value, studyArrays));
+            rows.push_back(runStudyRow(record, c.s, c.steps, study.field, value, arrays));
         const Outcome pl = run(studyArgs(c, "csv-pl"));
         for (const std::string& fault :
-             kolvera::test_support::studyCsvPlFaults(pl.out, studyRows, c.mechanism, study.field))
+             kolvera::test_support::studyCsvPlFaults(pl.out, rows, c.mechanism, study.field))
             ADD_FAILURE() << "csv-pl " << fault;
 
-        // The CSV against the runner's study rows.
-        const std::vector<VaryRow> rows = runVary(record, c.s, c.steps, study, *arrays);
         const Outcome csv = run(studyArgs(c, "csv"));
         const std::vector<std::string> lines = split(csv.out, '\n');
         ASSERT_EQ(lines.size(), rows.size() + 2); // the header, the rows, "" after the last

@@ -1,9 +1,9 @@
 #include "tools/sim/cli.h"
 
 #include "core/errors.h"
-#include "input/labels.h"
-#include "input/numconv.h"
-#include "input/topics.h"
+#include "records/labels.h"
+#include "records/numconv.h"
+#include "records/topics.h"
 #include "tools/sim/names.h"
 
 #include <algorithm>

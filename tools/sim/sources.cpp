@@ -1,8 +1,8 @@
 #include "tools/sim/sources.h"
 
 #include "core/errors.h"
-#include "input/recordfile.h"
-#include "input/topics.h"
+#include "records/recordfile.h"
+#include "records/topics.h"
 
 #include <ostream>
 
