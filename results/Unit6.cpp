@@ -80,7 +80,7 @@ QString radioCaption(kolvera::Mechanism m, int radio) {
 
 // The scenario that radio button 1..3 selects in input mode `mode`; false when the mode
 // names no mechanism.
-bool radioScenario(int mode, int radio, Scenario& s) {
+bool radioScenario(kolvera::InputModeValue mode, int radio, Scenario& s) {
     if (kolvera::isTravelMode(mode))
         return kolvera::scenarioOfRadio(kolvera::Mechanism::Travel, radio, s);
     if (kolvera::isHoistMode(mode))
@@ -721,7 +721,7 @@ void TForm6::Zamknij2Click() {
     RadioButton3->hide();
     Edit1->clear();
     Edit8->clear();
-    InputMode = kolvera::kInputModeNone;
+    InputMode = kolvera::InputModeValue::None;
     setFileActionsEnabled(false); // the chart is empty, no run is shown
     describeChart();
     hide();

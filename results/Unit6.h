@@ -200,8 +200,8 @@ private:
     std::array<QColorDialog*, 4> m_colorDialogs{};
     std::array<QColor, 4> m_dialogColors{Qt::black, Qt::black, Qt::black, Qt::black};
     std::unique_ptr<QPrinter> m_printer;
-    // The mode the window was last shown with (its captions' mechanism), or none.
-    int m_shownMode = -1;
+    // The mode the window was last shown with (its captions' mechanism), or None.
+    kolvera::InputModeValue m_shownMode = kolvera::InputModeValue::None;
     // The scenario of the last run, for a parameter study window opened after it.
     std::optional<kolvera::Scenario> m_lastRun;
     kolvera::ui::WhatIfWindow* m_whatIf = nullptr;

@@ -103,7 +103,7 @@ private slots:
         boxes.clear();
         savePath.clear();
         TravelTopicParams = convertTravelTopic(1);
-        InputMode = 0;
+        InputMode = InputModeValue::TravelTopic;
         StepCount = 0;
         createResultsWindow();
         form->showModeless();

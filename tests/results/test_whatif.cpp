@@ -62,7 +62,8 @@ constexpr int kBacklash = 17;      // travel field "Luz zredukowany [rad]"
 struct ProgramState {
     TravelParams travelKeyboard, travelTopic, travelWork;
     HoistParams hoistKeyboard, hoistWork;
-    int inputMode = 0, stepCount = 0;
+    InputModeValue inputMode = InputModeValue::TravelTopic;
+    int stepCount = 0;
     std::unique_ptr<ResultArrays> results = std::make_unique<ResultArrays>();
     TravelCoefficients travelCoefficients;
     HoistCoefficients hoistCoefficients;
@@ -272,26 +273,26 @@ private slots:
     }
 
     void variantIsAPlainRunOfTheChangedRecord_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<InputModeValue>("mode");
         QTest::addColumn<QString>("radio");
         QTest::addColumn<int>("slider");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("typed"); // empty: the study's slider is moved instead
         QTest::newRow("travel start-up, shaft diameter typed")
-            << 0 << "RadioButton1" << 1 << "Srednica walu [mm]"
+            << InputModeValue::TravelTopic << "RadioButton1" << 1 << "Srednica walu [mm]"
             << "62,5";
         QTest::newRow("travel braking 2500 steps, brake torque by slider")
-            << 0 << "RadioButton2" << 25 << "Moment hamulca [N*m]"
+            << InputModeValue::TravelTopic << "RadioButton2" << 25 << "Moment hamulca [N*m]"
             << "";
         QTest::newRow("hoisting lifting, load typed with exponent")
-            << 2 << "RadioButton2" << 4 << "Masa podnoszona [kg]"
+            << InputModeValue::HoistTopic << "RadioButton2" << 4 << "Masa podnoszona [kg]"
             << "1,2e4";
         QTest::newRow("hoisting lowering, rope section by slider")
-            << 2 << "RadioButton3" << 3 << "Przekrój liny [mm^2]"
+            << InputModeValue::HoistTopic << "RadioButton3" << 3 << "Przekrój liny [mm^2]"
             << "";
     }
     void variantIsAPlainRunOfTheChangedRecord() {
-        QFETCH(int, mode);
+        QFETCH(InputModeValue, mode);
         QFETCH(QString, radio);
         QFETCH(int, slider);
         QFETCH(QString, label);
@@ -519,7 +520,7 @@ private slots:
 
         // The other mechanism: its parameters.
         form->hide();
-        InputMode = 2;
+        InputMode = InputModeValue::HoistTopic;
         form->showModeless();
         w->show();
         w->runPendingUpdate();
@@ -556,7 +557,7 @@ private slots:
             restored = w->variantValue() == TravelWorkParams.shaftDiameter;
             form->hide(); // ends the modal loop
         });
-        InputMode = 0;
+        InputMode = InputModeValue::TravelTopic;
         form->showModal();
         QVERIFY(wasModal);
         QVERIFY(restored);
