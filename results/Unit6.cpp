@@ -453,9 +453,9 @@ void TForm6::FormActivate() {
     m_chart->setGradientVisible(true);
     setAllBoxesChecked();
     if (kolvera::isTravelMode(InputMode))
-        runScenario(Scenario::TravelStartUp, RunKind::Activation);
+        runScenario(kolvera::startUpScenario(kolvera::Mechanism::Travel), RunKind::Activation);
     else if (kolvera::isHoistMode(InputMode))
-        runScenario(Scenario::HoistStartUp, RunKind::Activation);
+        runScenario(kolvera::startUpScenario(kolvera::Mechanism::Hoisting), RunKind::Activation);
 }
 
 // ---------------------------------------------------------------- runs
