@@ -317,10 +317,7 @@ bool WhatIfWindow::takeResultsState() {
         return false;
     const Scenario s = *m_followed;
     const Mechanism m = mechanismOf(s);
-    MechanismRecord record;
-    record.mechanism = m;
-    record.travel = TravelWorkParams;
-    record.hoist = HoistWorkParams;
+    const MechanismRecord record = kolvera::workingRecord(m);
 
     const bool mechanismChanged = !m_scenario || mechanismOf(*m_scenario) != m;
     bool recordChanged = mechanismChanged || !m_haveWorking;

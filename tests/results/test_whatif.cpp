@@ -127,7 +127,8 @@ struct ProgramState {
     }
 };
 
-MechanismRecord workingRecord(Mechanism m) {
+// The working record as the runs read it, built here on its own.
+MechanismRecord workRecordOf(Mechanism m) {
     MechanismRecord r;
     r.mechanism = m;
     r.travel = TravelWorkParams;
@@ -188,7 +189,7 @@ class TestWhatIf : public QObject, kolvera::test_support::ResultsWindowFixture {
         const int steps = w->steps();
         auto originalArrays = std::make_unique<ResultArrays>();
         const ScenarioResult original =
-            runScenario(workingRecord(mechanismOf(s)), s, steps, *originalArrays);
+            runScenario(workRecordOf(mechanismOf(s)), s, steps, *originalArrays);
         const ScenarioResult plain = runScenario(variant, s, steps, *plainArrays);
         const SeriesScaling* scaling = original.scalingOk ? &original.scaling : nullptr;
         ui::ResultsChart& c = w->chart();
@@ -319,7 +320,7 @@ private slots:
                      formatGeneral(w->scale().valueAt(1700), 5)); // the edit shows the value
         }
         COMPARE_EXACTLY(w->variantValue(), expected);
-        MechanismRecord variant = workingRecord(m);
+        MechanismRecord variant = workRecordOf(m);
         variant.field(field) = expected;
         checkCurves(w, variant);
         QVERIFY(ratiosTell(w));
@@ -330,7 +331,7 @@ private slots:
         // "Przywróć": the working value again, the variant equals the original.
         child<QPushButton>(w, "RestoreButton")->click();
         w->runPendingUpdate();
-        COMPARE_EXACTLY(w->variantValue(), workingRecord(m).field(field));
+        COMPARE_EXACTLY(w->variantValue(), workRecordOf(m).field(field));
         QCOMPARE(child<QSlider>(w, "ParamSlider")->value(), ParameterScaleMiddle());
         QCOMPARE(w->chart().points(2), w->chart().comparisonPoints(2));
         QCOMPARE(cell(w, 0, 2), QStringLiteral("1"));
@@ -379,7 +380,7 @@ private slots:
         QVERIFY(!w->updatePending());
         QCOMPARE(w->variantRunCount(), runs + 1);
         QCOMPARE(w->variantValue(), 44.5);
-        MechanismRecord variant = workingRecord(Mechanism::Travel);
+        MechanismRecord variant = workRecordOf(Mechanism::Travel);
         variant.travel.shaftDiameter = 44.5;
         checkCurves(w, variant);
         QCoreApplication::processEvents();
@@ -482,7 +483,7 @@ private slots:
 
         type(w, "45"); // the next good value replaces the message
         QVERIFY(status(w).isEmpty());
-        MechanismRecord variant = workingRecord(Mechanism::Travel);
+        MechanismRecord variant = workRecordOf(Mechanism::Travel);
         variant.travel.shaftDiameter = 45;
         checkCurves(w, variant);
         QVERIFY(boxes.empty());
@@ -502,7 +503,7 @@ private slots:
         QCOMPARE(*w->scenario(), Scenario::TravelBraking);
         QCOMPARE(w->steps(), 900);
         QCOMPARE(w->variantValue(), 40.0);
-        MechanismRecord variant = workingRecord(Mechanism::Travel);
+        MechanismRecord variant = workRecordOf(Mechanism::Travel);
         variant.travel.shaftDiameter = 40;
         checkCurves(w, variant);
 
@@ -516,7 +517,7 @@ private slots:
         QCOMPARE(*w->scenario(), Scenario::TravelStartUp);
         QCOMPARE(w->field(), kShaftDiameter);
         COMPARE_EXACTLY(w->variantValue(), TravelTopicParams.shaftDiameter);
-        checkCurves(w, workingRecord(Mechanism::Travel));
+        checkCurves(w, workRecordOf(Mechanism::Travel));
 
         // The other mechanism: its parameters.
         form->hide();
@@ -529,7 +530,7 @@ private slots:
         QCOMPARE(list->count(), 25);
         QCOMPARE(list->itemText(2), QString::fromUtf8("Wysokość podnoszoszenia [m]"));
         QCOMPARE(w->field(), 0);
-        checkCurves(w, workingRecord(Mechanism::Hoisting));
+        checkCurves(w, workRecordOf(Mechanism::Hoisting));
     }
 
     void takesInputWhileTheResultsWindowIsModal() {
@@ -582,7 +583,7 @@ private slots:
         QCOMPARE(child<QLabel>(w, "LowestLabel")->text(), QStringLiteral("0"));
         moveSlider(w, ui::ParameterScale::kPositions / 2);
         QCOMPARE(w->variantValue(), textToDouble(formatGeneral(2 * largest, 5)));
-        MechanismRecord variant = workingRecord(Mechanism::Travel);
+        MechanismRecord variant = workRecordOf(Mechanism::Travel);
         variant.travel.reducedBacklash = w->variantValue();
         checkCurves(w, variant);
     }
