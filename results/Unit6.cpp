@@ -382,12 +382,6 @@ void TForm6::setMechanismCaptions() {
     }
 }
 
-void TForm6::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        kolvera::ui::runGuarded([this] { retranslate(); });
-    kolvera::ui::FormBase::changeEvent(event);
-}
-
 void TForm6::layoutTopLevel() {
     const int menuHeight = MainMenu1->sizeHint().height();
     const int w = width();

@@ -109,7 +109,9 @@ protected:
     void FormShow() override;
     void FormActivate() override;
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    // Every text of the window in the interface's language, made again from the window's
+    // state (the mechanism shown, the last run); lists keep their items and picks.
+    void retranslate() override;
 
 private:
     enum class RunKind { Ordinary, Activation };
@@ -124,9 +126,6 @@ private:
     void createSlider();
     void createChart(); // the chart view and its pop-up menu
     void layoutTopLevel();
-    // Every text of the window in the interface's language, made again from the window's
-    // state (the mechanism shown, the last run); lists keep their items and picks.
-    void retranslate();
     // The captions that follow the mechanism last shown.
     void setMechanismCaptions();
 
