@@ -5,6 +5,7 @@
 // csv-pl of the same values.
 #include "qtest_main.h"
 #include "results_window_fixture.h"
+#include "exact_compare.h"
 
 #include "records/labels.h"
 #include "records/numconv.h"
@@ -119,6 +120,11 @@ private slots:
         QVERIFY(std::abs(rows.back().value / (4 * d) - 1) < 1e-12);
         for (std::size_t k = 1; k < rows.size(); ++k)
             QVERIFY(std::abs(rows[k].value / rows[k - 1].value - std::pow(4.0, 0.05)) < 1e-9);
+        // Each value is the slider's at every 50th position, to the bit.
+        for (int k = 0; k < kStudyPoints; ++k)
+            COMPARE_EXACTLY(rows[std::size_t(k)].value,
+                            w->scale().valueAt(k * ui::ParameterScale::kPositions /
+                                               (kStudyPoints - 1)));
         // Every row is the plain row of its value.
         MechanismRecord record;
         record.travel = TravelTopicParams;
