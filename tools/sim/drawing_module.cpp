@@ -76,6 +76,7 @@ void drawReport(const ReportDrawing& drawing) {
     }
     ui::ReportOptions options;
     options.steps = drawing.steps;
+    options.autoSteps = drawing.autoSteps;
     options.answerKey = drawing.answerKey;
     options.made = QDateTime::currentDateTime();
     ui::saveWhole(QFile::decodeName(drawing.path.c_str()),
