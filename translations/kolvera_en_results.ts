@@ -613,6 +613,14 @@
         <source>za długa nazwa pliku</source>
         <translation>the file name is too long</translation>
     </message>
+    <message>
+        <source>plik jest używany przez inny program</source>
+        <translation>the file is in use by another program</translation>
+    </message>
+    <message>
+        <source>nazwa pliku zawiera niedozwolone znaki</source>
+        <translation>the file name has characters that are not allowed</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
