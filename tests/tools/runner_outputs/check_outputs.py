@@ -6,6 +6,10 @@ so the paths it prints are the same on every machine.
 
     check_outputs.py SIM             compare (exit 1 on any difference)
     check_outputs.py SIM --record    write expected/ anew from this program
+    check_outputs.py SIM --numeric --emulator wine
+                                     compare the commands that draw nothing, running SIM
+                                     through the emulator (the Windows build under Wine:
+                                     its bytes must be Linux's)
 
 A written file is kept as its bytes (CSV), its SHA-256 (PNG, SVG: the drawing is
 deterministic) or, for a PDF, its page count and its text (pdftotext) with the date and
@@ -24,6 +28,8 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 INPUTS = os.path.join(HERE, "inputs")
 EXPECTED = os.path.join(HERE, "expected")
+# The options served by the drawing module: --numeric leaves out the commands that give one.
+DRAWING_OPTIONS = ("--chart", "--size", "--report")
 
 # Parameter lists used by several cases (decimal comma; travel 19 values, hoisting 25).
 VARIABLES = {
@@ -69,13 +75,17 @@ def file_record(path):
     return b"bytes\n" + data
 
 
+def draws(args):
+    return any(a == o or a.startswith(o + "=") for a in args for o in DRAWING_OPTIONS)
+
+
 def run_case(sim, args):
     with tempfile.TemporaryDirectory(prefix="kolvera-sim-outputs-") as work:
         for name in os.listdir(INPUTS):
             shutil.copy(os.path.join(INPUTS, name), work)
         before = {n: open(os.path.join(work, n), "rb").read() for n in os.listdir(work)}
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C.UTF-8")
-        p = subprocess.run([sim] + args, cwd=work, capture_output=True, env=env)
+        p = subprocess.run(sim + args, cwd=work, capture_output=True, env=env)
         out = [b"$ kolvera-sim " + shlex.join(args).encode() + b"\n",
                b"status %d\n" % p.returncode]
         for title, data in (("stdout", p.stdout), ("stderr", p.stderr)):
@@ -91,12 +101,25 @@ def run_case(sim, args):
 def main():
     if len(sys.argv) < 2:
         raise SystemExit(__doc__)
-    sim = os.path.abspath(sys.argv[1])
-    record = "--record" in sys.argv[2:]
+    options = sys.argv[2:]
+    record = "--record" in options
+    numeric = "--numeric" in options
+    sim = [os.path.abspath(sys.argv[1])]
+    if "--emulator" in options:
+        at = options.index("--emulator") + 1
+        if at >= len(options):
+            raise SystemExit("--emulator needs a program")
+        sim = shlex.split(options[at]) + sim
+    if record and (numeric or len(sim) > 1):
+        raise SystemExit("--record takes neither --numeric nor --emulator")
     cases = read_cases()
     names = [n for n, _ in cases]
     if len(set(names)) != len(names):
         raise SystemExit("cases.txt: a case name is used twice")
+    left_out = 0
+    if numeric:
+        left_out = sum(1 for _, args in cases if draws(args))
+        cases = [(n, args) for n, args in cases if not draws(args)]
     if record:
         shutil.rmtree(EXPECTED, ignore_errors=True)
         os.makedirs(EXPECTED)
@@ -116,7 +139,9 @@ def main():
                                         "expected/" + name + ".txt", "now", lineterm="", n=2)
             print("\n".join(list(diff)[:40]))
     if not record:
-        print("%d of %d commands as recorded" % (len(cases) - len(failed), len(cases)))
+        print("%d of %d commands as recorded%s" % (
+            len(cases) - len(failed), len(cases),
+            " (%d drawing commands left out)" % left_out if numeric else ""))
         if failed:
             print("differ: " + " ".join(failed))
             return 1
