@@ -1,15 +1,15 @@
 #include "drawing/chart.h"
 
 #include "core/errors.h"
+#include "drawing/curveitem.h"
 #include "drawing/hover.h"
-#include "results/axisrange.h"
+#include "analysis/axisrange.h"
 #include "ui/text.h"
 
 #include <QChart>
 #include <QCoreApplication>
 #include <QFont>
 #include <QGraphicsLayout>
-#include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QLegend>
 #include <QLineSeries>
@@ -17,8 +17,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPen>
-#include <QPolygonF>
-#include <QStyleOptionGraphicsItem>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -35,7 +33,7 @@ void checkSeriesNumber(int n) {
 }
 
 // Range, tick interval and label format of an axis covering [lo, hi], safe for any
-// finite range (results/axisrange.h). Only what changes is set: every axis change makes
+// finite range (analysis/axisrange.h). Only what changes is set: every axis change makes
 // the chart lay out its axes and labels again.
 void setAxisRange(QValueAxis* axis, double lo, double hi, int targetTicks) {
     const AxisRange a = axisRange(lo, hi, targetTicks);
@@ -75,195 +73,6 @@ void setAxisRange(QValueAxis* axis, double lo, double hi, int targetTicks) {
 }
 
 } // namespace
-
-// The curves of the three series over the plot area, drawn in series order (Series3 on
-// top), each as polylines in its series' pen; a hidden series draws none. Comparison
-// curves, when the chart has them, are drawn first, under all three series. The pixels are
-// worked out at paint time from the axes' ranges and the plot area, so the item follows
-// any change of either without laying anything out. It takes no mouse input and its
-// shape is its rectangle: there is no outline to build when the points change.
-class CurveItem final : public QGraphicsObject {
-public:
-    // Pixels the peak's marker reaches around its point.
-    static constexpr double kMarkReach = 6;
-
-    // Series 1..3 at 0..2, then the comparison curves (nullptr until the chart has them).
-    using SeriesList = std::array<QLineSeries*, 2 * ResultsChart::kSeriesCount>;
-
-    CurveItem(QChart* chart, QValueAxis* axisX, QValueAxis* axisY, const SeriesList& series)
-        : QGraphicsObject(chart), m_axisX(axisX), m_axisY(axisY), m_series(series) {
-        setAcceptedMouseButtons(Qt::NoButton);
-        setAcceptHoverEvents(false);
-        // The exposed rectangle tells a paint of a small part of the plot area (under
-        // the values shown at the mouse) which points it needs.
-        setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
-        // Over the grid and the axis lines, under the legend, as Qt Charts stacks series.
-        setZValue(chart->legend()->zValue() - 0.5);
-        connect(chart, &QChart::plotAreaChanged, this, &CurveItem::followPlotArea);
-        for (QValueAxis* axis : {axisX, axisY})
-            connect(axis, &QValueAxis::rangeChanged, this, [this] { update(); });
-        for (QLineSeries* s : series)
-            if (s)
-                watchSeries(s);
-        followPlotArea(chart->plotArea());
-    }
-
-    void setSeries(std::size_t i, QLineSeries* s) {
-        m_series[i] = s;
-        watchSeries(s);
-        update();
-    }
-
-    void setPoints(std::size_t i, const QList<QPointF>& points) {
-        m_points[i] = points;
-        update();
-    }
-
-    // The dynamics marks over Series1: drawn after all curves, in `pen` (the steady line)
-    // and a filled marker of `peakColor`.
-    void setMarks(const ChartMarks& marks, const QPen& pen, const QColor& peakColor) {
-        m_marks = marks;
-        m_markPen = pen;
-        m_peakColor = peakColor;
-        update();
-    }
-
-    QRectF boundingRect() const override {
-        // The curves' clip reaches at most one pixel past the plot area, the peak's marker
-        // kMarkReach pixels.
-        return QRectF(QPointF(-kMarkReach, -kMarkReach),
-                      m_size + QSizeF(2 * kMarkReach, 2 * kMarkReach));
-    }
-
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) override {
-        const double x0 = m_axisX->min();
-        const double y0 = m_axisY->min();
-        const double spanX = m_axisX->max() - x0;
-        const double spanY = m_axisY->max() - y0;
-        if (!(spanX > 0) || !(spanY > 0) || m_size.isEmpty())
-            return;
-        // Seconds and series units to pixels of the plot area, y growing downwards.
-        const double scaleX = m_size.width() / spanX;
-        const double scaleY = m_size.height() / spanY;
-        const double height = m_size.height();
-        // Seconds covered by the exposed part, a pixel wider on each side. The points of
-        // a series are in ascending x, so the points drawn there are one index range
-        // (plus the neighbour on each side, whose segment crosses the edge).
-        const QRectF exposed = option ? option->exposedRect : boundingRect();
-        const double fromX = x0 + (exposed.left() - 1) / scaleX;
-        const double toX = x0 + (exposed.right() + 1) / scaleX;
-
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->setBrush(Qt::NoBrush);
-        painter->setClipRect(clipRect(), Qt::IntersectClip);
-        constexpr std::size_t n = ResultsChart::kSeriesCount;
-        for (std::size_t k = 0; k < m_points.size(); ++k) {
-            const std::size_t i = (k + n) % m_points.size(); // comparison curves first
-            if (m_points[i].size() < 2 || !m_series[i] || !m_series[i]->isVisible())
-                continue;
-            painter->setPen(m_series[i]->pen());
-            // A point that is not finite breaks the line; the finite runs are drawn.
-            m_pixels.resize(0);
-            const QList<QPointF>& points = m_points[i];
-            const auto byX = [](const QPointF& p, double x) { return p.x() < x; };
-            auto first = std::lower_bound(points.begin(), points.end(), fromX, byX);
-            auto last = std::lower_bound(first, points.end(), toX, byX);
-            first = first == points.begin() ? first : first - 1;
-            last = last == points.end() ? last : last + 1;
-            for (auto it = first; it != last; ++it) {
-                const QPointF& p = *it;
-                if (std::isfinite(p.x()) && std::isfinite(p.y())) {
-                    m_pixels.append(QPointF((p.x() - x0) * scaleX, height - (p.y() - y0) * scaleY));
-                } else {
-                    drawRun(painter);
-                    m_pixels.resize(0);
-                }
-            }
-            drawRun(painter);
-        }
-        painter->restore();
-        if (m_marks.any()) {
-            // The steady line inside the plot area; the peak's marker whole, also where the
-            // peak lies on the plot area's edge.
-            painter->save();
-            painter->setClipRect(
-                clipRect().adjusted(-kMarkReach, -kMarkReach, kMarkReach, kMarkReach),
-                Qt::IntersectClip);
-            drawMarks(painter, x0, y0, scaleX, scaleY);
-            painter->restore();
-        }
-    }
-
-private:
-    void watchSeries(QLineSeries* s) {
-        connect(s, &QLineSeries::penChanged, this, [this] { update(); });
-        connect(s, &QLineSeries::visibleChanged, this, [this] { update(); });
-    }
-
-    void followPlotArea(const QRectF& area) {
-        if (area.size() != m_size) {
-            prepareGeometryChange();
-            m_size = area.size();
-        }
-        setPos(area.topLeft());
-        update();
-    }
-
-    // The plot area, widened to the pixel edges where its sides fall between pixels, so
-    // that a line lying on a side (a series at the axis' minimum, say) is still drawn,
-    // while nothing is drawn on the pixels beyond.
-    QRectF clipRect() const {
-        const auto fraction = [](double v) { return v - std::floor(v); };
-        const double left = fraction(pos().x());
-        const double top = fraction(pos().y());
-        const double right = std::max(left, fraction(m_size.width() + 0.5));
-        const double bottom = std::max(top, fraction(m_size.height() + 0.5));
-        return QRectF(QPointF(0, 0), m_size).adjusted(-left, -top, right, bottom);
-    }
-
-    void drawRun(QPainter* painter) const {
-        if (m_pixels.size() >= 2)
-            painter->drawPolyline(m_pixels);
-    }
-
-    void drawMarks(QPainter* painter, double x0, double y0, double scaleX, double scaleY) const {
-        const double height = m_size.height();
-        if (m_marks.steady && std::isfinite(*m_marks.steady)) {
-            const double y = height - (*m_marks.steady - y0) * scaleY;
-            painter->save();
-            painter->setClipRect(clipRect(), Qt::IntersectClip);
-            painter->setPen(m_markPen);
-            painter->drawLine(QPointF(0, y), QPointF(m_size.width(), y));
-            painter->restore();
-        }
-        if (m_marks.peak && std::isfinite(m_marks.peak->x()) && std::isfinite(m_marks.peak->y())) {
-            // A small diamond, 9 pixels across, outlined in black so that it stands out
-            // on the curve it sits on.
-            const QPointF c((m_marks.peak->x() - x0) * scaleX,
-                            height - (m_marks.peak->y() - y0) * scaleY);
-            constexpr double r = kMarkReach - 1.5;
-            const QPolygonF diamond{c + QPointF(0, -r), c + QPointF(r, 0), c + QPointF(0, r),
-                                    c + QPointF(-r, 0)};
-            painter->setRenderHint(QPainter::Antialiasing, true);
-            painter->setPen(QPen(Qt::black, 1));
-            painter->setBrush(m_peakColor);
-            painter->drawPolygon(diamond);
-            painter->setBrush(Qt::NoBrush);
-            painter->setRenderHint(QPainter::Antialiasing, false);
-        }
-    }
-
-    QValueAxis* m_axisX;
-    QValueAxis* m_axisY;
-    SeriesList m_series;
-    std::array<QList<QPointF>, 2 * ResultsChart::kSeriesCount> m_points;
-    QSizeF m_size;
-    QPolygonF m_pixels; // pixels of the run being drawn, kept between paints
-    ChartMarks m_marks;
-    QPen m_markPen;
-    QColor m_peakColor;
-};
 
 // The chart's texts are in the interface's language; kolvera-sim installs no translator
 // and draws them in Polish.

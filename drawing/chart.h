@@ -13,8 +13,8 @@
 //
 // Series are numbered 1..3 as in the window: 1 the shaft moment [N*m] or rope force [N],
 // 2 om1 [rad/s] or v1 [m/s], 3 om2 [rad/s] or v2 [m/s]. x values are seconds.
-#include "results/arrays.h"
-#include "results/series.h"
+#include "analysis/arrays.h"
+#include "analysis/series.h"
 
 #include <QBrush>
 #include <QColor>
@@ -86,7 +86,7 @@ QString steadyMarkTitle();
 // The time axis's title.
 QString timeAxisTitle();
 
-class CurveItem; // draws the curves; defined in chart.cpp
+class CurveItem; // draws the curves; drawing/curveitem.h
 class HoverItem; // the values under the mouse; drawing/hover.h
 
 class ResultsChart {

@@ -3,8 +3,8 @@
 // of kolvera-sim both go through these functions, so a chart file shows exactly what the
 // window shows after the same run.
 #include "drawing/chart.h"
-#include "results/arrays.h"
-#include "results/series.h"
+#include "analysis/arrays.h"
+#include "analysis/series.h"
 
 #include <functional>
 #include <string>

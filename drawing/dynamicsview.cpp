@@ -1,6 +1,6 @@
 #include "drawing/dynamicsview.h"
 
-#include "results/dynamics.h"
+#include "analysis/dynamics.h"
 #include "ui/text.h"
 
 namespace kolvera::ui {

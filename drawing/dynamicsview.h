@@ -6,8 +6,8 @@
 // quantities themselves come from the core (model/dynamics.h).
 #include "drawing/chart.h"
 #include "model/resultarrays.h"
-#include "results/dynamics.h"
-#include "results/run.h"
+#include "analysis/dynamics.h"
+#include "analysis/run.h"
 
 #include <QString>
 

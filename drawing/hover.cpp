@@ -1,8 +1,8 @@
 #include "drawing/hover.h"
 
 #include "drawing/chart.h"
-#include "results/readouts.h"
-#include "results/series.h"
+#include "analysis/readouts.h"
+#include "analysis/series.h"
 #include "ui/text.h"
 
 #include <QChart>

@@ -5,11 +5,11 @@
 #include "drawing/chartexport.h"
 #include "drawing/chartrun.h"
 #include "drawing/dynamicsview.h"
-#include "input/labels.h"
+#include "records/labels.h"
 #include "model/scenario.h"
-#include "results/readouts.h"
-#include "results/run.h"
-#include "results/runtable.h"
+#include "analysis/readouts.h"
+#include "analysis/run.h"
+#include "analysis/runtable.h"
 #include "ui/text.h"
 
 #include <QCoreApplication>

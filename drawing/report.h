@@ -14,7 +14,7 @@
 // results window shows or holds. The results window ("Zapisz raport...") and kolvera-sim
 // (--report) both write it with writeReport.
 #include "drawing/chart.h"
-#include "input/params.h"
+#include "records/params.h"
 
 #include <QColor>
 #include <QDateTime>

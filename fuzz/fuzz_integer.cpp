@@ -1,7 +1,7 @@
 // libFuzzer target for the integer rule of the topic number: accepted texts are exactly
 // blanks, an optional sign and decimal digits whose value fits 32 bits signed.
 #include "core/errors.h"
-#include "input/numconv.h"
+#include "records/numconv.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // same number written with a point.
 #include "core/errors.h"
 #include "fuzz/grammar.h"
-#include "input/numconv.h"
+#include "records/numconv.h"
 
 #include <cfloat>
 #include <clocale>

@@ -4,7 +4,7 @@
 // same mechanism, the same records (names and cell texts) and the same values, in both
 // the form's mode (empty cells allowed) and the run's.
 #include "core/errors.h"
-#include "input/recordfile.h"
+#include "records/recordfile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -5,8 +5,8 @@
 // few steps and must end complete and finite or with a floating-point message.
 #include "core/errors.h"
 #include "fuzz/grammar.h"
-#include "input/numconv.h"
-#include "results/run.h"
+#include "records/numconv.h"
+#include "analysis/run.h"
 #include "tools/sim/cli.h"
 
 #include <cmath>

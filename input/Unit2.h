@@ -6,7 +6,7 @@
 // The "&Plik" menu above the client area (input/recordmenu.h) reads a record file into
 // the edits, writes them as one, or fills them from a topic; "OK" records the file or
 // topic as the origin while no edit has been changed since.
-#include "input/params.h"
+#include "records/params.h"
 #include "ui/formbase.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "input/Unit3.h"
 
 #include "input/formkit.h"
-#include "input/labels.h"
+#include "records/labels.h"
 #include "input/recordmenu.h"
 #include "ui/text.h"
 

@@ -1,8 +1,8 @@
 #include "input/Unit4.h"
 
 #include "input/formkit.h"
-#include "input/params.h"
-#include "input/topics.h"
+#include "records/params.h"
+#include "records/topics.h"
 
 #include <QApplication>
 #include <QFrame>

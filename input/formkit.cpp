@@ -1,6 +1,6 @@
 #include "input/formkit.h"
 
-#include "input/topics.h"
+#include "records/topics.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -56,7 +56,7 @@ std::optional<int> readTopicNumber(const QLineEdit* edit);
 
 // ---- template definitions -------------------------------------------------------------
 
-#include "input/numconv.h"
+#include "records/numconv.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #include "input/openresults.h"
 
-#include "input/params.h"
+#include "records/params.h"
 #include "ui/formbase.h"
 #include "ui/registry.h"
 

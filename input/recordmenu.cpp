@@ -1,7 +1,7 @@
 #include "input/recordmenu.h"
 
 #include "input/formkit.h"
-#include "input/topics.h"
+#include "records/topics.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/formbase.h"

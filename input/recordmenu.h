@@ -7,8 +7,8 @@
 // WypelnijZTematu1Click fills the edits with a topic's column of the table. All three
 // only fill or read the edits: nothing is stored until the form's "OK". A refused file
 // or a cancelled dialog leaves every edit as it was.
-#include "input/params.h"
-#include "input/recordfile.h"
+#include "records/params.h"
+#include "records/recordfile.h"
 
 #include <QObject>
 #include <QString>

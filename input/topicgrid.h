@@ -1,7 +1,7 @@
 #pragma once
 // The topic grids of the topic dialogs: the table of twenty topics, read-only, and the
 // conversion of one topic's column into a record.
-#include "input/numconv.h"
+#include "records/numconv.h"
 
 #include <QByteArray>
 #include <QFontMetrics>

@@ -7,7 +7,7 @@
 // through the pulley block), in m and m/s, positive in the direction of motion of the
 // run (up for start-up and braking while lifting, down for braking while lowering).
 // Forces in N, time in s.
-#include "input/params.h"
+#include "records/params.h"
 #include "model/resultarrays.h"
 
 namespace kolvera {

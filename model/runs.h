@@ -1,8 +1,8 @@
 #pragma once
 // The model part of a scenario run, on a record, coefficients and arrays given as
 // arguments. Every run goes through these: the results window (through the wrappers on
-// the module-level state in results/arrays.h), the runner, the report and the parameter
-// study (results/run.h puts them together into one complete run). In a run:
+// the module-level state in analysis/arrays.h), the runner, the report and the parameter
+// study (analysis/run.h puts them together into one complete run). In a run:
 //
 //   clearTravelResults (travel only) -> computeRunCoefficients -> integrateRun
 //

@@ -1,7 +1,7 @@
 #pragma once
 // The five scenarios of the two mechanisms and everything known about each, in one table:
 // adding a scenario is one row of kScenarios (model/scenario.cpp) plus its integration.
-#include "input/params.h"
+#include "records/params.h"
 
 #include <array>
 #include <span>

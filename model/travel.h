@@ -5,7 +5,7 @@
 // plus shaft coupling 1), mass 2 the wheel side (shaft coupling 2, trolley and wheels
 // reduced to the wheel axis); the drive shaft between them has stiffness k and damping
 // h. Angles in rad, angular velocities in rad/s, moments in N*m, time in s.
-#include "input/params.h"
+#include "records/params.h"
 #include "model/resultarrays.h"
 
 namespace kolvera {

@@ -19,8 +19,8 @@
 // Series1 when it is drawn unscaled (refreshDynamicsMarks).
 #include "drawing/chart.h"
 #include "drawing/dynamicsview.h"
-#include "results/finerrunner.h"
-#include "results/series.h"
+#include "analysis/finerrunner.h"
+#include "analysis/series.h"
 #include "ui/formbase.h"
 
 #include <QColor>

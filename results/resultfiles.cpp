@@ -1,7 +1,7 @@
 #include "results/resultfiles.h"
 
 #include "results/chartactions.h"
-#include "results/runtable.h"
+#include "analysis/runtable.h"
 #include "ui/savefile.h"
 #include "ui/text.h"
 

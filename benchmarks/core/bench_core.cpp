@@ -6,12 +6,12 @@
 // scenario at 2500 steps, as the program does it: the file read and checked whole, every
 // record run, the CSV rows written (to /dev/null). Its "per_record" counter is the time
 // of one record, to hold against BM_Scenario of the same scenario in the same run.
-#include "input/recordfile.h"
-#include "input/topics.h"
+#include "records/recordfile.h"
+#include "records/topics.h"
 #include "model/hoist.h"
 #include "model/travel.h"
-#include "results/arrays.h"
-#include "results/series.h"
+#include "analysis/arrays.h"
+#include "analysis/series.h"
 #include "tools/sim/names.h"
 #include "tools/sim/run.h"
 

@@ -6,10 +6,10 @@
 //
 //   build/benchmarks/core/bench_dynamics --benchmark_repetitions=15
 //       --benchmark_report_aggregates_only=true   (one command line)
-#include "input/params.h"
-#include "input/topics.h"
-#include "results/dynamics.h"
-#include "results/run.h"
+#include "records/params.h"
+#include "records/topics.h"
+#include "analysis/dynamics.h"
+#include "analysis/run.h"
 
 #include <benchmark/benchmark.h>
 

@@ -26,10 +26,10 @@
 
 #include "drawing/hover.h"
 #include "drawing/report.h"
-#include "input/params.h"
-#include "input/topics.h"
+#include "records/params.h"
+#include "records/topics.h"
 #include "results/Unit6.h"
-#include "results/arrays.h"
+#include "analysis/arrays.h"
 #include "results/dynamicswindow.h"
 #include "ui/application.h"
 #include "ui/messages.h"

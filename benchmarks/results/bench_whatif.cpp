@@ -24,14 +24,14 @@
 // chart is given the size of the results chart.
 #include "results_bench.h"
 
-#include "input/params.h"
-#include "input/topics.h"
+#include "records/params.h"
+#include "records/topics.h"
 #include "results/Unit6.h"
-#include "results/arrays.h"
+#include "analysis/arrays.h"
 #include "ui/application.h"
 #include "ui/messages.h"
 #include "ui/registry.h"
-#include "whatif/whatif.h"
+#include "results/whatif.h"
 
 #include <QAction>
 #include <QChartView>

@@ -3,10 +3,10 @@
 // application offscreen with error boxes ending the run, the results window as it is
 // measured, the repaint the user sees, and the console report that keeps the medians for
 // the closing ratios.
-#include "input/params.h"
-#include "input/topics.h"
+#include "records/params.h"
+#include "records/topics.h"
 #include "results/Unit6.h"
-#include "results/arrays.h"
+#include "analysis/arrays.h"
 #include "ui/messages.h"
 #include "ui/registry.h"
 

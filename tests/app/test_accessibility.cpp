@@ -4,7 +4,7 @@
 // status line's announcement.
 #include "app/startup.h"
 #include "input/Unit4.h"
-#include "input/params.h"
+#include "records/params.h"
 #include "qtest_main.h"
 #include "results/Unit6.h"
 #include "results/dynamicswindow.h"
@@ -13,7 +13,7 @@
 #include "ui/formbase.h"
 #include "ui/messages.h"
 #include "ui/registry.h"
-#include "whatif/whatif.h"
+#include "results/whatif.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

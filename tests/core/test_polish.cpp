@@ -3,7 +3,7 @@
 #include "core/checked.h"
 #include "core/errors.h"
 #include "core/polish.h"
-#include "input/numconv.h"
+#include "records/numconv.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // Polish source the runner and the files write.
 #include "core/polish.h"
 #include "core/texts.h"
-#include "results/dynamics.h"
+#include "analysis/dynamics.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "input/Unit3.h"
 #include "input/Unit4.h"
 #include "input/Unit5.h"
-#include "input/params.h"
+#include "records/params.h"
 #include "ui/formbase.h"
 #include "ui/messages.h"
 #include "ui/registry.h"

@@ -1,7 +1,7 @@
 // Which mechanism and source InputMode names as the user moves between the input
 // windows, and that an entry form's "OK" always charts that form's own values.
 #include "forms_fixture.h"
-#include "input/topics.h"
+#include "records/topics.h"
 #include "qtest_main.h"
 #include "results/Unit6.h"
 

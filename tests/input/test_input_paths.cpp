@@ -2,10 +2,10 @@
 // dialog -> results window -> chart, for both mechanisms.
 #include "app/startup.h"
 #include "forms_fixture.h"
-#include "input/topics.h"
+#include "records/topics.h"
 #include "qtest_main.h"
 #include "results/Unit6.h"
-#include "results/arrays.h"
+#include "analysis/arrays.h"
 
 #include <QRadioButton>
 

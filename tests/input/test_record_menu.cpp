@@ -5,10 +5,10 @@
 // dialogs' rule; and the main window's "&Otwórz dane..." opens the matching form.
 #include "app/nowy.h"
 #include "forms_fixture.h"
-#include "input/labels.h"
-#include "input/recordfile.h"
+#include "records/labels.h"
+#include "records/recordfile.h"
 #include "input/recordmenu.h"
-#include "input/topics.h"
+#include "records/topics.h"
 #include "qtest_main.h"
 #include "ui/dialogs.h"
 #include "ui/language.h"

@@ -2,7 +2,7 @@
 // checks, conversion of a column, the modeless results window and how a results window
 // that is already open takes a newly chosen topic.
 #include "forms_fixture.h"
-#include "input/topics.h"
+#include "records/topics.h"
 #include "qtest_main.h"
 
 #include <QFrame>

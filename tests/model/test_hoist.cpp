@@ -1,7 +1,7 @@
 // Hoisting model: coefficients, time step, hoistStep and the three runs.
 #include "fault_of.h"
 #include "core/errors.h"
-#include "input/topics.h"
+#include "records/topics.h"
 #include "model/hoist.h"
 #include "model/travel.h"
 

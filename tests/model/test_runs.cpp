@@ -1,9 +1,9 @@
 // The model part of a run on the module-level state, and what a failed run leaves.
 #include "core/errors.h"
-#include "input/params.h"
-#include "input/topics.h"
+#include "records/params.h"
+#include "records/topics.h"
 #include "model/hoist.h"
-#include "results/arrays.h"
+#include "analysis/arrays.h"
 #include "model/travel.h"
 
 #include <gtest/gtest.h>

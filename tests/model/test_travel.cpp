@@ -1,7 +1,7 @@
 // Travel model: the reduced coefficients, the time step, the two runs and their faults.
 #include "fault_of.h"
 #include "core/errors.h"
-#include "input/topics.h"
+#include "records/topics.h"
 #include "model/travel.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // program" can be played; the window is registered where the program looks for it, and
 // taken down hidden first, so that the window layer forgets the active window. Message
 // boxes are recorded instead of shown.
-#include "input/topics.h"
+#include "records/topics.h"
 #include "results/Unit6.h"
 #include "ui/formbase.h"
 #include "ui/messages.h"

@@ -7,11 +7,11 @@
 
 #include "drawing/chart.h"
 #include "drawing/dynamicsview.h"
-#include "input/params.h"
-#include "input/topics.h"
+#include "records/params.h"
+#include "records/topics.h"
 #include "results/Unit6.h"
 #include "results/dynamicswindow.h"
-#include "results/run.h"
+#include "analysis/run.h"
 
 #include <QAction>
 #include <QCheckBox>

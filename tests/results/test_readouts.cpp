@@ -10,12 +10,12 @@
 // a start-up).
 #include "qtest_main.h"
 
-#include "input/params.h"
-#include "input/topics.h"
+#include "records/params.h"
+#include "records/topics.h"
 #include "model/hoist.h"
 #include "model/travel.h"
 #include "results/Unit6.h"
-#include "results/series.h"
+#include "analysis/series.h"
 #include "ui/messages.h"
 #include "ui/registry.h"
 

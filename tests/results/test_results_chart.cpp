@@ -5,9 +5,9 @@
 #include "core/errors.h"
 #include "drawing/chart.h"
 #include "drawing/hover.h"
-#include "results/arrays.h"
-#include "results/axisrange.h"
-#include "results/series.h"
+#include "analysis/arrays.h"
+#include "analysis/axisrange.h"
+#include "analysis/series.h"
 
 #include <QChart>
 #include <QFontInfo>

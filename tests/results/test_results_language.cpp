@@ -9,14 +9,14 @@
 
 #include "drawing/chart.h"
 #include "drawing/report.h"
-#include "input/labels.h"
-#include "input/params.h"
-#include "input/topics.h"
+#include "records/labels.h"
+#include "records/params.h"
+#include "records/topics.h"
 #include "results/Unit6.h"
 #include "results/dynamicswindow.h"
 #include "ui/language.h"
 #include "ui/text.h"
-#include "whatif/whatif.h"
+#include "results/whatif.h"
 
 #include <QAbstractAxis>
 #include <QAbstractButton>

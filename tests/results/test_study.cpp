@@ -5,20 +5,21 @@
 // csv-pl of the same values.
 #include "qtest_main.h"
 #include "results_window_fixture.h"
+#include "exact_compare.h"
 
-#include "input/labels.h"
-#include "input/numconv.h"
-#include "input/params.h"
-#include "input/topics.h"
+#include "records/labels.h"
+#include "records/numconv.h"
+#include "records/params.h"
+#include "records/topics.h"
 #include "results/Unit6.h"
-#include "results/dynamics.h"
-#include "results/run.h"
-#include "results/runtable.h"
-#include "results/study.h"
+#include "analysis/dynamics.h"
+#include "analysis/run.h"
+#include "analysis/runtable.h"
+#include "analysis/study.h"
 #include "tools/sim/run.h"
 #include "ui/dialogs.h"
-#include "whatif/studychart.h"
-#include "whatif/whatif.h"
+#include "results/studychart.h"
+#include "results/whatif.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -119,6 +120,11 @@ private slots:
         QVERIFY(std::abs(rows.back().value / (4 * d) - 1) < 1e-12);
         for (std::size_t k = 1; k < rows.size(); ++k)
             QVERIFY(std::abs(rows[k].value / rows[k - 1].value - std::pow(4.0, 0.05)) < 1e-9);
+        // Each value is the slider's at every 50th position, to the bit.
+        for (int k = 0; k < kStudyPoints; ++k)
+            COMPARE_EXACTLY(rows[std::size_t(k)].value,
+                            w->scale().valueAt(k * ui::ParameterScale::kPositions /
+                                               (kStudyPoints - 1)));
         // Every row is the plain row of its value.
         MechanismRecord record;
         record.travel = TravelTopicParams;

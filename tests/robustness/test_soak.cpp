@@ -7,8 +7,8 @@
 // The heap in use depends on what the window shows (a 2500-step run holds 25 times the
 // points of a 100-step one), so it is always measured with the window in one fixed
 // state: travel topic 1 freshly shown (100-step start-up, every box checked).
-#include "input/params.h"
-#include "input/topics.h"
+#include "records/params.h"
+#include "records/topics.h"
 #include "qtest_main.h"
 #include "results/Unit6.h"
 #include "ui/messages.h"

@@ -8,12 +8,12 @@
 #include "core/errors.h"
 #include "drawing/chart.h"
 #include "drawing/chartrun.h"
-#include "input/params.h"
+#include "records/params.h"
 #include "model/hoist.h"
 #include "model/runs.h"
 #include "model/travel.h"
-#include "results/arrays.h"
-#include "results/series.h"
+#include "analysis/arrays.h"
+#include "analysis/series.h"
 
 #include <QApplication>
 #include <QImage>

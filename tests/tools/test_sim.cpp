@@ -1,10 +1,10 @@
 // The headless runner: argument handling, exit codes, and that its CSV/JSON carry the
 // numbers of the core exactly.
 #include "core/errors.h"
-#include "input/topics.h"
+#include "records/topics.h"
 #include "model/hoist.h"
-#include "results/runtable.h"
-#include "results/series.h"
+#include "analysis/runtable.h"
+#include "analysis/series.h"
 #include "sim_outcome.h"
 #include "tools/sim/names.h"
 #include "tools/sim/run.h"

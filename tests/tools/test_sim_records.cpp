@@ -1,8 +1,8 @@
 // kolvera-sim with record files: --records gives, record by record, exactly what single
 // runs of the same values give; a refused file stops everything before the first run;
 // --save-record writes a topic that --records then runs as --topic does.
-#include "input/labels.h"
-#include "input/topics.h"
+#include "records/labels.h"
+#include "records/topics.h"
 #include "sim_outcome.h"
 #include "tools/sim/names.h"
 #include "tools/sim/run.h"

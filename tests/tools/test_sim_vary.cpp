@@ -1,11 +1,11 @@
 // kolvera-sim --vary: each row is the single run of the record with the parameter set to
 // the row's value, and what a study refuses.
 #include "fault_of.h"
-#include "input/labels.h"
-#include "input/numconv.h"
-#include "input/topics.h"
-#include "results/readouts.h"
-#include "results/study.h"
+#include "records/labels.h"
+#include "records/numconv.h"
+#include "records/topics.h"
+#include "analysis/readouts.h"
+#include "analysis/study.h"
 #include "sim_outcome.h"
 #include "tools/sim/names.h"
 #include "tools/sim/study.h"

@@ -5,10 +5,10 @@
 // of the whole screen (window frames included when a window manager runs). With
 // --language en the program speaks English and the files are OUTDIR/<scene>-en.png.
 #include "app/startup.h"
-#include "input/labels.h"
-#include "input/params.h"
+#include "records/labels.h"
+#include "records/params.h"
 #include "input/recordmenu.h"
-#include "results/arrays.h"
+#include "analysis/arrays.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/formbase.h"

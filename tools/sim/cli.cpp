@@ -2,9 +2,9 @@
 
 #include "core/errors.h"
 #include "core/platform.h"
-#include "input/labels.h"
-#include "input/numconv.h"
-#include "input/topics.h"
+#include "records/labels.h"
+#include "records/numconv.h"
+#include "records/topics.h"
 #include "tools/sim/names.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // runner opens only when a command draws (--chart, --report): a numeric run loads no Qt
 // library at all. The module receives what the runner already read and ran — the records
 // of a report, the finished run of a chart — and reads nothing itself.
-#include "results/run.h"
+#include "analysis/run.h"
 #include "tools/sim/cli.h"
 #include "tools/sim/sources.h"
 

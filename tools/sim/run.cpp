@@ -1,7 +1,7 @@
 #include "tools/sim/run.h"
 
 #include "core/errors.h"
-#include "results/runtable.h"
+#include "analysis/runtable.h"
 #include "tools/sim/sources.h"
 #include "tools/sim/study.h"
 #include "tools/sim/tables.h"

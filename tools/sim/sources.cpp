@@ -2,8 +2,8 @@
 
 #include "core/errors.h"
 #include "core/platform.h"
-#include "input/recordfile.h"
-#include "input/topics.h"
+#include "records/recordfile.h"
+#include "records/topics.h"
 
 #include <ostream>
 

@@ -2,7 +2,7 @@
 // Where a command's records come from: a topic of the built-in table, values typed on the
 // command line, every topic, or a record file (checked whole, read once). The records are
 // what every action and the drawing module receive.
-#include "input/params.h"
+#include "records/params.h"
 #include "tools/sim/cli.h"
 
 #include <iosfwd>

@@ -1,29 +1,20 @@
 #pragma once
 // A parameter study (--vary): one record run again and again with one of its fields set
-// to evenly spaced values, one row per value (the time step, the six extremes and the
-// dynamics, or the fault that ended the run), written in the command's format.
-#include "input/params.h"
-#include "model/resultarrays.h"
+// to each value of the study (studyValues), one row per value (runStudyRow: the time
+// step, the six extremes and the dynamics, or the fault that ended the run), written in
+// the command's format.
+#include "records/params.h"
 #include "model/scenario.h"
 #include "tools/sim/cli.h"
-#include "tools/sim/summary.h"
 
 #include <iosfwd>
 #include <vector>
 
 namespace kolvera::sim {
 
-// The COUNT values: value k = FROM + k * ((TO - FROM) / (COUNT - 1)), the last one TO
-// exactly.
+// The COUNT values of the study, spaced as it says (evenly unless asked otherwise), the
+// last one TO exactly.
 std::vector<double> varyValues(const VaryStudy& study);
-
-struct VaryRow : RunSummary {
-    double value = 0;
-};
-
-// Runs `record` with the field of `study` set to each value in turn, on `arrays`.
-std::vector<VaryRow> runVary(const MechanismRecord& record, Scenario s, int steps,
-                             const VaryStudy& study, ResultArrays& arrays);
 
 // The study written as CSV, a JSON array of {"value", "dt", "extremes", "dynamics"} or
 // {"value", "error"}, a text table of readout texts, or (csv-pl) as the parameter window's

@@ -1,11 +1,11 @@
 #include "tools/sim/summary.h"
 
-#include "core/errors.h"
-#include "input/labels.h"
-#include "input/numconv.h"
-#include "results/readouts.h"
-#include "results/run.h"
-#include "results/runtable.h"
+#include "core/csvcell.h"
+#include "records/labels.h"
+#include "records/numconv.h"
+#include "analysis/readouts.h"
+#include "analysis/run.h"
+#include "analysis/runtable.h"
 #include "tools/sim/writers.h"
 
 #include <algorithm>
@@ -23,35 +23,9 @@ std::size_t textWidth(std::string_view text) {
 
 } // namespace
 
-RunSummary summariseRun(const MechanismRecord& record, Scenario s, int steps, ResultArrays& arrays,
-                        ResultArrays& scratch) {
-    RunSummary run;
-    try {
-        const ScenarioResult r = runScenario(record, s, steps, arrays);
-        run.dt = r.dt();
-        run.extremes = r.extremes;
-        run.dynamics = computeRunDynamics(completedRun(record, r), scratch);
-    } catch (const KolveraError& e) {
-        run.error = e.what();
-    }
-    return run;
-}
-
-std::string csvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(text);
-    std::string q = "\"";
-    for (const char c : text) {
-        if (c == '"')
-            q += '"';
-        q += c;
-    }
-    return q + '"';
-}
-
 std::string summaryCsvCells(const RunSummary& run) {
     if (!run.error.empty())
-        return ",,,,,,,,,,,,," + csvField(run.error);
+        return ",,,,,,,,,,,,," + csvCell(run.error, ',');
     const SeriesExtremes& e = run.extremes;
     std::string s;
     for (const double v : {run.dt, e.max1, e.min1, e.max2, e.min2, e.max3, e.min3})

@@ -1,12 +1,14 @@
 #pragma once
-// The summaries of many runs (--topic all, --records, --vary): each run reduced to its
-// time step, six extremes and dynamics, or the fault that ended it, written as CSV cells
-// or as a table for people. Pure: links only the core.
-#include "input/params.h"
+// The summaries of many runs (--topic all, --records, --vary), each reduced to its time
+// step, six extremes and dynamics, or the fault that ended it (summariseRun, a study's
+// runStudyRow), written as CSV cells, JSON members or a table for people. Pure: links
+// only the core.
+#include "records/params.h"
 #include "model/resultarrays.h"
 #include "model/scenario.h"
-#include "results/dynamics.h"
-#include "results/series.h"
+#include "analysis/dynamics.h"
+#include "analysis/series.h"
+#include "analysis/study.h"
 
 #include <string>
 #include <string_view>
@@ -14,20 +16,6 @@
 
 namespace kolvera::sim {
 
-struct RunSummary {
-    std::string error; // the program's message of the fault; empty when the run completed
-    double dt = 0;
-    SeriesExtremes extremes;
-    RunDynamics dynamics; // of a completed run
-};
-
-// Runs `record` with scenario `s` on `arrays` and keeps its summary; the dynamics' step
-// check runs on `scratch`.
-RunSummary summariseRun(const MechanismRecord& record, Scenario s, int steps, ResultArrays& arrays,
-                        ResultArrays& scratch);
-
-// A CSV field, quoted when it holds a comma, a quote or a line end.
-std::string csvField(std::string_view text);
 // The column names of summaryCsvCells, each with the comma before it.
 inline constexpr std::string_view kSummaryCsvColumns =
     ",dt,max1,min1,max2,min2,max3,min3,dynamic_factor,static_factor,period,step_check,verdict,"

@@ -1,9 +1,9 @@
 #include "tools/sim/writers.h"
 
-#include "input/labels.h"
-#include "input/numconv.h"
-#include "results/readouts.h"
-#include "results/runtable.h"
+#include "records/labels.h"
+#include "records/numconv.h"
+#include "analysis/readouts.h"
+#include "analysis/runtable.h"
 #include "tools/sim/names.h"
 
 #include <ostream>

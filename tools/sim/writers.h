@@ -1,9 +1,9 @@
 #pragma once
 // The writers of one run: its points as CSV, its JSON object, and the number and text
 // notations every JSON and CSV writer of the runner shares.
-#include "results/dynamics.h"
-#include "results/run.h"
-#include "results/series.h"
+#include "analysis/dynamics.h"
+#include "analysis/run.h"
+#include "analysis/series.h"
 
 #include <iosfwd>
 #include <string>
