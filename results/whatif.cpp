@@ -18,6 +18,7 @@
 #include "ui/formbase.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
+#include "ui/savefile.h"
 #include "ui/text.h"
 #include "results/studychart.h"
 
@@ -25,7 +26,6 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -456,7 +456,7 @@ void WhatIfWindow::SaveVariantButtonClick() {
                  " = " + exactText(m_value),
              texts);
     try {
-        writeRecordFile(QFile::encodeName(path).toStdString(), file, coreLookup);
+        writeRecordFile(ui::utf8Path(path), file, coreLookup);
     } catch (const KolveraError& e) {
         reportError(QString::fromUtf8(e.what()));
     }

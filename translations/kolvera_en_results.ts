@@ -789,6 +789,14 @@
         <source>Przepełnienie: ω0·dt = %1 nie jest mniejsze niż 2√2 ≈ 2,83, metoda jest niestabilna i przebiegi rosną bez ograniczenia.</source>
         <translation>Overflow: ω0·dt = %1 is not less than 2√2 ≈ 2,83, the method is unstable and the curves grow without bound.</translation>
     </message>
+    <message>
+        <source>plik jest używany przez inny program</source>
+        <translation>the file is in use by another program</translation>
+    </message>
+    <message>
+        <source>nazwa pliku zawiera niedozwolone znaki</source>
+        <translation>the file name has characters that are not allowed</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

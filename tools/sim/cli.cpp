@@ -1,6 +1,7 @@
 #include "tools/sim/cli.h"
 
 #include "core/errors.h"
+#include "core/platform.h"
 #include "records/labels.h"
 #include "records/numconv.h"
 #include "records/topics.h"
@@ -82,8 +83,7 @@ std::vector<std::string_view> splitAt(std::string_view text, char separator) {
 
 // The extension of the path's file name after its last ".", in lower case.
 std::string extensionOf(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::string_view name = platform::fileNameOf(path);
     const std::size_t dot = name.rfind('.');
     std::string ext(dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1));
     std::transform(ext.begin(), ext.end(), ext.begin(),
