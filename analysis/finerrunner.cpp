@@ -57,4 +57,10 @@ FinerRun FinerRunner::run(Scenario s, const MechanismRecord& record, int steps) 
     return runFinerCheck(s, record, steps, *m_arrays);
 }
 
+ResultArrays& FinerRunner::idleArrays() {
+    m_started = false;
+    m_worker.wait();
+    return *m_arrays;
+}
+
 } // namespace kolvera

@@ -75,7 +75,9 @@ void ResultsDynamics::refresh(bool opening) {
         if (shown.complete) {
             if (!finer)
                 finer = finerRunner().run(s, record, run.steps);
-            m_view = dynamicsView(record, run, *finer);
+            // A run too short searches the steps it needs on the finer run's arrays, now
+            // idle.
+            m_view = dynamicsView(record, run, *finer, &finerRunner().idleArrays());
             m_marks = m_view->marks;
         }
     }
