@@ -125,6 +125,11 @@ inline constexpr const char* kShortRunText = QT_TRANSLATE_NOOP("Kolvera", "za kr
 // figures have a problem.
 std::vector<DynamicsRow> swayRows(const SwayFigures& f, TextLookup lookup = polishText);
 inline constexpr std::size_t kSwayRowCount = 13;
+inline constexpr std::size_t kSwayPeriodRow = 2;
+inline constexpr std::size_t kSwayInstantRow = 3;
+inline constexpr std::size_t kSwayMaxAngleRow = 5;
+inline constexpr std::size_t kSwayResidualRow = 7;
+inline constexpr std::size_t kSwayCancellingRow = 10;
 // Sentences under the table: the problem, or why the run is too short (the steps it
 // needs), the direction of the swing, the linear model's limit, no load, and what the
 // cancelling time and the moment estimate mean.

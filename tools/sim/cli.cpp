@@ -4,6 +4,7 @@
 #include "records/labels.h"
 #include "records/numconv.h"
 #include "records/topics.h"
+#include "analysis/sway.h"
 #include "tools/sim/names.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ constexpr int kMaxRecordLine = std::numeric_limits<int>::max();
 // Every option; each takes a value ("--name value" or "--name=value").
 const char* const kOptions[] = {
     "--mechanism",   "--topic", "--values", "--scenario", "--steps", "--format", "--records",
-    "--save-record", "--vary",  "--line",   "--chart",    "--size",  "--report"};
+    "--save-record", "--vary",  "--line",   "--chart",    "--size",  "--report", "--rope"};
 // The drawing options, in the order their refusals are checked.
 const char* const kDrawingOptions[] = {"--chart", "--size", "--report"};
 
@@ -245,6 +246,26 @@ std::string readChart(const Given& given, Command& c) {
     return {};
 }
 
+// --rope L: the rope length of the sway analysis [m], a positive number by the number rule.
+// The travel mechanism only; with a record file that is known once the file is read.
+std::string readRope(const Given& given, Command& c) {
+    const auto it = given.find("--rope");
+    if (it == given.end())
+        return {};
+    double l = 0;
+    try {
+        l = textToDouble(it->second);
+    } catch (const KolveraError&) {
+        l = 0;
+    }
+    if (!validRopeLength(l))
+        return "--rope must be a positive number of metres with a decimal comma";
+    if (c.format == OutputFormat::CsvPl)
+        return "--rope is not written in csv-pl: use csv, json or text";
+    c.rope = l;
+    return {};
+}
+
 std::string readMechanism(const Given& given, Mechanism& m) {
     const auto it = given.find("--mechanism");
     if (it == given.end())
@@ -263,7 +284,7 @@ std::string readRecordsCommand(const Given& given, Command& c) {
         if (std::string problem = drawingWithStudy(given); !problem.empty())
             return problem;
     std::set<std::string> allowed = {"--records", "--scenario", "--steps",
-                                     "--format",  "--line",     "--vary"};
+                                     "--format",  "--line",     "--vary",  "--rope"};
     if (!study)
         allowed.insert("--report"); // the report covers every record
     if (std::string problem = onlyThese(given, "--records", allowed); !problem.empty())
@@ -300,6 +321,8 @@ std::string readRecordsCommand(const Given& given, Command& c) {
     if (std::string problem =
             readFormat(given, study ? kRecordStudyFormats : kRecordTableFormats, c);
         !problem.empty())
+        return problem;
+    if (std::string problem = readRope(given, c); !problem.empty())
         return problem;
     return readReport(given, c);
 }
@@ -385,6 +408,10 @@ std::string readRunCommand(const Given& given, Command& c) {
         return problem;
     if (std::string problem = readChart(given, c); !problem.empty())
         return problem;
+    if (has("--rope") && m != Mechanism::Travel)
+        return ropeNotOfMechanism();
+    if (std::string problem = readRope(given, c); !problem.empty())
+        return problem;
     return readReport(given, c);
 }
 
@@ -459,6 +486,10 @@ std::string usage() {
            "F,\n"
            "              as the results window saves it; with --topic all one section per\n"
            "              topic (an answer key). --scenario may then be left out.\n"
+           "  --rope L    travel only: the load's sway on a rope of L metres (decimal comma)\n"
+           "              during each run's start-up or braking: a \"sway\" object in JSON,\n"
+           "              sway columns in CSV and text, a \"theta [deg]\" column in a run's\n"
+           "              CSV, and a sway page after each scenario of a report\n"
            "\nExit status: 0 done, 1 floating-point fault, invalid value or refused file, 2 "
            "wrong\n"
            "arguments.\n";
@@ -539,6 +570,14 @@ std::string scenarioNotOfFile(Mechanism fileMechanism, bool study) {
            (fileMechanism == Mechanism::Travel ? "startup, braking"
                                                : "startup, braking-lifting, braking-lowering") +
            (study ? "" : " or all");
+}
+
+std::string ropeNotOfMechanism() {
+    return "--rope is used with the travel mechanism (the load's sway during travel)";
+}
+
+std::string ropeNotOfFile() {
+    return "the file holds hoisting records: " + ropeNotOfMechanism();
 }
 
 std::string noRecordOnLine(const std::string& path, int line) {

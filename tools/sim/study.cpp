@@ -15,12 +15,14 @@ namespace kolvera::sim {
 namespace {
 
 void writeVaryRows(const std::vector<VaryRow>& rows, const VaryStudy& study, Mechanism m,
-                   OutputFormat format, std::ostream& out) {
+                   OutputFormat format, std::ostream& out, bool sway) {
     std::string s;
     if (format == OutputFormat::Csv) {
-        s += "value" + std::string(kSummaryCsvColumns) + '\n';
+        s += "value" + std::string(kSummaryCsvColumns) +
+             (sway ? std::string(kSwayCsvColumns) : std::string()) + '\n';
         for (const VaryRow& row : rows)
-            s += numberText(row.value) + summaryCsvCells(row) + '\n';
+            s += numberText(row.value) + summaryCsvCells(row) +
+                 (sway ? swayCsvCells(row.sway) : std::string()) + '\n';
     } else if (format == OutputFormat::Json) {
         s += '[';
         for (const VaryRow& row : rows) {
@@ -35,7 +37,7 @@ void writeVaryRows(const std::vector<VaryRow>& rows, const VaryStudy& study, Mec
         for (const VaryRow& row : rows)
             table.push_back(SummaryRow{row, {formatGeneral(row.value, 15)}});
         s = summaryTable({{std::string(trimBlanks(entryFormLabel(m, study.field))), false}}, table,
-                         m);
+                         m, sway);
     }
     out << s;
 }
@@ -78,14 +80,15 @@ std::vector<double> varyValues(const VaryStudy& study) {
 }
 
 std::vector<VaryRow> runVary(const MechanismRecord& record, Scenario s, int steps,
-                             const VaryStudy& study, ResultArrays& arrays) {
+                             const VaryStudy& study, ResultArrays& arrays,
+                             std::optional<double> rope) {
     std::vector<VaryRow> rows;
     MechanismRecord varied = record;
     const auto scratch = std::make_unique<ResultArrays>(); // the step checks' runs
     for (const double value : varyValues(study)) {
         varied.field(study.field) = value;
         VaryRow row;
-        static_cast<RunSummary&>(row) = summariseRun(varied, s, steps, arrays, *scratch);
+        static_cast<RunSummary&>(row) = summariseRun(varied, s, steps, arrays, *scratch, rope);
         row.value = value;
         rows.push_back(row);
     }
@@ -93,17 +96,17 @@ std::vector<VaryRow> runVary(const MechanismRecord& record, Scenario s, int step
 }
 
 int runStudy(const MechanismRecord& record, Scenario s, int steps, const VaryStudy& study,
-             OutputFormat format, std::ostream& out, std::ostream& err) {
+             OutputFormat format, std::ostream& out, std::ostream& err,
+             std::optional<double> rope) {
     if (format == OutputFormat::CsvPl)
         return runWindowStudy(record, s, steps, study, out, err);
     const auto arrays = std::make_unique<ResultArrays>();
-    const std::vector<VaryRow> rows = runVary(record, s, steps, study, *arrays);
-    writeVaryRows(rows, study, mechanismOf(s), format, out);
+    const std::vector<VaryRow> rows = runVary(record, s, steps, study, *arrays, rope);
+    writeVaryRows(rows, study, mechanismOf(s), format, out, rope.has_value());
     int status = kDone;
     for (const VaryRow& row : rows)
-        if (!row.error.empty()) {
-            err << "kolvera-sim: value " << formatGeneral(row.value, 15) << ": " << row.error
-                << '\n';
+        if (const std::string fault = runFault(row); !fault.empty()) {
+            err << "kolvera-sim: value " << formatGeneral(row.value, 15) << ": " << fault << '\n';
             status = kProgramFault;
         }
     return status;

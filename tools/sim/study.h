@@ -22,14 +22,17 @@ struct VaryRow : RunSummary {
 };
 
 // Runs `record` with the field of `study` set to each value in turn, on `arrays`.
+// With `rope` [m] each row has its sway too.
 std::vector<VaryRow> runVary(const MechanismRecord& record, Scenario s, int steps,
-                             const VaryStudy& study, ResultArrays& arrays);
+                             const VaryStudy& study, ResultArrays& arrays,
+                             std::optional<double> rope = std::nullopt);
 
 // The study written as CSV, a JSON array of {"value", "dt", "extremes", "dynamics"} or
 // {"value", "error"}, a text table of readout texts, or (csv-pl) as the parameter window's
 // "Zapisz badanie..." writes it. kProgramFault when a value's run faulted (each listed on
 // `err`), otherwise kDone.
 int runStudy(const MechanismRecord& record, Scenario s, int steps, const VaryStudy& study,
-             OutputFormat format, std::ostream& out, std::ostream& err);
+             OutputFormat format, std::ostream& out, std::ostream& err,
+             std::optional<double> rope = std::nullopt);
 
 } // namespace kolvera::sim

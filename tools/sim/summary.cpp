@@ -21,20 +21,56 @@ std::size_t textWidth(std::string_view text) {
     }));
 }
 
+// The sway's cells of a table row: the texts of the sway table's rows (t_a, the largest and
+// the residual angle, the cancelling time) and the steps that reach t_a; a problem stands
+// in t_a's cell, and a run too short says so there.
+void appendSwayCells(const std::optional<SwayFigures>& sway, std::vector<std::string>& line) {
+    if (!sway) {
+        line.insert(line.end(), 5, std::string());
+        return;
+    }
+    const std::vector<DynamicsRow> rows = swayRows(*sway);
+    if (rows.empty()) {
+        line.push_back(swayNotes(*sway).front());
+        line.insert(line.end(), 4, std::string());
+        return;
+    }
+    if (sway->coverage.covered) {
+        for (const std::size_t k :
+             {kSwayInstantRow, kSwayMaxAngleRow, kSwayResidualRow, kSwayCancellingRow})
+            line.push_back(rows[k].value);
+    } else {
+        line.push_back(std::string(kShortRunText));
+        line.insert(line.end(), 3, std::string());
+    }
+    line.push_back(sway->coverage.stepsNeeded ? std::to_string(*sway->coverage.stepsNeeded)
+                                              : std::string());
+}
+
 } // namespace
 
 RunSummary summariseRun(const MechanismRecord& record, Scenario s, int steps, ResultArrays& arrays,
-                        ResultArrays& scratch) {
+                        ResultArrays& scratch, std::optional<double> rope) {
     RunSummary run;
     try {
         const ScenarioResult r = runScenario(record, s, steps, arrays);
         run.dt = r.dt();
         run.extremes = r.extremes;
         run.dynamics = computeRunDynamics(completedRun(record, r), scratch);
+        if (rope)
+            run.sway = analyseSway(s, record.travel, r.travel, r.steps, *rope).figures;
     } catch (const KolveraError& e) {
         run.error = e.what();
     }
     return run;
+}
+
+std::string runFault(const RunSummary& run) {
+    if (!run.error.empty())
+        return run.error;
+    if (run.sway && !run.sway->hasFigures())
+        return "sway: " + swayNotes(*run.sway).front();
+    return {};
 }
 
 std::string csvField(std::string_view text) {
@@ -69,15 +105,38 @@ std::string summaryCsvCells(const RunSummary& run) {
     return s + ',';
 }
 
+std::string swayCsvCells(const std::optional<SwayFigures>& sway) {
+    if (!sway)
+        return std::string(12, ',');
+    const SwayFigures& f = *sway;
+    std::string s = ',' + shortestNumberText(f.ropeLength, '.') + ',' +
+                    shortestNumberText(f.loadMass, '.');
+    if (!f.hasFigures())
+        return s + std::string(9, ',') + ',' + csvField(swayNotes(f).front());
+    for (const DynamicQuantity* q : {&f.period, &f.instant, &f.maxAngle, &f.residualAngle,
+                                     &f.residualSwing, &f.maxRopeForce, &f.cancellingTime}) {
+        s += ',';
+        if (q->value)
+            s += shortestNumberText(*q->value, '.');
+    }
+    s += f.coverage.covered ? ",true," : ",false,";
+    if (f.coverage.stepsNeeded)
+        s += std::to_string(*f.coverage.stepsNeeded);
+    return s + ',';
+}
+
 std::string summaryJsonMembers(const RunSummary& run) {
     if (!run.error.empty())
         return ",\"error\":" + jsonText(run.error);
-    return ",\"dt\":" + numberText(run.dt) + ",\"extremes\":" + extremesJsonText(run.extremes) +
-           ",\"dynamics\":" + dynamicsJsonText(run.dynamics);
+    std::string s = ",\"dt\":" + numberText(run.dt) + ",\"extremes\":" +
+                    extremesJsonText(run.extremes) + ",\"dynamics\":" + dynamicsJsonText(run.dynamics);
+    if (run.sway)
+        s += ",\"sway\":" + swayJsonText(*run.sway);
+    return s;
 }
 
 std::string summaryTable(const std::vector<SummaryColumn>& keys,
-                         const std::vector<SummaryRow>& rows, Mechanism m) {
+                         const std::vector<SummaryRow>& rows, Mechanism m, bool sway) {
     const bool travel = m == Mechanism::Travel;
     const int dtDigits =
         travel ? kTravelCoefficientItems[6].digits : kHoistCoefficientItems[6].digits;
@@ -89,6 +148,13 @@ std::string summaryTable(const std::vector<SummaryColumn>& keys,
         header.push_back(item.name);
     header.emplace_back("factor");
     header.emplace_back("period [s]");
+    if (sway) {
+        header.emplace_back("t_a [s]");
+        header.emplace_back("max angle [deg]");
+        header.emplace_back("residual [deg]");
+        header.emplace_back("no-sway time [s]");
+        header.emplace_back("steps to t_a");
+    }
     std::vector<std::vector<std::string>> table = {header};
     for (const SummaryRow& row : rows) {
         std::vector<std::string> line = row.key;
@@ -102,6 +168,8 @@ std::string summaryTable(const std::vector<SummaryColumn>& keys,
                 row.dynamics, travel ? Scenario::TravelStartUp : Scenario::HoistStartUp);
             line.push_back(dynamics[kDynamicFactorRow].value);
             line.push_back(dynamics[kPeriodRow].value);
+            if (sway)
+                appendSwayCells(row.sway, line);
         } else {
             line.push_back(row.error);
         }

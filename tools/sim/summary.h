@@ -7,6 +7,9 @@
 #include "model/scenario.h"
 #include "analysis/dynamics.h"
 #include "analysis/series.h"
+#include "analysis/sway.h"
+
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -19,12 +22,18 @@ struct RunSummary {
     double dt = 0;
     SeriesExtremes extremes;
     RunDynamics dynamics; // of a completed run
+    // With --rope: the sway of a completed travel run (its figures, or their problem).
+    std::optional<SwayFigures> sway;
 };
 
 // Runs `record` with scenario `s` on `arrays` and keeps its summary; the dynamics' step
-// check runs on `scratch`.
+// check runs on `scratch`. With `rope` [m] a completed travel run has its sway figures.
 RunSummary summariseRun(const MechanismRecord& record, Scenario s, int steps, ResultArrays& arrays,
-                        ResultArrays& scratch);
+                        ResultArrays& scratch, std::optional<double> rope = std::nullopt);
+
+// What went wrong in a run for the runner's error stream: the run's fault, or the sway
+// analysis's problem after "sway: "; empty when nothing did.
+std::string runFault(const RunSummary& run);
 
 // A CSV field, quoted when it holds a comma, a quote or a line end.
 std::string csvField(std::string_view text);
@@ -37,9 +46,16 @@ inline constexpr std::string_view kSummaryCsvColumns =
 // series 1 and the verdict (an empty cell for none), and an empty error; or twelve empty
 // cells and the error, quoted when it must be.
 std::string summaryCsvCells(const RunSummary& run);
+// With --rope: the sway's column names, each with the comma before it, and its cells after
+// summaryCsvCells (all empty for a run that faulted).
+inline constexpr std::string_view kSwayCsvColumns =
+    ",rope_length,load_mass,sway_period,sway_instant,sway_max_angle,sway_residual_angle,"
+    "sway_residual_swing,sway_max_rope_force,sway_cancelling_time,sway_covered,sway_steps_needed,"
+    "sway_error";
+std::string swayCsvCells(const std::optional<SwayFigures>& sway);
 
 // The JSON members after those that say which run: ,"dt":...,"extremes":{...},
-// "dynamics":{...}; or ,"error":"..." for a run that faulted.
+// "dynamics":{...} and with --rope "sway":{...}; or ,"error":"..." for a run that faulted.
 std::string summaryJsonMembers(const RunSummary& run);
 
 // A row of the table for people: the key columns, then the run.
@@ -52,9 +68,11 @@ struct SummaryColumn {
 };
 // The key columns, then dt and the six extremes as the readouts of mechanism `m` show
 // them, under the readout item names, then the dynamic factor ("factor") and the period
-// ("period [s]") as the dynamics table shows them; numbers right-aligned; a fault runs over the
-// number columns. Widths count characters, not UTF-8 bytes.
+// ("period [s]") as the dynamics table shows them; with --rope (`sway`) then t_a, the largest
+// and the residual angle, the cancelling time and the steps that reach t_a as the sway table
+// shows them ("za krótki przebieg" in t_a's cell for a run too short); numbers right-aligned;
+// a fault runs over the number columns. Widths count characters, not UTF-8 bytes.
 std::string summaryTable(const std::vector<SummaryColumn>& keys,
-                         const std::vector<SummaryRow>& rows, Mechanism m);
+                         const std::vector<SummaryRow>& rows, Mechanism m, bool sway = false);
 
 } // namespace kolvera::sim

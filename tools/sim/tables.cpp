@@ -22,13 +22,14 @@ struct TopicRow : RunSummary {
 };
 
 std::string topicTableText(const std::vector<TopicRow>& rows, Mechanism m, int steps,
-                           OutputFormat format) {
+                           OutputFormat format, bool sway) {
     std::string s;
     if (format == OutputFormat::Csv) {
-        s += "topic,scenario" + std::string(kSummaryCsvColumns) + '\n';
+        s += "topic,scenario" + std::string(kSummaryCsvColumns) +
+             (sway ? std::string(kSwayCsvColumns) : std::string()) + '\n';
         for (const TopicRow& row : rows)
             s += std::to_string(row.topic) + ',' + std::string(scenarioName(row.scenario)) +
-                 summaryCsvCells(row) + '\n';
+                 summaryCsvCells(row) + (sway ? swayCsvCells(row.sway) : std::string()) + '\n';
     } else if (format == OutputFormat::Json) {
         s += "{\"mechanism\":" + jsonText(mechanismName(m)) +
              ",\"steps\":" + std::to_string(steps) + ",\"runs\":[";
@@ -44,7 +45,7 @@ std::string topicTableText(const std::vector<TopicRow>& rows, Mechanism m, int s
         for (const TopicRow& row : rows)
             table.push_back(SummaryRow{
                 row, {std::to_string(row.topic), std::string(scenarioName(row.scenario))}});
-        s = summaryTable({{"topic", false}, {"scenario", true}}, table, m);
+        s = summaryTable({{"topic", false}, {"scenario", true}}, table, m, sway);
     }
     return s;
 }
@@ -52,7 +53,7 @@ std::string topicTableText(const std::vector<TopicRow>& rows, Mechanism m, int s
 } // namespace
 
 int runTopicTable(const SourceRecords& topics, int steps, OutputFormat format, std::ostream& out,
-                  std::ostream& err) {
+                  std::ostream& err, std::optional<double> rope) {
     const auto arrays = std::make_unique<ResultArrays>();
     const auto scratch = std::make_unique<ResultArrays>(); // the step checks' runs
     std::vector<TopicRow> rows;
@@ -60,24 +61,25 @@ int runTopicTable(const SourceRecords& topics, int steps, OutputFormat format, s
         for (const Scenario s : scenariosOf(topics.mechanism)) {
             TopicRow row;
             static_cast<RunSummary&>(row) =
-                summariseRun(record.record, s, steps, *arrays, *scratch);
+                summariseRun(record.record, s, steps, *arrays, *scratch, rope);
             row.topic = record.origin.topic;
             row.scenario = s;
             rows.push_back(row);
         }
-    out << topicTableText(rows, topics.mechanism, steps, format);
+    out << topicTableText(rows, topics.mechanism, steps, format, rope.has_value());
     int status = kDone;
     for (const TopicRow& row : rows)
-        if (!row.error.empty()) {
+        if (const std::string fault = runFault(row); !fault.empty()) {
             err << "kolvera-sim: topic " << row.topic << ' ' << scenarioName(row.scenario) << ": "
-                << row.error << '\n';
+                << fault << '\n';
             status = kProgramFault;
         }
     return status;
 }
 
 int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scenarios, int steps,
-                   OutputFormat format, std::ostream& out, std::ostream& err) {
+                   OutputFormat format, std::ostream& out, std::ostream& err,
+                   std::optional<double> rope) {
     const auto arrays = std::make_unique<ResultArrays>();
     const auto scratch = std::make_unique<ResultArrays>(); // the step checks' runs
     std::string buffer;
@@ -91,7 +93,8 @@ int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scena
     std::string faults;
     bool firstJson = true;
     if (format == OutputFormat::Csv)
-        buffer += "line,name,scenario" + std::string(kSummaryCsvColumns) + '\n';
+        buffer += "line,name,scenario" + std::string(kSummaryCsvColumns) +
+                  (rope ? std::string(kSwayCsvColumns) : std::string()) + '\n';
     else if (format == OutputFormat::Json)
         buffer += '[';
 
@@ -99,24 +102,32 @@ int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scena
         for (const Scenario s : scenarios) {
             ScenarioResult result;
             RunDynamics dynamics;
+            std::optional<SwayAnalysis> sway;
             std::string error;
             try {
                 result = runScenario(record.record, s, steps, *arrays);
                 dynamics = computeRunDynamics(completedRun(record.record, result), *scratch);
+                if (rope)
+                    sway = analyseSway(s, record.record.travel, result.travel, result.steps, *rope);
             } catch (const FloatingPointError& e) {
                 error = e.what();
                 faults += "kolvera-sim: line " + std::to_string(record.line) + ' ' +
                           std::string(scenarioName(s)) + ": " + error + '\n';
             }
+            if (sway && !sway->figures.hasFigures())
+                faults += "kolvera-sim: line " + std::to_string(record.line) + ' ' +
+                          std::string(scenarioName(s)) + ": sway: " +
+                          swayNotes(sway->figures).front() + '\n';
             SummaryRow row{
                 {error, isTravel(s) ? result.travel.dt : result.hoist.dt, result.extremes,
-                 dynamics},
+                 dynamics, sway ? std::optional<SwayFigures>(sway->figures) : std::nullopt},
                 {std::to_string(record.line), record.name, std::string(scenarioName(s))}};
             switch (format) {
             case OutputFormat::CsvPl: // one scenario's points only; refused with --records
             case OutputFormat::Csv:
                 buffer += row.key[0] + ',' + csvField(record.name) + ',' + row.key[2] +
-                          summaryCsvCells(row) + '\n';
+                          summaryCsvCells(row) + (rope ? swayCsvCells(row.sway) : std::string()) +
+                          '\n';
                 break;
             case OutputFormat::Json: {
                 if (!firstJson)
@@ -126,7 +137,9 @@ int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scena
                                          ",\"name\":" + jsonText(record.name) + ',';
                 if (error.empty()) {
                     // The single run's object with the record's line and name in front.
-                    buffer += head + runJsonObject(result, dynamics, false).substr(1);
+                    buffer += head + runJsonObject(result, dynamics, false,
+                                                   sway ? &*sway : nullptr)
+                                         .substr(1);
                 } else {
                     buffer += head + "\"scenario\":" + jsonText(scenarioName(s)) +
                               ",\"error\":" + jsonText(error) + '}';
@@ -148,7 +161,7 @@ int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scena
         buffer += "]\n";
     else if (format == OutputFormat::Text)
         buffer += summaryTable({{"line", false}, {"name", true}, {"scenario", true}}, table,
-                               file.mechanism);
+                               file.mechanism, rope.has_value());
     flush(true);
     err << faults;
     return faults.empty() ? kDone : kProgramFault;

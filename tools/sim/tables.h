@@ -7,17 +7,20 @@
 #include "tools/sim/sources.h"
 
 #include <iosfwd>
+#include <optional>
 #include <vector>
 
 namespace kolvera::sim {
 
 // Rows keyed by topic and scenario: text (readout texts), CSV or JSON.
+// With `rope` [m] every travel row has its sway (model/sway.h) too.
 int runTopicTable(const SourceRecords& topics, int steps, OutputFormat format, std::ostream& out,
-                  std::ostream& err);
+                  std::ostream& err, std::optional<double> rope = std::nullopt);
 
 // Rows keyed by the record's line, name and scenario, in file order: CSV, text, or a JSON
 // array of the single run's object (without its points) with the line and name in front.
 int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scenarios, int steps,
-                   OutputFormat format, std::ostream& out, std::ostream& err);
+                   OutputFormat format, std::ostream& out, std::ostream& err,
+                   std::optional<double> rope = std::nullopt);
 
 } // namespace kolvera::sim
