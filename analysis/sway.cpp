@@ -63,7 +63,7 @@ SwayAnalysis analyseSway(Scenario s, const TravelParams& p, const TravelCoeffici
     f.loadMass = p.hoistedMass + p.hookBlockMass;
     f.runMoment = c.M1;
     if (!isTravel(s)) {
-        f.problem = QT_TRANSLATE_NOOP("Kolvera", "Kołysanie ładunku liczy się dla mechanizmu jazdy.");
+        f.problem = kSwayTravelOnlyText;
         return a;
     }
     if (!validRopeLength(ropeLength)) {
@@ -333,7 +333,7 @@ std::string swayChartTitle(Scenario s, TextLookup lookup) {
 }
 
 std::string swayRunCurveTitle(TextLookup lookup) {
-    return lookup(QT_TRANSLATE_NOOP("Kolvera", "θ [°] w czasie t_a"));
+    return lookup(QT_TRANSLATE_NOOP("Kolvera", "θ [°] w przebiegu"));
 }
 
 std::string swayFreeCurveTitle(TextLookup lookup) {

@@ -115,6 +115,9 @@ SwayCurve swayCurve(const SwayRun& run, int maxPoints = kSwayCurvePoints);
 // The texts take a TextLookup: the windows pass the interface's language, kolvera-sim and
 // the files keep the Polish.
 
+// Why a hoisting run has no sway.
+inline constexpr const char* kSwayTravelOnlyText =
+    QT_TRANSLATE_NOOP("Kolvera", "Kołysanie ładunku liczy się dla mechanizmu jazdy.");
 // What a figure shows when the run ends before the instant.
 inline constexpr const char* kShortRunText = QT_TRANSLATE_NOOP("Kolvera", "za krótki przebieg");
 

@@ -10,6 +10,8 @@
 #include "analysis/arrays.h"
 #include "results/chartactions.h"
 #include "results/dynamicswindow.h"
+#include "results/swaywindow.h"
+#include "analysis/sway.h"
 #include "analysis/readouts.h"
 #include "results/resultfiles.h"
 #include "analysis/run.h"
@@ -116,6 +118,8 @@ TForm6::~TForm6() {
         delete m_dynamics;
         m_dynamics = nullptr;
     }
+    delete m_sway;
+    m_sway = nullptr;
     // The view's scene owns the chart item: delete the view first so the chart goes
     // with it and the chart object below finds nothing left to delete.
     delete Chart1;
@@ -154,6 +158,10 @@ void TForm6::createMenus() {
     Wskaznikidynamiczne1->setObjectName(QStringLiteral("Wskaznikidynamiczne1"));
     connect(Wskaznikidynamiczne1, &QAction::triggered, this,
             guarded(this, &TForm6::Wskaznikidynamiczne1Click));
+    Kolysanieladunku1 = Analiza1->addAction(QString());
+    Kolysanieladunku1->setObjectName(QStringLiteral("Kolysanieladunku1"));
+    connect(Kolysanieladunku1, &QAction::triggered, this,
+            guarded(this, &TForm6::Kolysanieladunku1Click));
 }
 
 void TForm6::createPanel() {
@@ -298,6 +306,8 @@ void TForm6::createChartMenu() {
     Zmianaparametru2 = item(PopupMenu1, "Zmianaparametru2", &TForm6::Zmianaparametru1Click);
     Wskaznikidynamiczne2 =
         item(PopupMenu1, "Wskaznikidynamiczne2", &TForm6::Wskaznikidynamiczne1Click);
+    Kolysanieladunku2 = item(PopupMenu1, "Kolysanieladunku2", &TForm6::Kolysanieladunku1Click);
+    enableSwayActions();
     PopupMenu1->addSeparator();
     PopupMenu1->addActions({Zapiszdane1, Zapiszwykres1, Zapiszraport1});
 
@@ -321,6 +331,7 @@ void TForm6::retranslate() {
     Analiza1->setTitle(tr("&Analiza"));
     Zmianaparametru1->setText(tr("&Zmiana parametru..."));
     Wskaznikidynamiczne1->setText(tr("&Wskaźniki dynamiczne..."));
+    Kolysanieladunku1->setText(tr("&Kołysanie ładunku..."));
 
     RadioGroup1->setTitle(tr("Rodzaj wykresu"));
     GroupBox1->setTitle(tr("Serie danych"));
@@ -358,6 +369,8 @@ void TForm6::retranslate() {
     Zmianaparametru2->setText(tr("&Zmiana parametru..."));
     // "Zapisz &wykres..." takes W in the pop-up menu.
     Wskaznikidynamiczne2->setText(tr("W&skaźniki dynamiczne..."));
+    // K is "Kopiuj wykres"'s and "Kolor ..."'s first letter.
+    Kolysanieladunku2->setText(tr("K&ołysanie ładunku..."));
 
     // The chart's titles as the last run (or none) set them, and what a reader hears.
     m_chart->retranslate();
@@ -365,6 +378,8 @@ void TForm6::retranslate() {
     // The dynamics window, hidden too, in the new language (opening it computes afresh).
     if (m_dynamics)
         showDynamicsTexts(true);
+    if (m_sway && m_lastRun)
+        m_sway->setHeading(runHeading());
 }
 
 void TForm6::setMechanismCaptions() {
@@ -432,6 +447,7 @@ void TForm6::FormShow() {
         ComboBox2->hide();
     }
     setMechanismCaptions();
+    enableSwayActions();
 }
 
 void TForm6::FormActivate() {
@@ -482,6 +498,7 @@ void TForm6::runScenario(Scenario s, RunKind kind) {
     // for screen readers, before the parameter study.
     const auto announce = qScopeGuard([this, s] {
         refreshDynamics();
+        refreshSway();
         describeChart();
         emit scenarioRan(s);
     });
@@ -759,6 +776,8 @@ void TForm6::chooseSeriesColor(int n) {
 void TForm6::lookChanged() {
     if (m_whatIf)
         m_whatIf->setChartLook(kolvera::ui::chartLook(*m_chart));
+    if (m_sway)
+        m_sway->setChartLook(kolvera::ui::chartLook(*m_chart));
 }
 
 void TForm6::pierwszej1Click() {
@@ -871,6 +890,8 @@ void TForm6::Zapiszraport1Click() {
     options.steps = StepCount;
     options.look = ui::chartLook(*m_chart);
     options.made = QDateTime::currentDateTime();
+    // The sway pages once the sway window has set a rope length.
+    options.ropeLength = SwayRopeLength;
     ui::saveReportFile(target->path, {record}, options);
 }
 
@@ -959,6 +980,56 @@ kolvera::MechanismRecord TForm6::workRecord(Scenario s) {
     record.travel = kolvera::TravelWorkParams;
     record.hoist = kolvera::HoistWorkParams;
     return record;
+}
+
+// ---------------------------------------------------------------- sway
+
+void TForm6::Kolysanieladunku1Click() {
+    if (!m_sway) {
+        m_sway = new kolvera::ui::SwayWindow(this);
+        m_sway->setChartLook(kolvera::ui::chartLook(*m_chart));
+    }
+    // Filled before it is shown, so that it is placed at its full size.
+    refreshSway(true);
+    m_sway->open();
+}
+
+void TForm6::enableSwayActions() {
+    // The sway of the load belongs to the travel mechanism.
+    const bool travel = kolvera::isTravelMode(m_shownMode);
+    Kolysanieladunku1->setEnabled(travel);
+    if (Kolysanieladunku2)
+        Kolysanieladunku2->setEnabled(travel);
+}
+
+QString TForm6::runHeading() const {
+    const QRadioButton* radio = RadioButton3->isChecked()   ? RadioButton3
+                                : RadioButton2->isChecked() ? RadioButton2
+                                                            : RadioButton1;
+    return tr("%1, %2 kroków").arg(radio->text()).arg(StepCount);
+}
+
+void TForm6::refreshSway(bool opening) {
+    using namespace kolvera;
+    if (!m_sway || (!opening && !m_sway->isVisible()))
+        return; // computed only for the window: a run with it closed costs nothing more
+    if (!m_lastRun) {
+        m_sway->showNoRun(QString(), tr("Okno wykresów nie pokazało jeszcze żadnego przebiegu."));
+        return;
+    }
+    const Scenario s = *m_lastRun;
+    if (!isTravel(s)) {
+        m_sway->showNoRun(runHeading(), ui::trCore(kSwayTravelOnlyText));
+        return;
+    }
+    if (!m_lastRunComplete) {
+        m_sway->showNoRun(runHeading(),
+                          tr("Obliczenia przebiegu przerwał błąd: nie ma kołysania ładunku."));
+        return;
+    }
+    // The run's own record and coefficients (its scenario's form).
+    m_sway->showRun(runHeading(), s, TravelWorkParams, LastTravelCoefficients,
+                    std::clamp(StepCount, 0, kMaxRunSteps));
 }
 
 void TForm6::showDynamicsTexts(bool retext) {
