@@ -10,6 +10,7 @@
 #include "tools/sim/sources.h"
 
 #include <functional>
+#include <optional>
 #include <iosfwd>
 #include <string>
 #include <variant>
@@ -24,6 +25,7 @@ struct ReportDrawing {
     int steps = kDefaultSteps;
     bool answerKey = false;   // every topic: the teacher's answer key
     bool typedValues = false; // the record's source reads "values given on the command line"
+    std::optional<double> rope; // --rope: a sway page after each travel scenario
 };
 
 // The results chart of a finished single-scenario run, as the window shows it.
@@ -39,7 +41,7 @@ using Drawer = std::function<int(const Drawing& drawing, std::ostream& err)>;
 
 // The module's entry point (extern "C"), given the interface version the runner was built
 // with; a module of another version draws nothing and answers kOtherInterface.
-inline constexpr int kDrawingInterface = 2;
+inline constexpr int kDrawingInterface = 3;
 inline constexpr int kOtherInterface = 64;
 inline constexpr const char* kDrawingEntry = "kolvera_sim_draw";
 using DrawingEntry = int (*)(int interfaceVersion, const Drawing& drawing, std::ostream& err);

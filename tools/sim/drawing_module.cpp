@@ -77,6 +77,7 @@ void drawReport(const ReportDrawing& drawing) {
     ui::ReportOptions options;
     options.steps = drawing.steps;
     options.answerKey = drawing.answerKey;
+    options.ropeLength = drawing.rope;
     options.made = QDateTime::currentDateTime();
     ui::saveWhole(QFile::decodeName(drawing.path.c_str()),
                   [&](QIODevice& device) { ui::writeReport(device, sections, options); });

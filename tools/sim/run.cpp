@@ -78,6 +78,7 @@ int act(const Command& c, const SourceRecords& read, std::ostream& out, std::ost
         report.steps = c.steps;
         report.answerKey = std::holds_alternative<EveryTopic>(c.source);
         report.typedValues = std::holds_alternative<TypedValues>(c.source);
+        report.rope = c.rope;
         if (const int status = draw(report, err); status != kDone)
             return status;
     }
