@@ -1,16 +1,19 @@
 #pragma once
 // A parameter study: one record run again with one field set to each of a list of
-// values, one row per value with the run's time step, its six extremes and its dynamics
-// (the two factors, the period of the free vibration, the verdict on the step), or the
-// fault that ended the run. The parameter window's study chart ("Wpływ parametru") and
-// kolvera-sim --vary compute their rows with runStudyRow and write the Polish CSV of a
-// study with studyCsvPl, so that the two give the same file for the same values.
+// values, one row per value with the run's time step, its six extremes and its dynamics,
+// or the fault that ended the run. The parameter window's study ("Wpływ parametru") and
+// kolvera-sim --vary (every format) space their values with studyValues and compute each
+// row with runStudyRow; the Polish CSV of a study is studyCsvPl for both, so the two give
+// the same file for the same values. kolvera-sim's tables of many runs (--topic all,
+// --records) reduce each run with summariseRun, as a row does.
 //
 // Pure: no Qt.
 #include "records/params.h"
 #include "model/resultarrays.h"
 #include "model/scenario.h"
+#include "analysis/dynamics.h"
 #include "analysis/series.h"
+#include "analysis/sway.h"
 
 #include <memory>
 #include <optional>
@@ -23,15 +26,40 @@ namespace kolvera {
 // scale.
 inline constexpr int kStudyPoints = 41;
 
-struct StudyRow {
-    double value = 0;
-    std::string error; // the fault's message; empty when the run completed
+// How a study's values lie between its ends.
+enum class Spacing {
+    // One step apart: value k = FROM + k * ((TO - FROM) / (COUNT - 1)).
+    Even,
+    // One ratio apart: value k = C * r^((2k - (COUNT - 1)) / (COUNT - 1)) with
+    // r = sqrt(TO / FROM) and C = FROM * r (the geometric middle), so that FROM = w / 4,
+    // TO = 4 w gives w * 4^t, t from -1 to 1, as the parameter window's slider does.
+    // FROM and TO must be of one sign and neither 0.
+    Logarithmic,
+};
+
+// COUNT values from FROM to TO (both finite), the first FROM and the last TO exactly.
+// Throws std::invalid_argument for a logarithmic spacing of ends that do not allow it.
+std::vector<double> studyValues(double from, double to, int count, Spacing spacing);
+
+// A run reduced to what a study row or a table line shows.
+struct RunSummary {
+    std::string error; // the program's message of the fault; empty when the run completed
     double dt = 0;     // s
     SeriesExtremes extremes;
-    std::optional<double> dynamicFactor; // none: see the dynamics of the run
-    std::optional<double> staticFactor;
-    std::optional<double> period; // s
-    std::string verdict;          // the verdict in a word or two (verdictText)
+    RunDynamics dynamics; // of a completed run
+    // With a rope length: the sway of a completed travel run (its figures, or their
+    // problem).
+    std::optional<SwayFigures> sway;
+};
+
+// Runs `record` with scenario `s` on `arrays` and keeps its summary; the dynamics' step
+// check runs on `scratch`. With `rope` [m] a completed travel run has its sway figures too.
+// Never throws for a fault of the run: the summary holds its message.
+RunSummary summariseRun(const MechanismRecord& record, Scenario s, int steps, ResultArrays& arrays,
+                        ResultArrays& scratch, std::optional<double> rope = std::nullopt);
+
+struct StudyRow : RunSummary {
+    double value = 0; // of the field varied, in its unit
 };
 
 // The arrays a study row runs on: the run's and the step check's (on the heap, 2.4 MB
@@ -42,9 +70,9 @@ struct StudyArrays {
 };
 
 // `record` with field `field` set to `value`, run with scenario `s` for `steps` steps and
-// its dynamics computed. Never throws for a fault of the run: the row holds its message.
+// its dynamics computed (summariseRun), with `rope` [m] its sway too.
 StudyRow runStudyRow(const MechanismRecord& record, Scenario s, int steps, int field, double value,
-                     StudyArrays& arrays);
+                     StudyArrays& arrays, std::optional<double> rope = std::nullopt);
 
 // The study as a CSV for a spreadsheet with Polish settings (";" between cells, decimal
 // comma, UTF-8, CRLF-free): a header naming the parameter by its entry-form label, then

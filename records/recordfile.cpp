@@ -1,5 +1,6 @@
 #include "records/recordfile.h"
 
+#include "core/csvcell.h"
 #include "core/filewrite.h"
 #include "records/labels.h"
 #include "records/numconv.h"
@@ -511,24 +512,6 @@ RecordFile readRecordFile(const std::string& path, EmptyCells empty, TextLookup 
 
 namespace {
 
-bool needsQuotes(std::string_view cell) {
-    return cell.find_first_of(";\"\r\n") != std::string_view::npos;
-}
-
-void appendCell(std::string& out, std::string_view cell, bool forceQuotes) {
-    if (!forceQuotes && !needsQuotes(cell)) {
-        out += cell;
-        return;
-    }
-    out += '"';
-    for (const char c : cell) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
 bool blankOnly(std::string_view s) {
     for (const char c : s)
         if (!isBlank(c))
@@ -551,7 +534,7 @@ std::string formatRecordFile(const RecordFile& file) {
         for (std::size_t k = 0; k < line.size(); ++k) {
             if (k > 0)
                 out += kSeparator;
-            appendCell(out, line[k], allBlank && k == 0);
+            appendCsvCell(out, line[k], kSeparator, allBlank && k == 0);
         }
         out += "\r\n";
     };

@@ -48,6 +48,7 @@
 #include <array>
 #include <cmath>
 #include <atomic>
+#include <limits>
 
 namespace kolvera::ui {
 
@@ -64,6 +65,7 @@ constexpr int kRatioDigits = 4;
 // The table: the six extremes, then the dynamic factor and the period of the free
 // vibration of both runs.
 constexpr int kExtremeRows = 6;
+constexpr double kLargestDouble = std::numeric_limits<double>::max();
 
 // The shortest text by the number rule (decimal comma) that reads back to `value`
 // exactly, so that a record file written from a value gives the same runs.
@@ -498,21 +500,13 @@ void WhatIfWindow::runUpdate() {
 // ---------------------------------------------------------------- the study
 
 std::vector<double> WhatIfWindow::studyValues() const {
-    std::vector<double> values;
-    values.reserve(kStudyPoints);
-    constexpr int intervals = kStudyPoints - 1;
-    if (!m_scale.logarithmic()) {
-        // Evenly from 0, as kolvera-sim --vary 'LABEL=0:HIGHEST:41' spaces its values (the
-        // last one the end exactly), so that both give the same rows.
-        const double step = m_scale.highest() / intervals;
-        for (int k = 0; k < intervals; ++k)
-            values.push_back(k * step + 0.0);
-        values.push_back(m_scale.highest());
-        return values;
-    }
-    for (int k = 0; k < kStudyPoints; ++k)
-        values.push_back(m_scale.valueAt(k * ParameterScale::kPositions / intervals));
-    return values;
+    // Logarithmic on a logarithmic scale, at every 50th slider position; evenly from 0 on
+    // a linear one, as kolvera-sim --vary 'LABEL=0:HIGHEST:41' spaces its values, so that
+    // both give the same rows. A working value beyond a quarter of the largest double
+    // has no end on the far side: the study stops at the largest double.
+    return kolvera::studyValues(m_scale.lowest(), std::clamp(m_scale.highest(), -kLargestDouble, kLargestDouble),
+                                kStudyPoints,
+                                m_scale.logarithmic() ? Spacing::Logarithmic : Spacing::Even);
 }
 
 void WhatIfWindow::refreshStudy() {
@@ -549,9 +543,11 @@ void WhatIfWindow::showStudy() {
             ++faulted;
             continue;
         }
-        if (!row.dynamicFactor || !row.staticFactor)
+        const std::optional<double>& dynamicFactor = row.dynamics.dynamicFactor.value;
+        const std::optional<double>& staticFactor = row.dynamics.staticFactor.value;
+        if (!dynamicFactor || !staticFactor)
             ++without;
-        points.push_back({row.value, row.dynamicFactor, row.staticFactor});
+        points.push_back({row.value, dynamicFactor, staticFactor});
     }
     m_study->setStudy(trCore(entryFormLabel(m_working.mechanism, m_field).data()).trimmed(),
                       m_scale.lowest(), m_scale.highest(), m_scale.logarithmic(), points);

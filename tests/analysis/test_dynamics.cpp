@@ -466,6 +466,65 @@ TEST(Dynamics, AFaultMakesItsQuantityNoneWithTheMessage) {
     EXPECT_EQ(*noRecord.dynamicFactor.value, *base.dynamics.dynamicFactor.value);
 }
 
+// The verdict at each of its limits, one double below, on and one double above it (the
+// neighbours computed from the limit itself): a step check of series 1 up to and
+// including kAccurateStepCheck is accurate, up to and including kAdequateStepCheck
+// adequate, above it inaccurate; omega0 dt from kRk4StabilityLimit on is unstable
+// whatever the check; a zero step is told as such, the smallest step that is not zero
+// is judged by its check.
+//
+// The run is made up so that both figures come out exactly as chosen: omega0 = 1 rad/s,
+// so omega0 dt is dt; series 1 of the run spans -1..0, and the finer run's max1 is the
+// check c itself, so that the relative change |c - 0| / (0 - -1) is c.
+TEST(Dynamics, VerdictJustBelowOnAndJustAboveEachLimit) {
+    const auto below = [](double limit) { return std::nextafter(limit, 0.0); };
+    const auto above = [](double limit) { return std::nextafter(limit, 1e9); };
+    const double smallCheck = kAccurateStepCheck / 2;
+    const double stableDt = 0.5;
+    struct Case {
+        const char* name;
+        double dt; // s, and omega0 dt
+        double check;
+        StepVerdict verdict;
+    };
+    const Case cases[] = {
+        {"below the accurate limit", stableDt, below(kAccurateStepCheck), StepVerdict::Accurate},
+        {"on the accurate limit", stableDt, kAccurateStepCheck, StepVerdict::Accurate},
+        {"above the accurate limit", stableDt, above(kAccurateStepCheck), StepVerdict::Adequate},
+        {"below the adequate limit", stableDt, below(kAdequateStepCheck), StepVerdict::Adequate},
+        {"on the adequate limit", stableDt, kAdequateStepCheck, StepVerdict::Adequate},
+        {"above the adequate limit", stableDt, above(kAdequateStepCheck), StepVerdict::Inaccurate},
+        {"no change at all", stableDt, 0.0, StepVerdict::Accurate},
+        {"below the stability limit", below(kRk4StabilityLimit), smallCheck, StepVerdict::Accurate},
+        {"on the stability limit", kRk4StabilityLimit, smallCheck, StepVerdict::Unstable},
+        {"above the stability limit", above(kRk4StabilityLimit), smallCheck,
+         StepVerdict::Unstable},
+        {"unstable whatever the check", kRk4StabilityLimit, above(kAdequateStepCheck),
+         StepVerdict::Unstable},
+        {"a zero step", 0.0, smallCheck, StepVerdict::ZeroStep},
+        {"the smallest step above zero", std::numeric_limits<double>::denorm_min(), smallCheck,
+         StepVerdict::Accurate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CompletedRun run;
+        run.scenario = Scenario::TravelStartUp;
+        run.steps = 100;
+        run.travel = {1, 1, 2, 1, 1, 0, 1.0, c.dt}; // I1, I2, M1, M2, k, h, omega0, dt
+        run.extremes = {0, -1, 1, 0, 1, 0};         // max1, min1, max2, min2, max3, min3
+        FinerRun finer;
+        finer.extremes = run.extremes;
+        finer.extremes->max1 = c.check;
+        const RunDynamics d = computeRunDynamics(run, finer);
+        ASSERT_TRUE(d.omegaDt.has());
+        ASSERT_EQ(*d.omegaDt.value, c.dt);
+        ASSERT_TRUE(d.stepCheckSeries1.has());
+        ASSERT_EQ(*d.stepCheckSeries1.value, c.check);
+        ASSERT_TRUE(d.verdict) << d.verdictFault;
+        EXPECT_EQ(verdictKey(*d.verdict), verdictKey(c.verdict));
+    }
+}
+
 TEST(DynamicsTexts, RowsAndSentences) {
     RunDynamics d;
     d.omega0.value = 83.456789;

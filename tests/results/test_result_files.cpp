@@ -1,7 +1,8 @@
 // The results window's files and the values under the mouse, offscreen: the data file
 // against kolvera-sim's csv-pl output, the report against the window's own readouts
 // (read back with pdftotext), the window untouched by a report, failing saves, and the
-// hover readout against the result arrays. Save dialogs are answered by a stand-in user.
+// hover readout against the result arrays, taking the nearer of two points. Save dialogs
+// are answered by a stand-in user.
 #include "exact_compare.h"
 #include "qtest_main.h"
 #include "results_window_fixture.h"
@@ -37,6 +38,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QMenu>
 #include <QProcess>
 #include <QRadioButton>
@@ -54,6 +56,7 @@
 #include <memory>
 #include <sstream>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <sys/resource.h>
@@ -594,6 +597,55 @@ private slots:
         QTRY_VERIFY(hover->readoutShown());
         selectScenario(1);
         QVERIFY(!hover->readoutShown());
+        QVERIFY(boxes.empty());
+    }
+
+    // Between two drawn points the readout takes the nearer one: a third of the way from
+    // point i to point i + 1 reads i, two thirds read i + 1; at the first pair and at the
+    // last pair of a 100-point run (about 7 pixels apart). The pointer's x is the chart's
+    // own mapping of the two points' x, not a rounded pixel.
+    void valuesUnderTheMouseTakeTheNearerPoint_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("button");
+        QTest::newRow("travel start-up") << 0 << 1;
+        // Point 1 is the initial state: the first point lies at time 0.
+        QTest::newRow("hoisting start-up") << 2 << 1;
+        QTest::newRow("hoisting lowering, Series1 scaled") << 2 << 3;
+    }
+    void valuesUnderTheMouseTakeTheNearerPoint() {
+        QFETCH(int, mode);
+        QFETCH(int, button);
+        showWith(mode);
+        selectScenario(button);
+        ui::ResultsChart& c = form->resultsChart();
+        QCOMPARE(c.pointCount(2), 100);
+        ui::HoverItem* hover = c.hover();
+        const QList<QPointF> points = c.points(2);
+        // The pixel x of a point within the plot area, as the chart maps it.
+        const auto plotX = [&](int index) {
+            return c.chart()->mapToPosition(points[index], c.series(2)).x() -
+                   c.chart()->plotArea().left();
+        };
+        const int last = static_cast<int>(points.size()) - 1;
+        for (const int i : {0, last - 1}) {
+            const double left = plotX(i);
+            const double right = plotX(i + 1);
+            QVERIFY2(right - left > 3, qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
+            for (const auto& [fraction, expected] : {std::pair{1.0 / 3, i}, std::pair{2.0 / 3, i + 1}}) {
+                const QString where = QStringLiteral("%1 of the way from point %2 at x %3 to %4")
+                                          .arg(fraction)
+                                          .arg(i)
+                                          .arg(left)
+                                          .arg(right);
+                hover->showAt(left + fraction * (right - left));
+                QVERIFY2(hover->readoutShown(), qPrintable(where));
+                QVERIFY2(hover->pointIndex() == expected,
+                         qPrintable(where + QStringLiteral(": read %1").arg(hover->pointIndex())));
+                QCOMPARE(hover->lines().value(0),
+                         QStringLiteral("Czas [s]: ") + fmt(points[expected].x(), 5));
+                QCOMPARE(hover->lineX(), std::round(plotX(expected)) + 0.5);
+            }
+        }
         QVERIFY(boxes.empty());
     }
 };

@@ -1,10 +1,13 @@
 // The study tab "Wpływ parametru" of the parameter window, driven offscreen: its 41
 // values on the slider's scale, computed only when what they depend on changes (never
 // while the slider moves), the marker that follows the slider, faulted values left out and
-// counted, and "Zapisz badanie..." byte for byte against kolvera-sim --vary ... --format
-// csv-pl of the same values.
+// counted, the values under the mouse taking the nearer of two points, and "Zapisz
+// badanie..." byte for byte against kolvera-sim --vary ... --format csv-pl of the same
+// values and column by column under its headers against the study's rows.
 #include "qtest_main.h"
 #include "results_window_fixture.h"
+#include "exact_compare.h"
+#include "study_columns.h"
 
 #include "records/labels.h"
 #include "records/numconv.h"
@@ -21,6 +24,7 @@
 #include "results/whatif.h"
 
 #include <QAction>
+#include <QChart>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -32,10 +36,12 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QValueAxis>
 
 #include <cmath>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 using namespace kolvera;
 using kolvera::ui::WhatIfWindow;
@@ -119,6 +125,11 @@ private slots:
         QVERIFY(std::abs(rows.back().value / (4 * d) - 1) < 1e-12);
         for (std::size_t k = 1; k < rows.size(); ++k)
             QVERIFY(std::abs(rows[k].value / rows[k - 1].value - std::pow(4.0, 0.05)) < 1e-9);
+        // Each value is the slider's at every 50th position, to the bit.
+        for (int k = 0; k < kStudyPoints; ++k)
+            COMPARE_EXACTLY(rows[std::size_t(k)].value,
+                            w->scale().valueAt(k * ui::ParameterScale::kPositions /
+                                               (kStudyPoints - 1)));
         // Every row is the plain row of its value.
         MechanismRecord record;
         record.travel = TravelTopicParams;
@@ -156,6 +167,58 @@ private slots:
         QVERIFY(boxes.empty());
     }
 
+    // Between two study points the values under the mouse take the nearer one: a third
+    // of the way from point i to point i + 1 reads i, two thirds read i + 1, at the first
+    // and at the last pair, on the logarithmic and on the linear scale. The pointer's x is
+    // the chart's own mapping of the two points, not a rounded pixel.
+    void valuesUnderTheMouseTakeTheNearerPoint_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<bool>("logarithmic");
+        QTest::newRow("shaft diameter, logarithmic") << kShaftDiameter << true;
+        QTest::newRow("backlash from 0, linear") << kBacklash << false;
+    }
+    void valuesUnderTheMouseTakeTheNearerPoint() {
+        QFETCH(int, field);
+        QFETCH(bool, logarithmic);
+        if (!logarithmic)
+            reopenWith(field, 0);
+        WhatIfWindow* w = openStudyTab(field);
+        ui::StudyChart& chart = w->studyChart();
+        QCOMPARE(chart.logarithmic(), logarithmic);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY(chart.chart()->plotArea().width() > 200);
+        const std::vector<ui::StudyPoint>& points = chart.points();
+        QCOMPARE(points.size(), std::size_t(kStudyPoints));
+        const auto plotX = [&](std::size_t k) {
+            const QPointF p(chart.chartX(points[k].value), chart.axisY()->min());
+            return chart.chart()->mapToPosition(p, chart.series(1)).x() -
+                   chart.chart()->plotArea().left();
+        };
+        ui::HoverReadout* hover = chart.hover();
+        for (const std::size_t i : {std::size_t(0), points.size() - 2}) {
+            const double left = plotX(i);
+            const double right = plotX(i + 1);
+            QVERIFY2(right - left > 3, qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
+            for (const auto& [fraction, expected] :
+                 {std::pair{1.0 / 3, i}, std::pair{2.0 / 3, i + 1}}) {
+                const QString where = QStringLiteral("%1 of the way from point %2 at x %3 to %4")
+                                          .arg(fraction)
+                                          .arg(i)
+                                          .arg(left)
+                                          .arg(right);
+                hover->showAt(left + fraction * (right - left));
+                QVERIFY2(hover->readoutShown(), qPrintable(where));
+                QVERIFY2(hover->pointIndex() == static_cast<int>(expected),
+                         qPrintable(where + QStringLiteral(": read %1").arg(hover->pointIndex())));
+                QVERIFY2(hover->lines().value(0).startsWith(chart.parameterName() +
+                                                            QStringLiteral(": ")),
+                         qPrintable(hover->lines().value(0)));
+                QCOMPARE(hover->lineX(), std::round(plotX(expected)) + 0.5);
+            }
+        }
+        QVERIFY(boxes.empty());
+    }
+
     void faultedValuesAreLeftOutAndCounted() {
         // A shaft diameter of 0: the results window's run faults (its error box), the
         // slider's scale is linear from 0 and the study's first value, a shaft of no
@@ -178,6 +241,34 @@ private slots:
         QCOMPARE(w->studyChart().points().size(), std::size_t(kStudyPoints - faulted));
         QVERIFY(w->studyChart().points().front().value > 0);
         QVERIFY(boxes.empty()); // the study shows no box
+    }
+
+    // "Zapisz badanie..." column by column: under each header every line holds that
+    // figure of the window's study row for the same value (a faulted row its message);
+    // two columns swapped, or a caption over the wrong column, differ.
+    void savedStudyColumnsUnderTheirHeaders_data() {
+        QTest::addColumn<bool>("fromZero");
+        QTest::newRow("shaft diameter, every run completes") << false;
+        QTest::newRow("shaft diameter from 0, faulted rows") << true;
+    }
+    void savedStudyColumnsUnderTheirHeaders() {
+        QFETCH(bool, fromZero);
+        if (fromZero) {
+            reopenWith(kShaftDiameter, 0);
+            boxes.clear(); // the results window's own run faults at 0
+        }
+        WhatIfWindow* w = openStudyTab(kShaftDiameter);
+        const std::vector<StudyRow>& rows = w->studyRows();
+        QCOMPARE(rows.size(), std::size_t(kStudyPoints));
+        QCOMPARE(rows.front().error.empty(), !fromZero);
+        savePath = dir.filePath(QStringLiteral("kolumny.csv"));
+        child<QPushButton>(w, "SaveStudyButton")->click();
+        QVERIFY(boxes.empty());
+        QFile file(savePath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const std::vector<std::string> faults = test_support::studyCsvPlFaults(
+            file.readAll().toStdString(), rows, Mechanism::Travel, kShaftDiameter);
+        QVERIFY2(faults.empty(), faults.empty() ? "" : faults.front().c_str());
     }
 
     void ratioRowsOfTheDynamicFactorAndPeriod() {

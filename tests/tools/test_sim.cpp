@@ -1,8 +1,12 @@
-// The headless runner: argument handling, exit codes, and that its CSV/JSON carry the
-// numbers of the core exactly.
+// The headless runner: argument handling, exit codes, that its CSV/JSON carry the numbers
+// of the core exactly, and the tables of every topic column by column under their headers.
 #include "core/errors.h"
 #include "records/topics.h"
 #include "model/hoist.h"
+#include "model/scenario.h"
+#include "analysis/dynamics.h"
+#include "analysis/readouts.h"
+#include "analysis/run.h"
 #include "analysis/runtable.h"
 #include "analysis/series.h"
 #include "sim_outcome.h"
@@ -13,9 +17,12 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kolvera::sim {
@@ -321,6 +328,135 @@ TEST(SimAllTopics, EveryTopicAndScenario) {
         run({"--mechanism", "travel", "--topic", "all", "--format", "json", "--steps", "50"});
     EXPECT_NE(json.out.find("\"steps\":50,\"runs\":[{\"topic\":1,\"scenario\":\"startup\""),
               std::string::npos);
+}
+
+// One run of a topic made on its own (fresh arrays, nothing shared with any other run),
+// what every column of a table of many runs is checked against.
+struct SingleRun {
+    std::unique_ptr<ResultArrays> arrays = std::make_unique<ResultArrays>();
+    MechanismRecord record;
+    ScenarioResult result;
+    RunDynamics dynamics;
+    std::vector<DynamicsRow> rows;
+};
+
+std::unique_ptr<SingleRun> singleRun(Mechanism m, int topic, Scenario s, int steps) {
+    auto r = std::make_unique<SingleRun>();
+    r->record = convertTopic(m, topic);
+    r->result = runScenario(r->record, s, steps, *r->arrays);
+    r->dynamics = computeRunDynamics(completedRun(r->record, r->result));
+    r->rows = dynamicsRows(r->dynamics, s);
+    return r;
+}
+
+// The cells of a line of the text table: separated by two blanks or more (a header such
+// as "M max" or "period [s]" holds one).
+std::vector<std::string> textCells(const std::string& line) {
+    std::vector<std::string> cells;
+    std::size_t p = line.find_first_not_of(' ');
+    while (p != std::string::npos) {
+        std::size_t end = line.find("  ", p);
+        cells.push_back(line.substr(p, end == std::string::npos ? end : end - p));
+        p = end == std::string::npos ? end : line.find_first_not_of(' ', end);
+    }
+    return cells;
+}
+
+// --topic all as CSV and as text: every column, found by its header, holds in every row
+// the figure of the single run of that row's topic and scenario, and the rows are every
+// topic with every scenario in order. A caption over the wrong column, or a row showing
+// another run's figure (the topic before it), differs.
+TEST(SimAllTopics, EveryColumnByItsHeaderIsTheSingleRunOfItsRow) {
+    constexpr int kSteps = 150;
+    using Expected = std::function<std::string(const SingleRun&)>;
+    const auto number = [](double v) { return numberText(v); };
+    const auto optional = [](const DynamicQuantity& q) {
+        return q.value ? numberText(*q.value) : std::string();
+    };
+    // CSV: numbers as shortest round-trip texts (each the single run's double exactly).
+    const std::map<std::string, Expected> csvColumns = {
+        {"dt", [&](const SingleRun& r) { return number(r.result.dt()); }},
+        {"max1", [&](const SingleRun& r) { return number(r.result.extremes.max1); }},
+        {"min1", [&](const SingleRun& r) { return number(r.result.extremes.min1); }},
+        {"max2", [&](const SingleRun& r) { return number(r.result.extremes.max2); }},
+        {"min2", [&](const SingleRun& r) { return number(r.result.extremes.min2); }},
+        {"max3", [&](const SingleRun& r) { return number(r.result.extremes.max3); }},
+        {"min3", [&](const SingleRun& r) { return number(r.result.extremes.min3); }},
+        {"dynamic_factor", [&](const SingleRun& r) { return optional(r.dynamics.dynamicFactor); }},
+        {"static_factor", [&](const SingleRun& r) { return optional(r.dynamics.staticFactor); }},
+        {"period", [&](const SingleRun& r) { return optional(r.dynamics.period); }},
+        {"step_check", [&](const SingleRun& r) { return optional(r.dynamics.stepCheckSeries1); }},
+        {"verdict",
+         [](const SingleRun& r) { return std::string(verdictKey(*r.dynamics.verdict)); }},
+        {"error", [](const SingleRun&) { return std::string(); }},
+    };
+    for (const Mechanism m : {Mechanism::Travel, Mechanism::Hoisting}) {
+        SCOPED_TRACE(std::string(mechanismName(m)));
+        const bool travel = m == Mechanism::Travel;
+        // Text: the readouts' texts under the readout items' names, the dynamics table's
+        // texts under "factor" and "period [s]".
+        std::map<std::string, Expected> textColumns = {
+            {"dt",
+             [travel](const SingleRun& r) {
+                 for (const ReadoutRow& c :
+                      coefficientReadouts(r.result.travel, r.result.hoist, travel))
+                     if (c.name == "dt")
+                         return c.text;
+                 return std::string("<no dt readout>");
+             }},
+            {"factor", [](const SingleRun& r) { return r.rows[kDynamicFactorRow].value; }},
+            {"period [s]", [](const SingleRun& r) { return r.rows[kPeriodRow].value; }},
+        };
+        for (std::size_t k = 0; k < 6; ++k)
+            textColumns[extremeReadouts(SeriesExtremes{}, travel)[k].name] =
+                [k, travel](const SingleRun& r) {
+                    return extremeReadouts(r.result.extremes, travel)[k].text;
+                };
+
+        // The single runs, in the order the rows must come.
+        std::vector<std::pair<int, Scenario>> runs;
+        std::map<std::pair<int, Scenario>, std::unique_ptr<SingleRun>> single;
+        for (int topic = 1; topic <= 20; ++topic)
+            for (const Scenario s : scenariosOf(m)) {
+                runs.emplace_back(topic, s);
+                auto one = singleRun(m, topic, s, kSteps);
+                ASSERT_TRUE(one->dynamics.verdict);
+                single[{topic, s}] = std::move(one);
+            }
+
+        for (const char* format : {"csv", "text"}) {
+            SCOPED_TRACE(format);
+            const bool csv = std::string(format) == "csv";
+            const Outcome o = run({"--mechanism", std::string(mechanismName(m)), "--topic", "all",
+                                   "--steps", std::to_string(kSteps), "--format", format});
+            ASSERT_EQ(o.status, 0) << o.err;
+            const std::vector<std::string> table = lines(o.out);
+            ASSERT_EQ(table.size(), runs.size() + 1);
+            const auto cellsOf = [csv](const std::string& line) {
+                return csv ? split(line, ',') : textCells(line);
+            };
+            const std::vector<std::string> header = cellsOf(table[0]);
+            const std::map<std::string, Expected>& columns = csv ? csvColumns : textColumns;
+            // Every header is known: "topic", "scenario" or a column checked below.
+            ASSERT_EQ(header.size(), columns.size() + 2) << table[0];
+            ASSERT_EQ(header[0], "topic");
+            ASSERT_EQ(header[1], "scenario");
+            for (std::size_t c = 2; c < header.size(); ++c)
+                ASSERT_TRUE(columns.count(header[c])) << "unknown column " << header[c];
+            for (std::size_t k = 0; k < runs.size(); ++k) {
+                const auto [topic, s] = runs[k];
+                SCOPED_TRACE("topic " + std::to_string(topic) + " " +
+                             std::string(scenarioName(s)));
+                const std::vector<std::string> cells = cellsOf(table[k + 1]);
+                ASSERT_EQ(cells.size(), header.size()) << table[k + 1];
+                EXPECT_EQ(cells[0], std::to_string(topic));
+                EXPECT_EQ(cells[1], scenarioName(s));
+                for (std::size_t c = 2; c < header.size(); ++c)
+                    EXPECT_EQ(cells[c], columns.at(header[c])(*single[{topic, s}]))
+                        << "column " << header[c];
+            }
+        }
+    }
 }
 
 TEST(SimDrawing, TheChartGetsTheFinishedRun) {

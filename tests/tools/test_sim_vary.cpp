@@ -1,5 +1,6 @@
 // kolvera-sim --vary: each row is the single run of the record with the parameter set to
-// the row's value, and what a study refuses.
+// the row's value, each column of its CSV and Polish CSV holds what its header says, and
+// what a study refuses.
 #include "fault_of.h"
 #include "records/labels.h"
 #include "records/numconv.h"
@@ -7,6 +8,7 @@
 #include "analysis/readouts.h"
 #include "analysis/study.h"
 #include "sim_outcome.h"
+#include "study_columns.h"
 #include "tools/sim/names.h"
 #include "tools/sim/study.h"
 #include "tools/sim/writers.h"
@@ -17,7 +19,10 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -154,6 +159,78 @@ TEST(SimVary, RowsEqualSingleRunsOfTheSameRecords) {
                   0u)
             << text.out;
         EXPECT_EQ(split(text.out, '\n').size(), static_cast<std::size_t>(c.count) + 2);
+    }
+}
+
+// The study files by their headers: under each header of the CSV and of the Polish CSV
+// (the parameter window's file), every row holds that figure of the study's row for the
+// same value (runStudyRow), a faulted row its message. Two columns swapped, or a caption over the wrong
+// column, differ.
+TEST(SimVary, StudyFilesColumnByColumnUnderTheirHeaders) {
+    using kolvera::test_support::csvCells;
+    const auto optional = [](const std::optional<double>& v) {
+        return v ? numberText(*v) : std::string();
+    };
+    using Cell = std::function<std::string(const StudyRow&)>;
+    // A faulted row has its value and its error only.
+    const auto ran = [](Cell cell) {
+        return [cell](const StudyRow& r) { return r.error.empty() ? cell(r) : std::string(); };
+    };
+    const std::map<std::string, Cell> csvColumns = {
+        {"value", [](const StudyRow& r) { return numberText(r.value); }},
+        {"dt", ran([](const StudyRow& r) { return numberText(r.dt); })},
+        {"max1", ran([](const StudyRow& r) { return numberText(r.extremes.max1); })},
+        {"min1", ran([](const StudyRow& r) { return numberText(r.extremes.min1); })},
+        {"max2", ran([](const StudyRow& r) { return numberText(r.extremes.max2); })},
+        {"min2", ran([](const StudyRow& r) { return numberText(r.extremes.min2); })},
+        {"max3", ran([](const StudyRow& r) { return numberText(r.extremes.max3); })},
+        {"min3", ran([](const StudyRow& r) { return numberText(r.extremes.min3); })},
+        {"dynamic_factor",
+         ran([&](const StudyRow& r) { return optional(r.dynamics.dynamicFactor.value); })},
+        {"static_factor",
+         ran([&](const StudyRow& r) { return optional(r.dynamics.staticFactor.value); })},
+        {"period", ran([&](const StudyRow& r) { return optional(r.dynamics.period.value); })},
+        {"step_check",
+         ran([&](const StudyRow& r) { return optional(r.dynamics.stepCheckSeries1.value); })},
+        {"verdict", ran([](const StudyRow& r) {
+             return r.dynamics.verdict ? std::string(verdictKey(*r.dynamics.verdict))
+                                       : std::string();
+         })},
+        {"error", [](const StudyRow& r) { return r.error; }},
+    };
+    for (const Study& c : kStudies) {
+        SCOPED_TRACE(c.name);
+        VaryStudy study;
+        study.field = *fieldByLabel(c.mechanism, c.label);
+        study.from = textToDouble(c.from);
+        study.to = textToDouble(c.to);
+        study.count = c.count;
+        const MechanismRecord record = convertTopic(c.mechanism, c.topic);
+
+        // The study's rows, as the parameter window and the runner compute them.
+        StudyArrays arrays;
+        std::vector<StudyRow> rows;
+        for (const double value : varyValues(study))
+            rows.push_back(runStudyRow(record, c.s, c.steps, study.field, value, arrays));
+        const Outcome pl = run(studyArgs(c, "csv-pl"));
+        for (const std::string& fault :
+             kolvera::test_support::studyCsvPlFaults(pl.out, rows, c.mechanism, study.field))
+            ADD_FAILURE() << "csv-pl " << fault;
+
+        const Outcome csv = run(studyArgs(c, "csv"));
+        const std::vector<std::string> lines = split(csv.out, '\n');
+        ASSERT_EQ(lines.size(), rows.size() + 2); // the header, the rows, "" after the last
+        const std::vector<std::string> header = csvCells(lines[0], ',');
+        ASSERT_EQ(header.size(), csvColumns.size()) << lines[0];
+        for (const std::string& h : header)
+            ASSERT_EQ(csvColumns.count(h), 1u) << "unknown column " << h;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            SCOPED_TRACE("row " + std::to_string(r + 1));
+            const std::vector<std::string> cells = csvCells(lines[r + 1], ',');
+            ASSERT_EQ(cells.size(), header.size()) << lines[r + 1];
+            for (std::size_t k = 0; k < header.size(); ++k)
+                EXPECT_EQ(cells[k], csvColumns.at(header[k])(rows[r])) << "column " << header[k];
+        }
     }
 }
 

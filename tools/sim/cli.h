@@ -5,6 +5,7 @@
 // what it holds — is made here.
 #include "records/params.h"
 #include "model/scenario.h"
+#include "analysis/study.h"
 
 #include <optional>
 #include <string>
@@ -26,13 +27,14 @@ inline constexpr int kMinVaryCount = 2;
 inline constexpr int kMaxVaryCount = 1000;
 
 // --vary LABEL=FROM:TO:COUNT: the field (0-based) that LABEL names, FROM and TO by the
-// number rule, COUNT values.
+// number rule, COUNT values spaced by `spacing`.
 struct VaryStudy {
     int field = -1;
     std::string label; // as given, for the text table's header
     double from = 0;
     double to = 0;
     int count = 0;
+    Spacing spacing = Spacing::Even;
 };
 
 inline constexpr int kMinSteps = 1;

@@ -1,6 +1,6 @@
 #include "tools/sim/summary.h"
 
-#include "core/errors.h"
+#include "core/csvcell.h"
 #include "records/labels.h"
 #include "records/numconv.h"
 #include "analysis/readouts.h"
@@ -49,22 +49,6 @@ void appendSwayCells(const std::optional<SwayFigures>& sway, std::vector<std::st
 
 } // namespace
 
-RunSummary summariseRun(const MechanismRecord& record, Scenario s, int steps, ResultArrays& arrays,
-                        ResultArrays& scratch, std::optional<double> rope) {
-    RunSummary run;
-    try {
-        const ScenarioResult r = runScenario(record, s, steps, arrays);
-        run.dt = r.dt();
-        run.extremes = r.extremes;
-        run.dynamics = computeRunDynamics(completedRun(record, r), scratch);
-        if (rope)
-            run.sway = analyseSway(s, record.travel, r.travel, r.steps, *rope).figures;
-    } catch (const KolveraError& e) {
-        run.error = e.what();
-    }
-    return run;
-}
-
 std::string runFault(const RunSummary& run) {
     if (!run.error.empty())
         return run.error;
@@ -73,21 +57,29 @@ std::string runFault(const RunSummary& run) {
     return {};
 }
 
-std::string csvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(text);
-    std::string q = "\"";
-    for (const char c : text) {
-        if (c == '"')
-            q += '"';
-        q += c;
+std::string swayCsvCells(const std::optional<SwayFigures>& sway) {
+    if (!sway)
+        return std::string(12, ',');
+    const SwayFigures& f = *sway;
+    std::string s = ',' + shortestNumberText(f.ropeLength, '.') + ',' +
+                    shortestNumberText(f.loadMass, '.');
+    if (!f.hasFigures())
+        return s + std::string(9, ',') + ',' + csvCell(swayNotes(f).front(), ',');
+    for (const DynamicQuantity* q : {&f.period, &f.instant, &f.maxAngle, &f.residualAngle,
+                                     &f.residualSwing, &f.maxRopeForce, &f.cancellingTime}) {
+        s += ',';
+        if (q->value)
+            s += shortestNumberText(*q->value, '.');
     }
-    return q + '"';
+    s += f.coverage.covered ? ",true," : ",false,";
+    if (f.coverage.stepsNeeded)
+        s += std::to_string(*f.coverage.stepsNeeded);
+    return s + ',';
 }
 
 std::string summaryCsvCells(const RunSummary& run) {
     if (!run.error.empty())
-        return ",,,,,,,,,,,,," + csvField(run.error);
+        return ",,,,,,,,,,,,," + csvCell(run.error, ',');
     const SeriesExtremes& e = run.extremes;
     std::string s;
     for (const double v : {run.dt, e.max1, e.min1, e.max2, e.min2, e.max3, e.min3})
@@ -102,26 +94,6 @@ std::string summaryCsvCells(const RunSummary& run) {
     s += ',';
     if (d.verdict)
         s += verdictKey(*d.verdict);
-    return s + ',';
-}
-
-std::string swayCsvCells(const std::optional<SwayFigures>& sway) {
-    if (!sway)
-        return std::string(12, ',');
-    const SwayFigures& f = *sway;
-    std::string s = ',' + shortestNumberText(f.ropeLength, '.') + ',' +
-                    shortestNumberText(f.loadMass, '.');
-    if (!f.hasFigures())
-        return s + std::string(9, ',') + ',' + csvField(swayNotes(f).front());
-    for (const DynamicQuantity* q : {&f.period, &f.instant, &f.maxAngle, &f.residualAngle,
-                                     &f.residualSwing, &f.maxRopeForce, &f.cancellingTime}) {
-        s += ',';
-        if (q->value)
-            s += shortestNumberText(*q->value, '.');
-    }
-    s += f.coverage.covered ? ",true," : ",false,";
-    if (f.coverage.stepsNeeded)
-        s += std::to_string(*f.coverage.stepsNeeded);
     return s + ',';
 }
 

@@ -1,42 +1,22 @@
 #pragma once
-// The summaries of many runs (--topic all, --records, --vary): each run reduced to its
-// time step, six extremes and dynamics, or the fault that ended it, written as CSV cells
-// or as a table for people. Pure: links only the core.
+// The summaries of many runs (--topic all, --records, --vary), each reduced to its time
+// step, six extremes and dynamics, or the fault that ended it (summariseRun, a study's
+// runStudyRow), written as CSV cells, JSON members or a table for people. Pure: links
+// only the core.
 #include "records/params.h"
 #include "model/resultarrays.h"
 #include "model/scenario.h"
 #include "analysis/dynamics.h"
 #include "analysis/series.h"
-#include "analysis/sway.h"
+#include "analysis/study.h"
 
 #include <optional>
-
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kolvera::sim {
 
-struct RunSummary {
-    std::string error; // the program's message of the fault; empty when the run completed
-    double dt = 0;
-    SeriesExtremes extremes;
-    RunDynamics dynamics; // of a completed run
-    // With --rope: the sway of a completed travel run (its figures, or their problem).
-    std::optional<SwayFigures> sway;
-};
-
-// Runs `record` with scenario `s` on `arrays` and keeps its summary; the dynamics' step
-// check runs on `scratch`. With `rope` [m] a completed travel run has its sway figures.
-RunSummary summariseRun(const MechanismRecord& record, Scenario s, int steps, ResultArrays& arrays,
-                        ResultArrays& scratch, std::optional<double> rope = std::nullopt);
-
-// What went wrong in a run for the runner's error stream: the run's fault, or the sway
-// analysis's problem after "sway: "; empty when nothing did.
-std::string runFault(const RunSummary& run);
-
-// A CSV field, quoted when it holds a comma, a quote or a line end.
-std::string csvField(std::string_view text);
 // The column names of summaryCsvCells, each with the comma before it.
 inline constexpr std::string_view kSummaryCsvColumns =
     ",dt,max1,min1,max2,min2,max3,min3,dynamic_factor,static_factor,period,step_check,verdict,"
@@ -53,6 +33,10 @@ inline constexpr std::string_view kSwayCsvColumns =
     "sway_residual_swing,sway_max_rope_force,sway_cancelling_time,sway_covered,sway_steps_needed,"
     "sway_error";
 std::string swayCsvCells(const std::optional<SwayFigures>& sway);
+
+// What went wrong in a run for the runner's error stream: the run's fault, or the sway
+// analysis's problem after "sway: "; empty when nothing did.
+std::string runFault(const RunSummary& run);
 
 // The JSON members after those that say which run: ,"dt":...,"extremes":{...},
 // "dynamics":{...} and with --rope "sway":{...}; or ,"error":"..." for a run that faulted.

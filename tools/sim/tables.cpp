@@ -1,5 +1,6 @@
 #include "tools/sim/tables.h"
 
+#include "core/csvcell.h"
 #include "core/errors.h"
 #include "tools/sim/names.h"
 #include "tools/sim/summary.h"
@@ -125,7 +126,7 @@ int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scena
             switch (format) {
             case OutputFormat::CsvPl: // one scenario's points only; refused with --records
             case OutputFormat::Csv:
-                buffer += row.key[0] + ',' + csvField(record.name) + ',' + row.key[2] +
+                buffer += row.key[0] + ',' + csvCell(record.name, ',') + ',' + row.key[2] +
                           summaryCsvCells(row) + (rope ? swayCsvCells(row.sway) : std::string()) +
                           '\n';
                 break;

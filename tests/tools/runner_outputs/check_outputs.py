@@ -5,7 +5,11 @@ and every file it writes. Each command runs in a fresh folder holding a copy of 
 so the paths it prints are the same on every machine.
 
     check_outputs.py SIM             compare (exit 1 on any difference)
-    check_outputs.py SIM --record    write expected/ anew from this program
+    check_outputs.py SIM --record    write expected/ anew from this program, and say what
+                                     changed: per changed command a short unified diff,
+                                     then the new, dropped and unchanged commands, so that
+                                     the commit that re-records can say why each change is
+                                     intended
 
 A written file is kept as its bytes (CSV), its SHA-256 (PNG, SVG: the drawing is
 deterministic) or, for a PDF, its page count and its text (pdftotext) with the date and
@@ -88,6 +92,40 @@ def run_case(sim, args):
         return b"".join(out).replace(work.encode(), b"{dir}")
 
 
+def short_diff(want, got, name, limit):
+    """At most `limit` lines of a unified diff of two recordings, with a note of the rest."""
+    lines = list(difflib.unified_diff(want.decode("utf-8", "replace").splitlines(),
+                                      got.decode("utf-8", "replace").splitlines(),
+                                      "expected/" + name + ".txt", "now", lineterm="", n=2))
+    if len(lines) > limit:
+        changed = sum(1 for l in lines[2:] if l[:1] in "+-")
+        lines = lines[:limit] + ["... (%d more diff lines; %d lines added or removed in all)"
+                                 % (len(lines) - limit, changed)]
+    return "\n".join(lines)
+
+
+def record_report(old, new):
+    """What re-recording changed, command by command: the text printed by --record.
+    `old` and `new` map a case name to its recording (old: as expected/ held it)."""
+    out = []
+    changed = [n for n in new if n in old and old[n] != new[n]]
+    added = [n for n in new if n not in old]
+    dropped = sorted(n for n in old if n not in new)
+    unchanged = [n for n in new if n in old and old[n] == new[n]]
+    for name in changed:
+        out.append("changed: %s" % name)
+        out.append(short_diff(old[name], new[name], name, 30))
+    for name in added:
+        out.append("new: %s (%d bytes)" % (name, len(new[name])))
+    for name in dropped:
+        out.append("dropped: %s" % name)
+    out.append("%d changed, %d new, %d dropped, %d unchanged" %
+               (len(changed), len(added), len(dropped), len(unchanged)))
+    if unchanged:
+        out.append("unchanged: " + " ".join(unchanged))
+    return "\n".join(out)
+
+
 def main():
     if len(sys.argv) < 2:
         raise SystemExit(__doc__)
@@ -97,29 +135,37 @@ def main():
     names = [n for n, _ in cases]
     if len(set(names)) != len(names):
         raise SystemExit("cases.txt: a case name is used twice")
-    if record:
-        shutil.rmtree(EXPECTED, ignore_errors=True)
-        os.makedirs(EXPECTED)
+    got = {}
     failed = []
     for name, args in cases:
-        got = run_case(sim, args)
-        path = os.path.join(EXPECTED, name + ".txt")
+        got[name] = run_case(sim, args)
         if record:
-            with open(path, "wb") as f:
-                f.write(got)
             continue
+        path = os.path.join(EXPECTED, name + ".txt")
         want = open(path, "rb").read() if os.path.exists(path) else b""
-        if got != want:
+        if got[name] != want:
             failed.append(name)
-            diff = difflib.unified_diff(want.decode("utf-8", "replace").splitlines(),
-                                        got.decode("utf-8", "replace").splitlines(),
-                                        "expected/" + name + ".txt", "now", lineterm="", n=2)
-            print("\n".join(list(diff)[:40]))
-    if not record:
-        print("%d of %d commands as recorded" % (len(cases) - len(failed), len(cases)))
-        if failed:
-            print("differ: " + " ".join(failed))
-            return 1
+            print(short_diff(want, got[name], name, 40))
+    if record:
+        # Everything is run before expected/ is touched: a command that cannot run
+        # leaves the old recordings in place.
+        old = {}
+        if os.path.isdir(EXPECTED):
+            for entry in sorted(os.listdir(EXPECTED)):
+                if entry.endswith(".txt"):
+                    with open(os.path.join(EXPECTED, entry), "rb") as f:
+                        old[entry[:-4]] = f.read()
+        shutil.rmtree(EXPECTED, ignore_errors=True)
+        os.makedirs(EXPECTED)
+        for name, data in got.items():
+            with open(os.path.join(EXPECTED, name + ".txt"), "wb") as f:
+                f.write(data)
+        print(record_report(old, got))
+        return 0
+    print("%d of %d commands as recorded" % (len(cases) - len(failed), len(cases)))
+    if failed:
+        print("differ: " + " ".join(failed))
+        return 1
     return 0
 
 
