@@ -48,28 +48,105 @@ std::vector<double> studyValues(double from, double to, int count, Spacing spaci
 }
 
 RunSummary summariseRun(const MechanismRecord& record, Scenario s, int steps, ResultArrays& arrays,
-                        ResultArrays& scratch, std::optional<double> rope) {
+                        ResultArrays& scratch, std::optional<SwayOptions> sway) {
     RunSummary run;
     try {
         const ScenarioResult r = runScenario(record, s, steps, arrays);
         run.dt = r.dt();
         run.extremes = r.extremes;
         run.dynamics = computeRunDynamics(completedRun(record, r), scratch);
-        if (rope && isTravel(s))
-            run.sway = analyseSway(s, record.travel, r.travel, r.steps, *rope).figures;
+        if (sway && isTravel(s))
+            run.sway = analyseSway(s, record.travel, r.travel, r.steps, sway->ropeLength,
+                                   sway->findStepsNeeded)
+                           .figures;
     } catch (const KolveraError& e) {
         run.error = e.what();
     }
     return run;
 }
 
+int studyParameterCount(Mechanism m) {
+    return fieldCount(m) + (m == Mechanism::Travel ? 1 : 0);
+}
+
+bool isRopeLengthParameter(Mechanism m, int parameter) {
+    return m == Mechanism::Travel && parameter == fieldCount(m);
+}
+
+std::string_view studyParameterLabel(Mechanism m, int parameter) {
+    return isRopeLengthParameter(m, parameter) ? std::string_view(kRopeLengthLabel)
+                                               : entryFormLabel(m, parameter);
+}
+
+namespace {
+
+std::array<std::optional<double>, 2> dynamicFactors(const RunSummary& row) {
+    return {row.dynamics.dynamicFactor.value, row.dynamics.staticFactor.value};
+}
+
+// The residual amplitude and the largest angle of a run that reaches the end of its
+// acceleration [deg]; none for a run too short or without figures.
+std::array<std::optional<double>, 2> loadSway(const RunSummary& row) {
+    if (!row.sway || !row.sway->hasFigures() || !row.sway->coverage.covered)
+        return {};
+    return {row.sway->residualAngle.value, row.sway->maxAngle.value};
+}
+
+const StudyFigureRow kStudyFigures[] = {
+    {StudyFigure::DynamicFactors,
+     QT_TRANSLATE_NOOP("Kolvera", "współczynniki dynamiczne"),
+     QT_TRANSLATE_NOOP("Kolvera", "Współczynniki dynamiczne w zakresie suwaka"),
+     QT_TRANSLATE_NOOP("Kolvera", "współczynnik [-]"),
+     {QT_TRANSLATE_NOOP("Kolvera", "współczynnik dynamiczny"),
+      QT_TRANSLATE_NOOP("Kolvera", "współczynnik obciążenia statycznego")},
+     QT_TRANSLATE_NOOP("Kolvera", "; bez współczynnika (obciążenie ustalone lub statyczne nie "
+                                  "jest dodatnie): %1"),
+     false, false, dynamicFactors},
+    {StudyFigure::LoadSway,
+     QT_TRANSLATE_NOOP("Kolvera", "kołysanie ładunku"),
+     QT_TRANSLATE_NOOP("Kolvera", "Kołysanie ładunku w zakresie suwaka"),
+     QT_TRANSLATE_NOOP("Kolvera", "kąt wychylenia [°]"),
+     {QT_TRANSLATE_NOOP("Kolvera", "amplituda wahań resztkowych θ_res"),
+      QT_TRANSLATE_NOOP("Kolvera", "największe wychylenie θ_max w czasie t_a")},
+     QT_TRANSLATE_NOOP("Kolvera", "; bez kołysania (za krótki przebieg lub brak danych): %1"),
+     true, true, loadSway},
+};
+
+} // namespace
+
+std::span<const StudyFigureRow> studyFigures() {
+    return kStudyFigures;
+}
+
+const StudyFigureRow& studyFigureRow(StudyFigure f) {
+    for (const StudyFigureRow& row : kStudyFigures)
+        if (row.figure == f)
+            return row;
+    return kStudyFigures[0];
+}
+
+std::vector<StudyFigure> studyFiguresOf(Mechanism m) {
+    std::vector<StudyFigure> out;
+    for (const StudyFigureRow& row : kStudyFigures)
+        if (!row.travelOnly || m == Mechanism::Travel)
+            out.push_back(row.figure);
+    return out;
+}
+
 StudyRow runStudyRow(const MechanismRecord& record, Scenario s, int steps, int field, double value,
-                     StudyArrays& arrays, std::optional<double> rope) {
+                     StudyArrays& arrays, std::optional<SwayOptions> sway) {
     MechanismRecord varied = record;
-    varied.field(field) = value;
+    if (isRopeLengthParameter(record.mechanism, field)) {
+        // Not a field of the record: the sway's rope.
+        SwayOptions options = sway.value_or(SwayOptions{});
+        options.ropeLength = value;
+        sway = options;
+    } else {
+        varied.field(field) = value;
+    }
     StudyRow row;
     static_cast<RunSummary&>(row) =
-        summariseRun(varied, s, steps, *arrays.run, *arrays.check, rope);
+        summariseRun(varied, s, steps, *arrays.run, *arrays.check, sway);
     row.value = value;
     return row;
 }
@@ -82,18 +159,51 @@ std::string cell(const DynamicQuantity& q) {
 
 } // namespace
 
+namespace {
+
+// The sway's cells of a row (each after its ';'): see studyCsvPl.
+std::string swayCellsPl(const std::optional<SwayFigures>& sway) {
+    constexpr int kCells = 10;
+    if (!sway)
+        return std::string(kCells, ';');
+    const SwayFigures& f = *sway;
+    std::string out = ';' + shortestNumberText(f.ropeLength, ',');
+    if (!f.hasFigures())
+        return out + std::string(kCells - 2, ';') + ';' + csvCell(swayNotes(f).front(), ';');
+    for (const DynamicQuantity* q : {&f.period, &f.instant, &f.maxAngle, &f.residualAngle,
+                                     &f.residualSwing, &f.maxRopeForce, &f.cancellingTime})
+        out += ';' + cell(*q);
+    out += ';';
+    if (f.coverage.stepsNeeded)
+        out += std::to_string(*f.coverage.stepsNeeded);
+    out += ';';
+    if (!f.coverage.covered)
+        out += kShortRunText;
+    return out;
+}
+
+} // namespace
+
 std::string studyCsvPl(const std::vector<StudyRow>& rows, Mechanism m, int field) {
     const bool travel = m == Mechanism::Travel;
-    std::string out = csvCell(trimBlanks(entryFormLabel(m, field)), ';');
+    const bool sway = std::any_of(rows.begin(), rows.end(),
+                                  [](const StudyRow& r) { return r.sway.has_value(); });
+    std::string out = csvCell(trimBlanks(studyParameterLabel(m, field)), ';');
     out += ";dt [s]";
     for (const ReadoutItem& item : travel ? kTravelExtremeItems : kHoistExtremeItems)
         out += ';' + std::string(trimBlanks(item.text));
     out += ";współczynnik dynamiczny;współczynnik obciążenia statycznego;okres drgań [s];"
-           "ocena kroku\n";
+           "ocena kroku";
+    if (sway)
+        out += ";długość liny [m];okres wahań [s];czas t_a [s];największe wychylenie [°];"
+               "amplituda wahań resztkowych [°];wahania resztkowe [m];największa siła pozioma "
+               "liny [N];czas bez wahań resztkowych [s];kroki do t_a;kołysanie: uwagi";
+    out += '\n';
     for (const StudyRow& row : rows) {
         out += shortestNumberText(row.value, ',');
         if (!row.error.empty()) {
-            out += std::string(10, ';') + ';' + csvCell("błąd: " + row.error, ';') + '\n';
+            out += std::string(10, ';') + ';' + csvCell("błąd: " + row.error, ';') +
+                   (sway ? swayCellsPl(std::nullopt) : std::string()) + '\n';
             continue;
         }
         const SeriesExtremes& e = row.extremes;
@@ -101,7 +211,10 @@ std::string studyCsvPl(const std::vector<StudyRow>& rows, Mechanism m, int field
             out += ';' + shortestNumberText(v, ',');
         const RunDynamics& d = row.dynamics;
         out += ';' + cell(d.dynamicFactor) + ';' + cell(d.staticFactor) + ';' + cell(d.period) +
-               ';' + csvCell(verdictText(d), ';') + '\n';
+               ';' + csvCell(verdictText(d), ';');
+        if (sway)
+            out += swayCellsPl(row.sway);
+        out += '\n';
     }
     return out;
 }

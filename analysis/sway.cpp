@@ -54,7 +54,7 @@ std::optional<int> stepsReachingStep(int step) {
 }
 
 SwayAnalysis analyseSway(Scenario s, const TravelParams& p, const TravelCoefficients& c, int steps,
-                         double ropeLength) {
+                         double ropeLength, bool findStepsNeeded) {
     SwayAnalysis a;
     SwayFigures& f = a.figures;
     f.scenario = s;
@@ -94,7 +94,7 @@ SwayAnalysis analyseSway(Scenario s, const TravelParams& p, const TravelCoeffici
                            "ładunku byłyby liczone metodą niestabilną.");
             return a;
         }
-        a.run = runSway(s, p, c, steps, ropeLength);
+        a.run = runSway(s, p, c, steps, ropeLength, findStepsNeeded ? kSwayMaxSteps : steps);
     } catch (const KolveraError& e) {
         f.problem = e.what();
         f.problemIsFault = true;

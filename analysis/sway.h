@@ -87,8 +87,11 @@ struct SwayAnalysis {
 // The sway of travel scenario `s` run with the record `p` and the scenario's coefficients
 // `c` for `steps` steps, the load on a rope of `ropeLength` m. Never throws for a fault
 // or a value out of range: the figures' problem says what stopped it.
+// With `findStepsNeeded` false the end of the acceleration is not looked for beyond the
+// run (a run too short then has no steps needed): what a study of many runs, which shows
+// only the figures, saves.
 SwayAnalysis analyseSway(Scenario s, const TravelParams& p, const TravelCoefficients& c, int steps,
-                         double ropeLength);
+                         double ropeLength, bool findStepsNeeded = true);
 
 // A rope length is a positive, finite number [m].
 bool validRopeLength(double l);

@@ -193,7 +193,7 @@ SwayState swayStep(const SwayModel& m, const SwayState& s0, double h, SwayHolds 
 }
 
 SwayRun runSway(Scenario scenario, const TravelParams& p, const TravelCoefficients& c, int steps,
-                double ropeLength) {
+                double ropeLength, int searchLimit) {
     const bool startUp = scenario == Scenario::TravelStartUp;
     if (!startUp && scenario != Scenario::TravelBraking)
         throw KolveraError("The sway run needs a travel scenario");
@@ -236,7 +236,8 @@ SwayRun runSway(Scenario scenario, const TravelParams& p, const TravelCoefficien
         bool mass2Held = startUp; // start-up: while the shaft moment last stored < M2
         bool mass1Held = false;   // braking: from the step after mass 1 stopped
         double moment = 0.0;      // the moment stored at index 0
-        for (int i = 1; i <= kSwayMaxSteps; ++i) {
+        const int limit = std::clamp(searchLimit, run.steps, kSwayMaxSteps);
+        for (int i = 1; i <= limit; ++i) {
             if (mass2Held && !(moment < c.M2))
                 mass2Held = false;
             const SwayHolds holds{mass1Held, mass2Held};

@@ -116,10 +116,11 @@ struct SwayRun {
 
 // The sway run of travel scenario `s` with its coefficients `c` (the scenario's form) for
 // a travel run of `steps` steps: integrated to the instant, beyond N when needed (to say
-// how many steps would reach it), at most kSwayMaxSteps steps. Throws FloatingPointError
-// for a fault: those of the travel run (backlash) and an overflow of the states.
+// how many steps would reach it), at most `searchLimit` (at most kSwayMaxSteps) steps; a
+// limit of N looks no further than the run. Throws FloatingPointError for a fault: those of
+// the travel run (backlash) and an overflow of the states.
 SwayRun runSway(Scenario s, const TravelParams& p, const TravelCoefficients& c, int steps,
-                double ropeLength);
+                double ropeLength, int searchLimit = kSwayMaxSteps);
 
 // theta [rad] at time t [s] >= the instant: the free oscillation about the trolley held
 // at its speed. Needs instantStep.

@@ -777,6 +777,46 @@
         <source>θ [°] w przebiegu</source>
         <translation>θ [°] in the run</translation>
     </message>
+    <message>
+        <source>współczynniki dynamiczne</source>
+        <translation>dynamic factors</translation>
+    </message>
+    <message>
+        <source>Współczynniki dynamiczne w zakresie suwaka</source>
+        <translation>Dynamic factors over the slider range</translation>
+    </message>
+    <message>
+        <source>współczynnik [-]</source>
+        <translation>factor [-]</translation>
+    </message>
+    <message>
+        <source>współczynnik obciążenia statycznego</source>
+        <translation>static load factor</translation>
+    </message>
+    <message>
+        <source>; bez współczynnika (obciążenie ustalone lub statyczne nie jest dodatnie): %1</source>
+        <translation>; without a factor (steady or static load not positive): %1</translation>
+    </message>
+    <message>
+        <source>kołysanie ładunku</source>
+        <translation>load sway</translation>
+    </message>
+    <message>
+        <source>Kołysanie ładunku w zakresie suwaka</source>
+        <translation>Load sway over the slider range</translation>
+    </message>
+    <message>
+        <source>kąt wychylenia [°]</source>
+        <translation>sway angle [°]</translation>
+    </message>
+    <message>
+        <source>; bez kołysania (za krótki przebieg lub brak danych): %1</source>
+        <translation>; without sway (run too short or no data): %1</translation>
+    </message>
+    <message>
+        <source>Długość liny [m]</source>
+        <translation>Rope length [m]</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -977,22 +1017,6 @@
 </context>
 <context>
     <name>StudyChart</name>
-    <message>
-        <source>Współczynniki dynamiczne w zakresie suwaka</source>
-        <translation>Dynamic factors over the slider range</translation>
-    </message>
-    <message>
-        <source>współczynnik [-]</source>
-        <translation>factor [-]</translation>
-    </message>
-    <message>
-        <source>współczynnik dynamiczny</source>
-        <translation>dynamic factor</translation>
-    </message>
-    <message>
-        <source>współczynnik obciążenia statycznego</source>
-        <translation>static load factor</translation>
-    </message>
     <message>
         <source>wartość ustawiona</source>
         <translation>value set</translation>
@@ -1489,8 +1513,16 @@
         <translation>; skipped (a fault interrupted the computation): %1</translation>
     </message>
     <message>
-        <source>; bez współczynnika (obciążenie ustalone lub statyczne nie jest dodatnie): %1</source>
-        <translation>; without a factor (steady or static load not positive): %1</translation>
+        <source>Długość liny zmienia tylko kołysanie ładunku: przebiegi są te same, jego zmiany pokazuje zakładka „Wpływ parametru”.</source>
+        <translation>The rope length changes only the load's sway: the runs stay the same, the tab “Parameter influence” shows how the sway changes.</translation>
+    </message>
+    <message>
+        <source>Wielkość na wy&amp;kresie:</source>
+        <translation>C&amp;hart of:</translation>
+    </message>
+    <message>
+        <source>Wielkość na wykresie wpływu parametru</source>
+        <translation>Quantity on the parameter influence chart</translation>
     </message>
 </context>
 </TS>

@@ -423,6 +423,29 @@ int main(int argc, char** argv) {
              }
              return study;
          }},
+        {"whatif-sway",
+         [&] {
+             // The load's sway of travel topic 1 (braking, 2500 steps) against the rope
+             // length: the study tab with the figure "kołysanie ładunku".
+             QWidget* study = openShaftStudy(w.form4, w.form6, 25);
+             if (!study)
+                 return static_cast<QWidget*>(w.form6);
+             if (auto* list = study->findChild<QComboBox*>(QStringLiteral("ParamList"))) {
+                 const int rope = list->count() - 1; // "Długość liny [m]"
+                 list->setCurrentIndex(rope);
+                 emit list->activated(rope);
+             }
+             settle(100);
+             if (auto* tabs = study->findChild<QTabWidget*>(QStringLiteral("ViewTabs")))
+                 tabs->setCurrentIndex(1);
+             settle(200);
+             if (auto* view = study->findChild<QChartView*>(QStringLiteral("StudyChartView"))) {
+                 const QPoint at(view->viewport()->width() * 3 / 5, view->viewport()->height() / 2);
+                 QTest::mouseMove(view->viewport(), at - QPoint(5, 0));
+                 QTest::mouseMove(view->viewport(), at);
+             }
+             return study;
+         }},
         {"travel-schematic",
          [&] {
              w.form9->showModeless();

@@ -4,6 +4,7 @@
 #include "records/labels.h"
 #include "records/numconv.h"
 #include "records/topics.h"
+#include "analysis/study.h"
 #include "analysis/sway.h"
 #include "tools/sim/names.h"
 
@@ -260,7 +261,8 @@ std::string readRope(const Given& given, Command& c) {
     }
     if (!validRopeLength(l))
         return "--rope must be a positive number of metres with a decimal comma";
-    if (c.format == OutputFormat::CsvPl)
+    // A run's csv-pl is the results window's data file; a study's has the sway's columns.
+    if (c.format == OutputFormat::CsvPl && !c.study)
         return "--rope is not written in csv-pl: use csv, json or text";
     c.rope = l;
     return {};
@@ -520,13 +522,16 @@ std::optional<VaryStudy> parseVaryStudy(Mechanism m, std::string_view text, std:
     }
     VaryStudy study;
     study.label = std::string(trimBlanks(text.substr(0, eq)));
-    // People type labels with or without the Polish letters and in any case.
-    const std::optional<int> field = fieldByLooseLabel(m, study.label);
+    // People type labels with or without the Polish letters and in any case. Travel has the
+    // sway's rope length after its fields.
+    std::optional<int> field = fieldByLooseLabel(m, study.label);
+    if (!field && m == Mechanism::Travel && sameLooseLabel(study.label, kRopeLengthLabel))
+        field = fieldCount(m);
     if (!field) {
         problem = "--vary: '" + study.label + "' names no parameter of the " +
                   std::string(mechanismName(m)) + " mechanism\nits parameters:";
-        for (int i = 0; i < fieldCount(m); ++i)
-            problem += "\n  " + std::string(trimBlanks(entryFormLabel(m, i)));
+        for (int i = 0; i < studyParameterCount(m); ++i)
+            problem += "\n  " + std::string(trimBlanks(studyParameterLabel(m, i)));
         return std::nullopt;
     }
     study.field = *field;

@@ -36,8 +36,8 @@ std::string studyText(const std::vector<StudyRow>& rows, const VaryStudy& study,
         std::vector<SummaryRow> table;
         for (const StudyRow& row : rows)
             table.push_back(SummaryRow{row, {formatGeneral(row.value, 15)}});
-        s = summaryTable({{std::string(trimBlanks(entryFormLabel(m, study.field))), false}}, table,
-                         m, sway);
+        s = summaryTable({{std::string(trimBlanks(studyParameterLabel(m, study.field))), false}},
+                         table, m, sway);
     }
     return s;
 }
@@ -53,9 +53,17 @@ int runStudy(const MechanismRecord& record, Scenario s, int steps, const VaryStu
              std::optional<double> rope) {
     StudyArrays arrays;
     std::vector<StudyRow> rows;
+    std::optional<SwayOptions> sway = swayOptions(rope);
+    if (!sway && isRopeLengthParameter(record.mechanism, study.field))
+        sway = SwayOptions{};
+    // The parameter window's file: the figures only, as the window computes them (no
+    // search beyond the run for the steps a short one would need).
+    if (sway && format == OutputFormat::CsvPl)
+        sway->findStepsNeeded = false;
     for (const double value : varyValues(study))
-        rows.push_back(runStudyRow(record, s, steps, study.field, value, arrays, rope));
-    out << studyText(rows, study, mechanismOf(s), format, rope.has_value());
+        rows.push_back(runStudyRow(record, s, steps, study.field, value, arrays, sway));
+    // Varying the rope length gives every row its sway.
+    out << studyText(rows, study, mechanismOf(s), format, sway.has_value());
     // (The csv-pl study has always listed its faults without the program's name.)
     const char* prefix = format == OutputFormat::CsvPl ? "" : "kolvera-sim: ";
     int status = kDone;

@@ -62,7 +62,7 @@ int runTopicTable(const SourceRecords& topics, int steps, OutputFormat format, s
         for (const Scenario s : scenariosOf(topics.mechanism)) {
             TopicRow row;
             static_cast<RunSummary&>(row) =
-                summariseRun(record.record, s, steps, *arrays, *scratch, rope);
+                summariseRun(record.record, s, steps, *arrays, *scratch, swayOptions(rope));
             row.topic = record.origin.topic;
             row.scenario = s;
             rows.push_back(row);
