@@ -110,8 +110,9 @@ struct SwayCurve {
     // solution); empty when the run does not reach the instant.
     std::vector<SwayPoint> free;
 };
-inline constexpr int kSwayCurvePoints = 800;
-inline constexpr int kSwayFreePoints = 200;
+// The chart is about 500 pixels wide: a point every pixel or two.
+inline constexpr int kSwayCurvePoints = 400;
+inline constexpr int kSwayFreePoints = 160;
 SwayCurve swayCurve(const SwayRun& run, int maxPoints = kSwayCurvePoints);
 
 // ---------------------------------------------------------------- shown texts

@@ -28,14 +28,21 @@ QString number(double value, int digits) {
     return toQString(formatGeneral(value, digits));
 }
 
+// Only what changes is set: every change of an axis lays the chart out again, which costs
+// more than the curves themselves.
 void setRange(QValueAxis* axis, double lo, double hi, int ticks) {
     const AxisRange a = axisRange(lo, hi, ticks);
-    axis->setTickAnchor(0);
-    axis->setTickInterval(a.interval);
-    axis->setRange(a.lo, a.hi);
-    axis->setLabelFormat(QStringLiteral("%.%1%2")
-                             .arg(a.precision)
-                             .arg(a.exponent ? QLatin1Char('e') : QLatin1Char('f')));
+    const QString format = QStringLiteral("%.%1%2")
+                               .arg(a.precision)
+                               .arg(a.exponent ? QLatin1Char('e') : QLatin1Char('f'));
+    if (axis->tickAnchor() != 0)
+        axis->setTickAnchor(0);
+    if (axis->tickInterval() != a.interval)
+        axis->setTickInterval(a.interval);
+    if (axis->min() != a.lo || axis->max() != a.hi)
+        axis->setRange(a.lo, a.hi);
+    if (axis->labelFormat() != format)
+        axis->setLabelFormat(format);
 }
 
 QList<QPointF> points(const std::vector<SwayPoint>& curve) {
@@ -135,7 +142,7 @@ SwayChart::SwayChart() {
     m_hover = new SwayHoverItem(*this, chart);
     setLook(ChartLook{});
     retranslate();
-    clearSway(Scenario::TravelStartUp);
+    setSway(Scenario::TravelStartUp, SwayCurve{});
 }
 
 SwayChart::~SwayChart() {
@@ -185,21 +192,27 @@ void SwayChart::clearSway(Scenario s) {
 void SwayChart::setSway(Scenario s, const SwayCurve& curve) {
     if (m_hover)
         m_hover->hideReadout();
+    // The texts change with the scenario only: a title or a legend text set again lays the
+    // chart out again.
+    const bool retitle = s != m_scenario;
     m_scenario = s;
     m_curve = curve;
-    retranslate();
+    if (retitle)
+        retranslate();
     m_run->replace(points(curve.run));
     m_free->replace(points(curve.free));
-    m_instant->clear();
     fitRanges();
     if (!curve.free.empty()) {
         const double t = curve.free.front().t;
         m_instant->replace({QPointF(t, m_axisY->min()), QPointF(t, m_axisY->max())});
+    } else if (m_instant->count() > 0) {
+        m_instant->clear();
     }
     // A run too short has no free swing and no instant: nor their legend entries.
     for (QLineSeries* part : {m_free, m_instant})
         for (QLegendMarker* marker : m_chart->legend()->markers(part))
-            marker->setVisible(!curve.free.empty());
+            if (marker->isVisible() != !curve.free.empty())
+                marker->setVisible(!curve.free.empty());
 }
 
 void SwayChart::fitRanges() {

@@ -303,8 +303,11 @@ void SwayWindow::showTexts() {
         notes << m_reason;
     }
     const int count = static_cast<int>(rows.size());
-    if (SwayGrid->rowCount() != count)
+    // Laying the window out again costs more than the rest: only for a new row count.
+    if (SwayGrid->rowCount() != count) {
         SwayGrid->setRowCount(count);
+        SwayGrid->updateGeometry();
+    }
     for (int r = 0; r < count; ++r) {
         const DynamicsRow& row = rows[static_cast<std::size_t>(r)];
         const QString texts[3] = {toQString(row.name), toQString(row.value), toQString(row.unit)};
@@ -322,11 +325,12 @@ void SwayWindow::showTexts() {
                 item->setToolTip(toQString(row.fault));
         }
     }
-    SwayGrid->updateGeometry();
     const QString text = notes.join(QLatin1Char('\n'));
     if (NotesLabel->text() != text)
         NotesLabel->setText(text);
-    SwayChartView->setAccessibleDescription(notes.isEmpty() ? QString() : notes.front());
+    const QString description = notes.isEmpty() ? QString() : notes.front();
+    if (SwayChartView->accessibleDescription() != description)
+        SwayChartView->setAccessibleDescription(description);
 }
 
 QString SwayWindow::tableText() const {
