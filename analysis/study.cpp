@@ -3,9 +3,11 @@
 #include "core/csvcell.h"
 #include "core/errors.h"
 #include "records/labels.h"
+#include "analysis/notes.h"
 #include "analysis/readouts.h"
 #include "analysis/run.h"
 #include "analysis/runtable.h"
+#include "model/travel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,22 +49,74 @@ std::vector<double> studyValues(double from, double to, int count, Spacing spaci
     return values;
 }
 
+void addSway(RunSummary& run, const MechanismRecord& record, Scenario s, const SwayOptions& sway) {
+    if (!run.error.empty() || !isTravel(s))
+        return;
+    try {
+        // The run's coefficients again (they are cheap): the sway needs its M1, I1, I2, dt.
+        const TravelCoefficients c = computeTravelCoefficients(
+            record.travel, s == Scenario::TravelStartUp ? TravelForm::StartUp : TravelForm::Braking);
+        run.sway = analyseSway(s, record.travel, c, sway.covering ? kSwayMaxSteps : run.steps,
+                               sway.ropeLength)
+                       .figures;
+    } catch (const FloatingPointError&) {
+        // The run completed with the same coefficients: not reached.
+    }
+}
+
 RunSummary summariseRun(const MechanismRecord& record, Scenario s, int steps, ResultArrays& arrays,
                         ResultArrays& scratch, std::optional<SwayOptions> sway) {
     RunSummary run;
+    run.steps = std::clamp(steps, 0, kMaxRunSteps);
     try {
         const ScenarioResult r = runScenario(record, s, steps, arrays);
         run.dt = r.dt();
         run.extremes = r.extremes;
         run.dynamics = computeRunDynamics(completedRun(record, r), scratch);
-        if (sway && isTravel(s))
-            run.sway = analyseSway(s, record.travel, r.travel, r.steps, sway->ropeLength,
-                                   sway->findStepsNeeded)
-                           .figures;
+    } catch (const FloatingPointError& e) {
+        run.error = e.what();
+        run.cause = explainRunFault(s, record);
     } catch (const KolveraError& e) {
         run.error = e.what();
     }
+    if (sway)
+        addSway(run, record, s, *sway);
     return run;
+}
+
+RunSummary summariseCoveringRun(const MechanismRecord& record, Scenario s, int atLeast,
+                                ResultArrays& arrays, ResultArrays& scratch) {
+    const int first = std::clamp(atLeast, 0, kMaxRunSteps);
+    std::optional<int> longer;
+    try {
+        // The run asked for, first without the step check: most runs cover, and then the
+        // step check is all that is left to do.
+        const ScenarioResult r = runScenario(record, s, first, arrays);
+        const CompletedRun completed = completedRun(record, r);
+        const RunDynamics quick = computeRunDynamics(completed, nullptr);
+        if (!quick.covers()) {
+            const int from = (first / kCoverageStepMultiple + 1) * kCoverageStepMultiple;
+            if (from <= kMaxCoverageSteps)
+                longer = coveringSteps(s, record, from, scratch);
+        }
+        if (!longer) {
+            // It covers, or nothing up to 100000 steps does: this run it is (its arrays
+            // hold it still; the search used the step check's).
+            RunSummary run;
+            run.steps = first;
+            run.dt = r.dt();
+            run.extremes = r.extremes;
+            const FinerRun finer = runFinerCheck(s, &record, r.travel, r.hoist, first, scratch);
+            run.dynamics = computeRunDynamics(completed, finer, nullptr);
+            if (run.dynamics.coverage && !run.dynamics.coverage->covered)
+                run.dynamics.coverage->searched = true;
+            return run;
+        }
+    } catch (const FloatingPointError&) {
+        // summariseRun meets the same fault and keeps its message.
+        return summariseRun(record, s, first, arrays, scratch);
+    }
+    return summariseRun(record, s, *longer, arrays, scratch);
 }
 
 int studyParameterCount(Mechanism m) {
@@ -146,7 +200,13 @@ StudyRow runStudyRow(const MechanismRecord& record, Scenario s, int steps, int f
     }
     StudyRow row;
     static_cast<RunSummary&>(row) =
-        summariseRun(varied, s, steps, *arrays.run, *arrays.check, sway);
+        summariseCoveringRun(varied, s, steps, *arrays.run, *arrays.check);
+    if (sway) {
+        // A study's figures are those of runs that show them: the sway's too.
+        SwayOptions covering = *sway;
+        covering.covering = true;
+        addSway(row, varied, s, covering);
+    }
     row.value = value;
     return row;
 }
@@ -156,10 +216,6 @@ namespace {
 std::string cell(const DynamicQuantity& q) {
     return q.value ? shortestNumberText(*q.value, ',') : std::string();
 }
-
-} // namespace
-
-namespace {
 
 // The sway's cells of a row (each after its ';'): see studyCsvPl.
 std::string swayCellsPl(const std::optional<SwayFigures>& sway) {
@@ -189,11 +245,11 @@ std::string studyCsvPl(const std::vector<StudyRow>& rows, Mechanism m, int field
     const bool sway = std::any_of(rows.begin(), rows.end(),
                                   [](const StudyRow& r) { return r.sway.has_value(); });
     std::string out = csvCell(trimBlanks(studyParameterLabel(m, field)), ';');
-    out += ";dt [s]";
+    out += ";liczba kroków;dt [s]";
     for (const ReadoutItem& item : travel ? kTravelExtremeItems : kHoistExtremeItems)
         out += ';' + std::string(trimBlanks(item.text));
-    out += ";współczynnik dynamiczny;współczynnik obciążenia statycznego;okres drgań [s];"
-           "ocena kroku";
+    out += ";współczynnik dynamiczny;współczynnik obciążenia statycznego;"
+           "okres drgań nietłumionych [s];okres drgań tłumionych [s];ocena kroku";
     if (sway)
         out += ";długość liny [m];okres wahań [s];czas t_a [s];największe wychylenie [°];"
                "amplituda wahań resztkowych [°];wahania resztkowe [m];największa siła pozioma "
@@ -201,8 +257,10 @@ std::string studyCsvPl(const std::vector<StudyRow>& rows, Mechanism m, int field
     out += '\n';
     for (const StudyRow& row : rows) {
         out += shortestNumberText(row.value, ',');
+        out += ';' + std::to_string(row.steps);
         if (!row.error.empty()) {
-            out += std::string(10, ';') + ';' + csvCell("błąd: " + row.error, ';') +
+            const std::string why = row.cause.empty() ? row.error : row.error + ": " + row.cause;
+            out += std::string(11, ';') + ';' + csvCell("błąd: " + why, ';') +
                    (sway ? swayCellsPl(std::nullopt) : std::string()) + '\n';
             continue;
         }
@@ -210,8 +268,13 @@ std::string studyCsvPl(const std::vector<StudyRow>& rows, Mechanism m, int field
         for (const double v : {row.dt, e.max1, e.min1, e.max2, e.min2, e.max3, e.min3})
             out += ';' + shortestNumberText(v, ',');
         const RunDynamics& d = row.dynamics;
+        // A run too short even at 100000 steps: its verdict says so, and what it lacks.
+        std::string verdict = verdictText(d);
+        if (d.coverage)
+            if (const std::string needed = stepsNeededText(*d.coverage); !needed.empty())
+                verdict += ' ' + needed;
         out += ';' + cell(d.dynamicFactor) + ';' + cell(d.staticFactor) + ';' + cell(d.period) +
-               ';' + csvCell(verdictText(d), ';');
+               ';' + cell(d.dampedPeriod) + ';' + csvCell(verdict, ';');
         if (sway)
             out += swayCellsPl(row.sway);
         out += '\n';

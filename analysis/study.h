@@ -45,19 +45,21 @@ enum class Spacing {
 std::vector<double> studyValues(double from, double to, int count, Spacing spacing);
 
 // The sway a study row or a table line adds (analysis/sway.h): the rope length [m], and
-// whether a run too short looks beyond its end for the steps it needs (kolvera-sim's rows
-// say them; the parameter window's study shows only the figures).
+// whether the sway's figures are those of a run long enough to reach the end of the
+// acceleration (up to 100000 steps), as a study's rows are, or of the run's own steps.
 struct SwayOptions {
     double ropeLength = kDefaultRopeLength;
-    bool findStepsNeeded = true;
+    bool covering = false;
 };
 inline std::optional<SwayOptions> swayOptions(std::optional<double> rope) {
-    return rope ? std::optional<SwayOptions>(SwayOptions{*rope, true}) : std::nullopt;
+    return rope ? std::optional<SwayOptions>(SwayOptions{*rope, false}) : std::nullopt;
 }
 
 // A run reduced to what a study row or a table line shows.
 struct RunSummary {
+    int steps = 0;     // the steps the run was made with
     std::string error; // the program's message of the fault; empty when the run completed
+    std::string cause; // the fault explained by its field (explainRunFault), when it can be
     double dt = 0;     // s
     SeriesExtremes extremes;
     RunDynamics dynamics; // of a completed run
@@ -67,10 +69,19 @@ struct RunSummary {
 };
 
 // Runs `record` with scenario `s` on `arrays` and keeps its summary; the dynamics' step
-// check runs on `scratch`. With `sway` a completed travel run has its sway figures too.
-// Never throws for a fault of the run: the summary holds its message.
+// check runs on `scratch`. Never throws for a fault of the run: the summary holds its
+// message.
 RunSummary summariseRun(const MechanismRecord& record, Scenario s, int steps, ResultArrays& arrays,
                         ResultArrays& scratch, std::optional<SwayOptions> sway = std::nullopt);
+// The sway of a completed travel run of `record` into `run` (nothing for a fault or for
+// hoisting).
+void addSway(RunSummary& run, const MechanismRecord& record, Scenario s, const SwayOptions& sway);
+// The same with a run long enough to cover its dynamics: `atLeast` steps when that run
+// covers, else the smallest multiple of 100 above it that does (coveringSteps), up to
+// 100000. A record that does not cover even then is summarised at `atLeast` steps, too
+// short, with its reason (its factors none).
+RunSummary summariseCoveringRun(const MechanismRecord& record, Scenario s, int atLeast,
+                                ResultArrays& arrays, ResultArrays& scratch);
 
 // The parameters a study varies: the fields of the mechanism's record in their order and,
 // for travel, last, the rope length of the load's sway (no field of the record: varying it
@@ -82,8 +93,8 @@ inline constexpr const char* kRopeLengthLabel = QT_TRANSLATE_NOOP("Kolvera", "D�
 std::string_view studyParameterLabel(Mechanism m, int parameter);
 
 // What the parameter window's study draws against the parameter, one row a figure: up to two
-// curves of values taken from each study row. The hoisting dynamic factor of issue-31 kind
-// is one more row.
+// curves of values taken from each study row. A figure of the hoisting mechanism is one
+// more row.
 enum class StudyFigure { DynamicFactors, LoadSway };
 struct StudyFigureRow {
     StudyFigure figure;
@@ -117,20 +128,23 @@ struct StudyArrays {
 };
 
 // `record` with parameter `field` (studyParameterLabel) set to `value`, run with scenario
-// `s` for `steps` steps and its dynamics computed (summariseRun), with `sway` its sway too.
-// The rope length as the parameter gives every row its sway with that length.
+// `s` for `steps` steps or more, as many as cover its dynamics, and its dynamics computed
+// (summariseCoveringRun): each value of a study is a figure of a run that shows it. With
+// `sway` its sway too, over as many steps as reach the end of the acceleration; the rope
+// length as the parameter gives every row its sway with that length.
 StudyRow runStudyRow(const MechanismRecord& record, Scenario s, int steps, int field, double value,
                      StudyArrays& arrays, std::optional<SwayOptions> sway = std::nullopt);
 
 // The study as a CSV for a spreadsheet with Polish settings (";" between cells, decimal
 // comma, UTF-8, CRLF-free): a header naming the parameter by its entry-form label, then
-// one line per row: value; dt; the six extremes; the dynamic factor; the factor over the
-// static load; the period; the verdict (Polish). A number is the shortest text that reads
-// back to the same double; a quantity with no value is an empty cell; a faulted run has
-// empty number cells and the fault in the verdict's cell. When the rows have their sway,
-// then: the rope length; the swing's period; t_a; the largest angle; the residual angle;
-// the residual swing; the largest rope force; the cancelling time; the steps to t_a; a note
-// (why there are no figures, or "za krótki przebieg").
+// one line per row: value; the steps of its run; dt; the six extremes; the dynamic
+// factor; the factor over the static load; the undamped and the damped period; the
+// verdict (Polish). A number is the shortest text that reads back to the same double; a
+// quantity with no value is an empty cell; a faulted run has empty number cells and the
+// fault in the verdict's cell. When the rows have their sway, then: the rope length; the
+// swing's period; t_a; the largest angle; the residual angle; the residual swing; the
+// largest rope force; the cancelling time; the steps to t_a; a note (why there are no
+// figures, or "za krótki przebieg").
 std::string studyCsvPl(const std::vector<StudyRow>& rows, Mechanism m, int field);
 
 } // namespace kolvera

@@ -23,6 +23,7 @@ struct ReportDrawing {
     std::string path; // .pdf
     const std::vector<SimRecord>* records = nullptr;
     int steps = kDefaultSteps;
+    bool autoSteps = false;   // each scenario as long as its dynamics need, `steps` or more
     bool answerKey = false;   // every topic: the teacher's answer key
     bool typedValues = false; // the record's source reads "values given on the command line"
     std::optional<double> rope; // --rope: a sway page after each travel scenario

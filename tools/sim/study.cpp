@@ -53,22 +53,22 @@ int runStudy(const MechanismRecord& record, Scenario s, int steps, const VaryStu
              std::optional<double> rope) {
     StudyArrays arrays;
     std::vector<StudyRow> rows;
+    // Varying the rope length gives every row its sway.
     std::optional<SwayOptions> sway = swayOptions(rope);
     if (!sway && isRopeLengthParameter(record.mechanism, study.field))
         sway = SwayOptions{};
-    // The parameter window's file: the figures only, as the window computes them (no
-    // search beyond the run for the steps a short one would need).
-    if (sway && format == OutputFormat::CsvPl)
-        sway->findStepsNeeded = false;
     for (const double value : varyValues(study))
         rows.push_back(runStudyRow(record, s, steps, study.field, value, arrays, sway));
-    // Varying the rope length gives every row its sway.
     out << studyText(rows, study, mechanismOf(s), format, sway.has_value());
     // (The csv-pl study has always listed its faults without the program's name.)
     const char* prefix = format == OutputFormat::CsvPl ? "" : "kolvera-sim: ";
     int status = kDone;
     for (const StudyRow& row : rows)
-        if (const std::string fault = runFault(row); !fault.empty()) {
+        if (!row.error.empty()) {
+            err << prefix << "value " << formatGeneral(row.value, 15) << ": " << row.error
+                << (row.cause.empty() ? "" : ": " + row.cause) << '\n';
+            status = kProgramFault;
+        } else if (const std::string fault = runFault(row); !fault.empty()) {
             err << prefix << "value " << formatGeneral(row.value, 15) << ": " << fault << '\n';
             status = kProgramFault;
         }

@@ -12,15 +12,18 @@
 
 namespace kolvera::sim {
 
+// With `autoSteps` each run is as long as its dynamics need, `steps` or more (the
+// smallest multiple of 100 that covers, up to 100000); each row says the steps it used.
+
 // Rows keyed by topic and scenario: text (readout texts), CSV or JSON.
-// With `rope` [m] every travel row has its sway (model/sway.h) too.
-int runTopicTable(const SourceRecords& topics, int steps, OutputFormat format, std::ostream& out,
-                  std::ostream& err, std::optional<double> rope = std::nullopt);
+// With `rope` [m] every travel row has its sway (model/sway.h) too, over the row's steps.
+int runTopicTable(const SourceRecords& topics, int steps, bool autoSteps, OutputFormat format,
+                  std::ostream& out, std::ostream& err, std::optional<double> rope = std::nullopt);
 
 // Rows keyed by the record's line, name and scenario, in file order: CSV, text, or a JSON
 // array of the single run's object (without its points) with the line and name in front.
 int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scenarios, int steps,
-                   OutputFormat format, std::ostream& out, std::ostream& err,
+                   bool autoSteps, OutputFormat format, std::ostream& out, std::ostream& err,
                    std::optional<double> rope = std::nullopt);
 
 } // namespace kolvera::sim
