@@ -874,7 +874,7 @@ void WhatIfWindow::retranslate() {
     StudyChartView->setAccessibleName(tr("Wykres wpływu parametru"));
     StudyNoteLabel->setAccessibleName(tr("Uwagi do badania"));
     StudyFigureLabel->setText(tr("Wielkość na wy&kresie:"));
-    StudyFigureList->setAccessibleName(tr("Wielkość na wykresie wpływu parametru"));
+    StudyFigureList->setAccessibleName(StudyFigureLabel->text());
     SaveStudyButton->setText(tr("Zapisz &badanie..."));
     SaveStudyButton->setAccessibleName(tr("Zapisz badanie jako plik CSV"));
     SaveStudyButton->setToolTip(tr("Zapisuje %1 wierszy badania (wartość, krok, ekstrema, "

@@ -851,7 +851,7 @@
     </message>
     <message>
         <source>Lina jest za krótka dla kroku całkowania tego przebiegu: wahania ładunku byłyby liczone metodą niestabilną.</source>
-        <translation>The rope is too short for this run's integration step: the load's swing would be computed by an unstable method.</translation>
+        <translation>The rope is too short for this run&apos;s integration step: the load&apos;s swing would be computed by an unstable method.</translation>
     </message>
     <message>
         <source>długość liny l</source>
@@ -919,11 +919,11 @@
     </message>
     <message>
         <source>Za krótki przebieg: wózek nie osiąga prędkości znamionowej w %1 krokach, najdłuższym przebiegu programu.</source>
-        <translation>Run too short: the trolley does not reach its rated speed in %1 steps, the program's longest run.</translation>
+        <translation>Run too short: the trolley does not reach its rated speed in %1 steps, the program&apos;s longest run.</translation>
     </message>
     <message>
         <source>Za krótki przebieg: wózek nie zatrzymuje się w %1 krokach, najdłuższym przebiegu programu.</source>
-        <translation>Run too short: the trolley does not stop in %1 steps, the program's longest run.</translation>
+        <translation>Run too short: the trolley does not stop in %1 steps, the program&apos;s longest run.</translation>
     </message>
     <message>
         <source>Za krótki przebieg: wózek osiąga prędkość znamionową dopiero po %1 krokach, a przebieg ma ich %2.</source>
@@ -991,7 +991,7 @@
     </message>
     <message>
         <source>Kołysanie ładunku liczy się dla mechanizmu jazdy.</source>
-        <translation>The load's sway is computed for the travel mechanism.</translation>
+        <translation>The load&apos;s sway is computed for the travel mechanism.</translation>
     </message>
 </context>
 <context>
@@ -1142,7 +1142,7 @@
     </message>
     <message>
         <source>Obliczenia tego wykresu przerwał błąd: nie ma kołysania ładunku.</source>
-        <translation>A fault stopped this chart's computation: there is no load sway.</translation>
+        <translation>A fault stopped this chart&apos;s computation: there is no load sway.</translation>
     </message>
 </context>
 <context>
@@ -1413,7 +1413,7 @@
     </message>
     <message>
         <source>Obliczenia przebiegu przerwał błąd: nie ma kołysania ładunku.</source>
-        <translation>A fault stopped the run's computation: there is no load sway.</translation>
+        <translation>A fault stopped the run&apos;s computation: there is no load sway.</translation>
     </message>
 </context>
 <context>
@@ -1519,7 +1519,7 @@
     </message>
     <message>
         <source>Wykres kąta wychylenia ładunku</source>
-        <translation>Chart of the load's sway angle</translation>
+        <translation>Chart of the load&apos;s sway angle</translation>
     </message>
     <message>
         <source>Kopiuj wykres</source>
@@ -1567,7 +1567,7 @@
     </message>
     <message>
         <source>To więcej niż %1 kroków suwaka: policz przebieg poleceniem kolvera-sim --steps %2 --rope %3.</source>
-        <translation>That is more than the slider's %1 steps: compute the run with kolvera-sim --steps %2 --rope %3.</translation>
+        <translation>That is more than the slider&apos;s %1 steps: compute the run with kolvera-sim --steps %2 --rope %3.</translation>
     </message>
 </context>
 <context>
@@ -1710,15 +1710,11 @@
     </message>
     <message>
         <source>Długość liny zmienia tylko kołysanie ładunku: przebiegi są te same, jego zmiany pokazuje zakładka „Wpływ parametru”.</source>
-        <translation>The rope length changes only the load's sway: the runs stay the same, the tab “Parameter influence” shows how the sway changes.</translation>
+        <translation>The rope length changes only the load&apos;s sway: the runs stay the same, the tab “Parameter influence” shows how the sway changes.</translation>
     </message>
     <message>
         <source>Wielkość na wy&amp;kresie:</source>
         <translation>C&amp;hart of:</translation>
-    </message>
-    <message>
-        <source>Wielkość na wykresie wpływu parametru</source>
-        <translation>Quantity on the parameter influence chart</translation>
     </message>
 </context>
 </TS>

@@ -68,15 +68,23 @@ TEST(StudyFigures, CurvesOfARow) {
     const auto sway = studyFigureRow(StudyFigure::LoadSway).values(row);
     EXPECT_EQ(sway[0], f.residualAngle.value);
     EXPECT_EQ(sway[1], f.maxAngle.value);
-    // A run too short, or a row without its sway, has no sway curves.
+    // A row without its sway, or with a sway that stops short of the end of the
+    // acceleration, has no sway curves.
     StudyRow plain = row;
     plain.sway.reset();
     EXPECT_FALSE(studyFigureRow(StudyFigure::LoadSway).values(plain)[0]);
-    const StudyRow shortRow = runStudyRow(record, Scenario::TravelBraking, 100, 14, 60, arrays,
-                                          SwayOptions{8, true});
-    ASSERT_TRUE(shortRow.sway);
-    EXPECT_FALSE(shortRow.sway->coverage.covered);
-    EXPECT_FALSE(studyFigureRow(StudyFigure::LoadSway).values(shortRow)[0]);
+    StudyRow shortOne = row;
+    shortOne.sway = coreSway(varied.travel, Scenario::TravelBraking, 100, 8);
+    ASSERT_FALSE(shortOne.sway->coverage.covered);
+    EXPECT_FALSE(studyFigureRow(StudyFigure::LoadSway).values(shortOne)[0]);
+    EXPECT_FALSE(studyFigureRow(StudyFigure::LoadSway).values(shortOne)[1]);
+    // A study row of 100 steps still draws the sway: its run reaches the end of the
+    // acceleration whatever the steps asked for.
+    const StudyRow fewSteps = runStudyRow(record, Scenario::TravelBraking, 100, 14, 60, arrays,
+                                          SwayOptions{8, false});
+    ASSERT_TRUE(fewSteps.sway);
+    EXPECT_TRUE(fewSteps.sway->coverage.covered);
+    EXPECT_EQ(studyFigureRow(StudyFigure::LoadSway).values(fewSteps)[0], f.residualAngle.value);
 }
 
 TEST(StudyParameters, TheRopeLengthAfterTheTravelFields) {
@@ -120,26 +128,39 @@ TEST(StudyParameters, VaryingTheRopeChangesTheSwayOnly) {
     EXPECT_FALSE(zero.sway->hasFigures());
 }
 
-TEST(StudyParameters, TheStudysOwnSearchStopsAtTheRun) {
-    // Topic 2's start-up needs 10400 steps: a row of 2500 steps says so only when it looks.
+TEST(StudyParameters, TheStudysSwayReachesTheEndOfTheAcceleration) {
+    // Topic 2's start-up needs 10400 steps to reach its rated speed. A study row asked for
+    // 2500 steps has the figures of the run that reaches it; a single run of 2500 steps
+    // (kolvera-sim's table line) is too short and says how many steps it needs.
     StudyArrays arrays;
     const MechanismRecord record = travelTopic(2);
-    const StudyRow looked = runStudyRow(record, Scenario::TravelStartUp, 2500, 0, 16000, arrays,
-                                        SwayOptions{10, true});
-    const StudyRow not_ = runStudyRow(record, Scenario::TravelStartUp, 2500, 0, 16000, arrays,
-                                      SwayOptions{10, false});
-    ASSERT_TRUE(looked.sway && not_.sway);
-    EXPECT_FALSE(looked.sway->coverage.covered);
-    EXPECT_TRUE(looked.sway->coverage.stepsNeeded.has_value());
-    EXPECT_FALSE(not_.sway->coverage.covered);
-    EXPECT_FALSE(not_.sway->coverage.stepsNeeded.has_value());
+    const StudyRow row = runStudyRow(record, Scenario::TravelStartUp, 2500, 0, 16000, arrays,
+                                     SwayOptions{10, false});
+    MechanismRecord varied = record;
+    varied.field(0) = 16000;
+    const SwayFigures reaching = coreSway(varied.travel, Scenario::TravelStartUp, 10400, 10);
+    ASSERT_TRUE(reaching.coverage.covered);
+    ASSERT_TRUE(row.sway);
+    EXPECT_TRUE(row.sway->coverage.covered);
+    EXPECT_EQ(row.sway->coverage.stepsNeeded, std::optional<int>(10400));
+    EXPECT_EQ(row.sway->residualAngle.value, reaching.residualAngle.value);
+    EXPECT_EQ(row.sway->maxAngle.value, reaching.maxAngle.value);
+
+    ResultArrays run, check;
+    const RunSummary single =
+        summariseRun(varied, Scenario::TravelStartUp, 2500, run, check, swayOptions(10.0));
+    ASSERT_TRUE(single.sway);
+    EXPECT_FALSE(single.sway->coverage.covered);
+    EXPECT_EQ(single.sway->coverage.stepsNeeded, std::optional<int>(10400));
+    EXPECT_FALSE(single.sway->residualAngle.has());
 }
 
 TEST(StudyFile, SwayColumnsUnderTheirHeaders) {
     StudyArrays arrays;
     const MechanismRecord record = travelTopic(1);
-    // Rows covered, a row too short (the hoisted mass of 120 t starts slowly), a row whose
-    // run faults (no motor speed) and a rope of no length.
+    // Rows covered, a row whose sway is too short (its sway replaced by that of a run of
+    // 100 steps, as a single run's table line has it), a row whose run faults (no motor
+    // speed) and a rope of no length.
     std::vector<StudyRow> rows;
     for (double mass : {3000.0, 120000.0})
         rows.push_back(runStudyRow(record, Scenario::TravelStartUp, 1500, 0, mass, arrays,
@@ -148,6 +169,7 @@ TEST(StudyFile, SwayColumnsUnderTheirHeaders) {
                                SwayOptions{10, true}));
     rows.push_back(runStudyRow(record, Scenario::TravelStartUp, 1500, TravelParams::kFieldCount,
                                0, arrays));
+    rows[1].sway = coreSway(record.travel, Scenario::TravelStartUp, 100, 10);
     ASSERT_TRUE(rows[0].sway && rows[0].sway->coverage.covered);
     ASSERT_TRUE(rows[1].sway && !rows[1].sway->coverage.covered);
     ASSERT_FALSE(rows[2].error.empty());
@@ -156,7 +178,7 @@ TEST(StudyFile, SwayColumnsUnderTheirHeaders) {
         test_support::studyCsvPlFaults(file, rows, Mechanism::Travel, 0);
     EXPECT_TRUE(faults.empty()) << faults.front() << '\n' << file;
     EXPECT_NE(file.find(";długość liny [m];okres wahań [s];czas t_a [s];"), std::string::npos);
-    // Without the sway the file keeps its twelve columns.
+    // Without the sway the file keeps its fourteen columns.
     for (StudyRow& r : rows)
         r.sway.reset();
     const std::string plain = studyCsvPl(rows, Mechanism::Travel, 0);
