@@ -7,6 +7,7 @@
 #include "analysis/readouts.h"
 #include "analysis/run.h"
 #include "analysis/runtable.h"
+#include "model/travel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,8 +49,23 @@ std::vector<double> studyValues(double from, double to, int count, Spacing spaci
     return values;
 }
 
+void addSway(RunSummary& run, const MechanismRecord& record, Scenario s, const SwayOptions& sway) {
+    if (!run.error.empty() || !isTravel(s))
+        return;
+    try {
+        // The run's coefficients again (they are cheap): the sway needs its M1, I1, I2, dt.
+        const TravelCoefficients c = computeTravelCoefficients(
+            record.travel, s == Scenario::TravelStartUp ? TravelForm::StartUp : TravelForm::Braking);
+        run.sway = analyseSway(s, record.travel, c, sway.covering ? kSwayMaxSteps : run.steps,
+                               sway.ropeLength)
+                       .figures;
+    } catch (const FloatingPointError&) {
+        // The run completed with the same coefficients: not reached.
+    }
+}
+
 RunSummary summariseRun(const MechanismRecord& record, Scenario s, int steps, ResultArrays& arrays,
-                        ResultArrays& scratch) {
+                        ResultArrays& scratch, std::optional<SwayOptions> sway) {
     RunSummary run;
     run.steps = std::clamp(steps, 0, kMaxRunSteps);
     try {
@@ -63,6 +79,8 @@ RunSummary summariseRun(const MechanismRecord& record, Scenario s, int steps, Re
     } catch (const KolveraError& e) {
         run.error = e.what();
     }
+    if (sway)
+        addSway(run, record, s, *sway);
     return run;
 }
 
@@ -101,13 +119,94 @@ RunSummary summariseCoveringRun(const MechanismRecord& record, Scenario s, int a
     return summariseRun(record, s, *longer, arrays, scratch);
 }
 
+int studyParameterCount(Mechanism m) {
+    return fieldCount(m) + (m == Mechanism::Travel ? 1 : 0);
+}
+
+bool isRopeLengthParameter(Mechanism m, int parameter) {
+    return m == Mechanism::Travel && parameter == fieldCount(m);
+}
+
+std::string_view studyParameterLabel(Mechanism m, int parameter) {
+    return isRopeLengthParameter(m, parameter) ? std::string_view(kRopeLengthLabel)
+                                               : entryFormLabel(m, parameter);
+}
+
+namespace {
+
+std::array<std::optional<double>, 2> dynamicFactors(const RunSummary& row) {
+    return {row.dynamics.dynamicFactor.value, row.dynamics.staticFactor.value};
+}
+
+// The residual amplitude and the largest angle of a run that reaches the end of its
+// acceleration [deg]; none for a run too short or without figures.
+std::array<std::optional<double>, 2> loadSway(const RunSummary& row) {
+    if (!row.sway || !row.sway->hasFigures() || !row.sway->coverage.covered)
+        return {};
+    return {row.sway->residualAngle.value, row.sway->maxAngle.value};
+}
+
+const StudyFigureRow kStudyFigures[] = {
+    {StudyFigure::DynamicFactors,
+     QT_TRANSLATE_NOOP("Kolvera", "współczynniki dynamiczne"),
+     QT_TRANSLATE_NOOP("Kolvera", "Współczynniki dynamiczne w zakresie suwaka"),
+     QT_TRANSLATE_NOOP("Kolvera", "współczynnik [-]"),
+     {QT_TRANSLATE_NOOP("Kolvera", "współczynnik dynamiczny"),
+      QT_TRANSLATE_NOOP("Kolvera", "współczynnik obciążenia statycznego")},
+     QT_TRANSLATE_NOOP("Kolvera", "; bez współczynnika (obciążenie ustalone lub statyczne nie "
+                                  "jest dodatnie): %1"),
+     false, false, dynamicFactors},
+    {StudyFigure::LoadSway,
+     QT_TRANSLATE_NOOP("Kolvera", "kołysanie ładunku"),
+     QT_TRANSLATE_NOOP("Kolvera", "Kołysanie ładunku w zakresie suwaka"),
+     QT_TRANSLATE_NOOP("Kolvera", "kąt wychylenia [°]"),
+     {QT_TRANSLATE_NOOP("Kolvera", "amplituda wahań resztkowych θ_res"),
+      QT_TRANSLATE_NOOP("Kolvera", "największe wychylenie θ_max w czasie t_a")},
+     QT_TRANSLATE_NOOP("Kolvera", "; bez kołysania (za krótki przebieg lub brak danych): %1"),
+     true, true, loadSway},
+};
+
+} // namespace
+
+std::span<const StudyFigureRow> studyFigures() {
+    return kStudyFigures;
+}
+
+const StudyFigureRow& studyFigureRow(StudyFigure f) {
+    for (const StudyFigureRow& row : kStudyFigures)
+        if (row.figure == f)
+            return row;
+    return kStudyFigures[0];
+}
+
+std::vector<StudyFigure> studyFiguresOf(Mechanism m) {
+    std::vector<StudyFigure> out;
+    for (const StudyFigureRow& row : kStudyFigures)
+        if (!row.travelOnly || m == Mechanism::Travel)
+            out.push_back(row.figure);
+    return out;
+}
+
 StudyRow runStudyRow(const MechanismRecord& record, Scenario s, int steps, int field, double value,
-                     StudyArrays& arrays) {
+                     StudyArrays& arrays, std::optional<SwayOptions> sway) {
     MechanismRecord varied = record;
-    varied.field(field) = value;
+    if (isRopeLengthParameter(record.mechanism, field)) {
+        // Not a field of the record: the sway's rope.
+        SwayOptions options = sway.value_or(SwayOptions{});
+        options.ropeLength = value;
+        sway = options;
+    } else {
+        varied.field(field) = value;
+    }
     StudyRow row;
     static_cast<RunSummary&>(row) =
         summariseCoveringRun(varied, s, steps, *arrays.run, *arrays.check);
+    if (sway) {
+        // A study's figures are those of runs that show them: the sway's too.
+        SwayOptions covering = *sway;
+        covering.covering = true;
+        addSway(row, varied, s, covering);
+    }
     row.value = value;
     return row;
 }
@@ -118,22 +217,51 @@ std::string cell(const DynamicQuantity& q) {
     return q.value ? shortestNumberText(*q.value, ',') : std::string();
 }
 
+// The sway's cells of a row (each after its ';'): see studyCsvPl.
+std::string swayCellsPl(const std::optional<SwayFigures>& sway) {
+    constexpr int kCells = 10;
+    if (!sway)
+        return std::string(kCells, ';');
+    const SwayFigures& f = *sway;
+    std::string out = ';' + shortestNumberText(f.ropeLength, ',');
+    if (!f.hasFigures())
+        return out + std::string(kCells - 2, ';') + ';' + csvCell(swayNotes(f).front(), ';');
+    for (const DynamicQuantity* q : {&f.period, &f.instant, &f.maxAngle, &f.residualAngle,
+                                     &f.residualSwing, &f.maxRopeForce, &f.cancellingTime})
+        out += ';' + cell(*q);
+    out += ';';
+    if (f.coverage.stepsNeeded)
+        out += std::to_string(*f.coverage.stepsNeeded);
+    out += ';';
+    if (!f.coverage.covered)
+        out += kShortRunText;
+    return out;
+}
+
 } // namespace
 
 std::string studyCsvPl(const std::vector<StudyRow>& rows, Mechanism m, int field) {
     const bool travel = m == Mechanism::Travel;
-    std::string out = csvCell(trimBlanks(entryFormLabel(m, field)), ';');
+    const bool sway = std::any_of(rows.begin(), rows.end(),
+                                  [](const StudyRow& r) { return r.sway.has_value(); });
+    std::string out = csvCell(trimBlanks(studyParameterLabel(m, field)), ';');
     out += ";liczba kroków;dt [s]";
     for (const ReadoutItem& item : travel ? kTravelExtremeItems : kHoistExtremeItems)
         out += ';' + std::string(trimBlanks(item.text));
     out += ";współczynnik dynamiczny;współczynnik obciążenia statycznego;"
-           "okres drgań nietłumionych [s];okres drgań tłumionych [s];ocena kroku\n";
+           "okres drgań nietłumionych [s];okres drgań tłumionych [s];ocena kroku";
+    if (sway)
+        out += ";długość liny [m];okres wahań [s];czas t_a [s];największe wychylenie [°];"
+               "amplituda wahań resztkowych [°];wahania resztkowe [m];największa siła pozioma "
+               "liny [N];czas bez wahań resztkowych [s];kroki do t_a;kołysanie: uwagi";
+    out += '\n';
     for (const StudyRow& row : rows) {
         out += shortestNumberText(row.value, ',');
         out += ';' + std::to_string(row.steps);
         if (!row.error.empty()) {
             const std::string why = row.cause.empty() ? row.error : row.error + ": " + row.cause;
-            out += std::string(11, ';') + ';' + csvCell("błąd: " + why, ';') + '\n';
+            out += std::string(11, ';') + ';' + csvCell("błąd: " + why, ';') +
+                   (sway ? swayCellsPl(std::nullopt) : std::string()) + '\n';
             continue;
         }
         const SeriesExtremes& e = row.extremes;
@@ -146,7 +274,10 @@ std::string studyCsvPl(const std::vector<StudyRow>& rows, Mechanism m, int field
             if (const std::string needed = stepsNeededText(*d.coverage); !needed.empty())
                 verdict += ' ' + needed;
         out += ';' + cell(d.dynamicFactor) + ';' + cell(d.staticFactor) + ';' + cell(d.period) +
-               ';' + cell(d.dampedPeriod) + ';' + csvCell(verdict, ';') + '\n';
+               ';' + cell(d.dampedPeriod) + ';' + csvCell(verdict, ';');
+        if (sway)
+            out += swayCellsPl(row.sway);
+        out += '\n';
     }
     return out;
 }

@@ -13,9 +13,14 @@
 #include "model/scenario.h"
 #include "analysis/dynamics.h"
 #include "analysis/series.h"
+#include "analysis/sway.h"
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kolvera {
@@ -39,6 +44,17 @@ enum class Spacing {
 // Throws std::invalid_argument for a logarithmic spacing of ends that do not allow it.
 std::vector<double> studyValues(double from, double to, int count, Spacing spacing);
 
+// The sway a study row or a table line adds (analysis/sway.h): the rope length [m], and
+// whether the sway's figures are those of a run long enough to reach the end of the
+// acceleration (up to 100000 steps), as a study's rows are, or of the run's own steps.
+struct SwayOptions {
+    double ropeLength = kDefaultRopeLength;
+    bool covering = false;
+};
+inline std::optional<SwayOptions> swayOptions(std::optional<double> rope) {
+    return rope ? std::optional<SwayOptions>(SwayOptions{*rope, false}) : std::nullopt;
+}
+
 // A run reduced to what a study row or a table line shows.
 struct RunSummary {
     int steps = 0;     // the steps the run was made with
@@ -47,19 +63,58 @@ struct RunSummary {
     double dt = 0;     // s
     SeriesExtremes extremes;
     RunDynamics dynamics; // of a completed run
+    // With a rope length: the sway of a completed travel run (its figures, or their
+    // problem).
+    std::optional<SwayFigures> sway;
 };
 
 // Runs `record` with scenario `s` on `arrays` and keeps its summary; the dynamics' step
 // check runs on `scratch`. Never throws for a fault of the run: the summary holds its
 // message.
 RunSummary summariseRun(const MechanismRecord& record, Scenario s, int steps, ResultArrays& arrays,
-                        ResultArrays& scratch);
+                        ResultArrays& scratch, std::optional<SwayOptions> sway = std::nullopt);
+// The sway of a completed travel run of `record` into `run` (nothing for a fault or for
+// hoisting).
+void addSway(RunSummary& run, const MechanismRecord& record, Scenario s, const SwayOptions& sway);
 // The same with a run long enough to cover its dynamics: `atLeast` steps when that run
 // covers, else the smallest multiple of 100 above it that does (coveringSteps), up to
 // 100000. A record that does not cover even then is summarised at `atLeast` steps, too
 // short, with its reason (its factors none).
 RunSummary summariseCoveringRun(const MechanismRecord& record, Scenario s, int atLeast,
                                 ResultArrays& arrays, ResultArrays& scratch);
+
+// The parameters a study varies: the fields of the mechanism's record in their order and,
+// for travel, last, the rope length of the load's sway (no field of the record: varying it
+// changes the sway only).
+int studyParameterCount(Mechanism m);
+bool isRopeLengthParameter(Mechanism m, int parameter);
+inline constexpr const char* kRopeLengthLabel = QT_TRANSLATE_NOOP("Kolvera", "Długość liny [m]");
+// The parameter's label: the entry form's, or kRopeLengthLabel.
+std::string_view studyParameterLabel(Mechanism m, int parameter);
+
+// What the parameter window's study draws against the parameter, one row a figure: up to two
+// curves of values taken from each study row. A figure of the hoisting mechanism is one
+// more row.
+enum class StudyFigure { DynamicFactors, LoadSway };
+struct StudyFigureRow {
+    StudyFigure figure;
+    // The list's item, the chart's title, its value axis's title, the two curves' names and
+    // the note's count of rows without a value; Polish, marked for translation.
+    const char* name;
+    const char* chartTitle;
+    const char* axisTitle;
+    std::array<const char*, 2> curveNames;
+    const char* withoutNote; // "%1": how many rows
+    // Only the travel mechanism has it; its rows need a rope length (the sway).
+    bool travelOnly;
+    bool needsRope;
+    // The two curves' values of a completed row (none: the row has no such value).
+    std::array<std::optional<double>, 2> (*values)(const RunSummary& row);
+};
+std::span<const StudyFigureRow> studyFigures();
+const StudyFigureRow& studyFigureRow(StudyFigure f);
+// The figures a study of mechanism `m` offers, in the list's order.
+std::vector<StudyFigure> studyFiguresOf(Mechanism m);
 
 struct StudyRow : RunSummary {
     double value = 0; // of the field varied, in its unit
@@ -72,11 +127,13 @@ struct StudyArrays {
     std::unique_ptr<ResultArrays> check = std::make_unique<ResultArrays>();
 };
 
-// `record` with field `field` set to `value`, run with scenario `s` for `steps` steps or
-// more, as many as cover its dynamics, and its dynamics computed (summariseCoveringRun):
-// each value of a study is a figure of a run that shows it.
+// `record` with parameter `field` (studyParameterLabel) set to `value`, run with scenario
+// `s` for `steps` steps or more, as many as cover its dynamics, and its dynamics computed
+// (summariseCoveringRun): each value of a study is a figure of a run that shows it. With
+// `sway` its sway too, over as many steps as reach the end of the acceleration; the rope
+// length as the parameter gives every row its sway with that length.
 StudyRow runStudyRow(const MechanismRecord& record, Scenario s, int steps, int field, double value,
-                     StudyArrays& arrays);
+                     StudyArrays& arrays, std::optional<SwayOptions> sway = std::nullopt);
 
 // The study as a CSV for a spreadsheet with Polish settings (";" between cells, decimal
 // comma, UTF-8, CRLF-free): a header naming the parameter by its entry-form label, then
@@ -84,7 +141,10 @@ StudyRow runStudyRow(const MechanismRecord& record, Scenario s, int steps, int f
 // factor; the factor over the static load; the undamped and the damped period; the
 // verdict (Polish). A number is the shortest text that reads back to the same double; a
 // quantity with no value is an empty cell; a faulted run has empty number cells and the
-// fault in the verdict's cell.
+// fault in the verdict's cell. When the rows have their sway, then: the rope length; the
+// swing's period; t_a; the largest angle; the residual angle; the residual swing; the
+// largest rope force; the cancelling time; the steps to t_a; a note (why there are no
+// figures, or "za krótki przebieg").
 std::string studyCsvPl(const std::vector<StudyRow>& rows, Mechanism m, int field);
 
 } // namespace kolvera

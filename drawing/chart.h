@@ -89,12 +89,24 @@ QString timeAxisTitle();
 class CurveItem; // draws the curves; drawing/curveitem.h
 class HoverItem; // the values under the mouse; drawing/hover.h
 
-class ResultsChart {
+// A chart that draws itself as a picture: what copying, printing and saving a chart need
+// (drawing/chartexport.h). The results chart and the sway chart are both drawn so.
+class PictureChart {
+public:
+    virtual ~PictureChart() = default;
+    // Draws the chart into `target` of `painter` as it looks at the size of `target`,
+    // without the values under the mouse.
+    virtual void render(QPainter* painter, const QRectF& target) = 0;
+    // The chart's title (a picture file's title).
+    virtual QString titleText() const = 0;
+};
+
+class ResultsChart : public PictureChart {
 public:
     static constexpr int kSeriesCount = 3;
 
     ResultsChart();
-    ~ResultsChart();
+    ~ResultsChart() override;
     ResultsChart(const ResultsChart&) = delete;
     ResultsChart& operator=(const ResultsChart&) = delete;
 
@@ -109,7 +121,7 @@ public:
 
     // Titles. The chart title is one line.
     void setTitleText(const QString& text);
-    QString titleText() const;
+    QString titleText() const override;
     void setSeriesTitle(int n, const QString& title);
     QString seriesTitle(int n) const;
     void setScenarioTitles(Scenario s);
@@ -213,7 +225,7 @@ public:
     // A chart shown in a view is laid out again at that size for the drawing and put
     // back afterwards; a chart in no view gets a scene of its own. The values under the
     // mouse are never drawn into a picture.
-    void render(QPainter* painter, const QRectF& target);
+    void render(QPainter* painter, const QRectF& target) override;
 
 private:
     void commit();

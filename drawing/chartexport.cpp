@@ -44,7 +44,7 @@ std::optional<ChartFileFormat> chartFileFormat(const QString& path) {
     return std::nullopt;
 }
 
-QImage chartImage(ResultsChart& chart, QSize size) {
+QImage chartImage(PictureChart& chart, QSize size) {
     checkSize(size);
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -54,7 +54,7 @@ QImage chartImage(ResultsChart& chart, QSize size) {
     return image;
 }
 
-QByteArray chartSvg(ResultsChart& chart, QSize size, int dpi) {
+QByteArray chartSvg(PictureChart& chart, QSize size, int dpi) {
     checkSize(size);
     QByteArray svg;
     QBuffer buffer(&svg);
@@ -74,7 +74,7 @@ QByteArray chartSvg(ResultsChart& chart, QSize size, int dpi) {
     return svg;
 }
 
-void renderChartFitted(ResultsChart& chart, QPainter& painter, const QRectF& area, QSize size) {
+void renderChartFitted(PictureChart& chart, QPainter& painter, const QRectF& area, QSize size) {
     checkSize(size);
     const double k = std::min(area.width() / size.width(), area.height() / size.height());
     if (!(k > 0))
@@ -87,14 +87,14 @@ void renderChartFitted(ResultsChart& chart, QPainter& painter, const QRectF& are
     painter.restore();
 }
 
-void paintChartPage(ResultsChart& chart, QPainter& painter, const QPagedPaintDevice& device,
+void paintChartPage(PictureChart& chart, QPainter& painter, const QPagedPaintDevice& device,
                     QSize size) {
     // Painter coordinates start at the top left of the printable area (inside the
     // page margins); width() and height() are that area in device pixels.
     renderChartFitted(chart, painter, QRectF(0, 0, device.width(), device.height()), size);
 }
 
-void writeChart(ResultsChart& chart, ChartFileFormat format, QIODevice& device, QSize size,
+void writeChart(PictureChart& chart, ChartFileFormat format, QIODevice& device, QSize size,
                 int dpi) {
     checkSize(size);
     switch (format) {
@@ -131,13 +131,13 @@ void writeChart(ResultsChart& chart, ChartFileFormat format, QIODevice& device, 
     }
 }
 
-void exportChart(ResultsChart& chart, const QString& path, ChartFileFormat format, QSize size,
+void exportChart(PictureChart& chart, const QString& path, ChartFileFormat format, QSize size,
                  int dpi) {
     checkSize(size);
     saveWhole(path, [&](QIODevice& device) { writeChart(chart, format, device, size, dpi); });
 }
 
-void exportChart(ResultsChart& chart, const QString& path, QSize size, int dpi) {
+void exportChart(PictureChart& chart, const QString& path, QSize size, int dpi) {
     checkSize(size);
     const std::optional<ChartFileFormat> format = chartFileFormat(path);
     if (!format)

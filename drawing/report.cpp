@@ -5,12 +5,14 @@
 #include "drawing/chartexport.h"
 #include "drawing/chartrun.h"
 #include "drawing/dynamicsview.h"
+#include "drawing/swaychart.h"
 #include "records/labels.h"
 #include "model/scenario.h"
 #include "analysis/notes.h"
 #include "analysis/readouts.h"
 #include "analysis/run.h"
 #include "analysis/runtable.h"
+#include "analysis/sway.h"
 #include "ui/text.h"
 
 #include <QCoreApplication>
@@ -205,7 +207,7 @@ public:
     }
 
     // The chart drawn across the text width at the writing position.
-    void chart(ResultsChart& c) {
+    void chart(PictureChart& c) {
         const double height = kTextWidth * kChartLayout.height() / kChartLayout.width();
         renderChartFitted(c, m_painter, rect(kMargin, m_y, kTextWidth, height), kChartLayout);
         m_y += height + 6;
@@ -291,8 +293,10 @@ QString cellValue(const DynamicsRow& r) {
     return toQString(r.value);
 }
 
-void scenarioPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
-                  const ReportOptions& options, ReportArrays& reportArrays, ResultsChart& chart) {
+// Returns the scenario's run (none: a fault ended it).
+std::optional<ScenarioResult> scenarioPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
+                                           const ReportOptions& options, ReportArrays& reportArrays,
+                                           ResultsChart& chart) {
     ResultArrays& arrays = *reportArrays.run;
     out.newPage();
     out.line(
@@ -315,7 +319,7 @@ void scenarioPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
         out.notice(message, QColor(0xC0, 0, 0));
         for (const FigureNote& n : recordNotes(rec.record))
             out.line(toQString(noteText(n, coreLookup)), reportFont(9), 1);
-        return;
+        return std::nullopt;
     }
     const DynamicsView dynamics = dynamicsView(rec.record, result, reportArrays.check.get());
     drawFinishedRun(chart, s, arrays, result.steps, result.dt());
@@ -373,6 +377,42 @@ void scenarioPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
                               "skalowania.")
                        .arg(QString::fromStdString(result.scalingError)),
                    QColor(0xC0, 0, 0));
+    return result;
+}
+
+// The load's sway in the scenario just run: a page of its own after the scenario's page.
+void swayPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
+              const std::optional<ScenarioResult>& result, double ropeLength, SwayChart& chart) {
+    out.newPage();
+    out.line(
+        Report::tr("Kolvera 1.0 — %1 — %2").arg(mechanismCaption(rec.record.mechanism), rec.source),
+        reportFont(8), 3, Qt::darkGray);
+    out.line(Report::tr("Kołysanie ładunku — %1").arg(scenarioCaption(s)), reportFont(14, true), 4);
+    if (!result) {
+        out.notice(Report::tr("Obliczenia tego wykresu przerwał błąd: nie ma kołysania ładunku."),
+                   QColor(0xC0, 0, 0));
+        return;
+    }
+    const SwayAnalysis a = analyseSway(s, rec.record.travel, result->travel, result->steps, ropeLength);
+    if (a.run)
+        chart.setSway(s, swayCurve(*a.run));
+    else
+        chart.clearSway(s);
+    out.chart(chart);
+    const std::vector<DynamicsRow> rows = swayRows(a.figures, coreLookup);
+    if (!rows.empty()) {
+        std::vector<QStringList> table{
+            {Report::tr("Wielkość"), Report::tr("Jednostka"), Report::tr("Wartość")}};
+        for (const DynamicsRow& r : rows)
+            table.push_back({toQString(r.name), toQString(r.unit), toQString(r.value)});
+        out.setY(out.y() + out.table(kMargin, out.y(), {100, 30, 40}, table, true, 8.5, 4.3) + 3);
+    }
+    std::vector<std::string> notes = swayNotes(a.figures, coreLookup);
+    // The steps a run too short needs, after the sentence that says so.
+    if (const std::string advice = swayStepsAdvice(a.figures, coreLookup); !advice.empty())
+        notes.insert(notes.begin() + 1, advice);
+    for (const std::string& note : notes)
+        out.line(toQString(note), reportFont(9.5), 1.5);
 }
 
 } // namespace
@@ -456,10 +496,13 @@ void summaryPage(ReportPainter& out, const std::vector<ReportRecord>& records, M
 
 } // namespace
 
-int reportPageCount(const std::vector<ReportRecord>& records, bool answerKey) {
+int reportPageCount(const std::vector<ReportRecord>& records, bool answerKey, bool sway) {
     int pages = answerKey ? static_cast<int>(mechanismsOf(records).size()) : 0;
-    for (const ReportRecord& r : records)
-        pages += 1 + static_cast<int>(scenariosOf(r.record.mechanism).size());
+    for (const ReportRecord& r : records) {
+        const int scenarios = static_cast<int>(scenariosOf(r.record.mechanism).size());
+        const bool swayPages = sway && r.record.mechanism == Mechanism::Travel;
+        pages += 1 + scenarios * (swayPages ? 2 : 1);
+    }
     return pages;
 }
 
@@ -472,19 +515,26 @@ void writeReport(QIODevice& device, const std::vector<ReportRecord>& records,
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
 
-    // The report's own arrays (2.4 MB each, on the heap) and chart, in the window's look.
+    // The report's own arrays (2.4 MB each, on the heap) and charts, in the window's look.
     ReportArrays arrays;
     ResultsChart chart;
     applyChartLook(chart, options.look);
+    SwayChart swayChart;
+    swayChart.setLook(options.look);
+    const bool sway = options.ropeLength.has_value();
 
-    ReportPainter out(writer, reportPageCount(records, options.answerKey));
+    ReportPainter out(writer, reportPageCount(records, options.answerKey, sway));
     if (options.answerKey)
         for (const Mechanism m : mechanismsOf(records))
             summaryPage(out, records, m, options, arrays);
     for (const ReportRecord& rec : records) {
         inputPage(out, rec, options);
-        for (const Scenario s : scenariosOf(rec.record.mechanism))
-            scenarioPage(out, rec, s, options, arrays, chart);
+        for (const Scenario s : scenariosOf(rec.record.mechanism)) {
+            const std::optional<ScenarioResult> result =
+                scenarioPage(out, rec, s, options, arrays, chart);
+            if (sway && isTravel(s))
+                swayPage(out, rec, s, result, *options.ropeLength, swayChart);
+        }
     }
     if (records.empty())
         out.newPage();

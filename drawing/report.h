@@ -8,8 +8,10 @@
 // gradient, all three series, Series1 scaled), the coefficient list and the six extremes
 // written as the window's readouts write them, or the floating-point fault that ended
 // the scenario, and the table "Wskaźniki dynamiczne" with its verdict sentence (the chart
-// marks the peak of Series1 and its steady value). An answer key starts with a summary
-// page per mechanism. Pages are numbered.
+// marks the peak of Series1 and its steady value). With a rope length, each travel
+// scenario's page is followed by a page of the load's sway: its chart, the table
+// "Kołysanie ładunku" and its sentences. An answer key starts with a summary page per
+// mechanism. Pages are numbered.
 //
 // The scenarios are run on the pure core (runScenario) with arrays of the report's own
 // and drawn on a chart of the report's own, so making a report changes nothing the
@@ -23,6 +25,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QIODevice;
@@ -48,11 +51,14 @@ struct ReportOptions {
     bool answerKey = false;
     ChartLook look;
     QDateTime made; // shown in the heading
+    // The rope length [m] of the sway pages; none: no sway pages.
+    std::optional<double> ropeLength;
 };
 
 // Pages of a report: the answer key's summary pages, then per record one for the input
-// and one per scenario.
-int reportPageCount(const std::vector<ReportRecord>& records, bool answerKey = false);
+// and one per scenario, and with `sway` one more per travel scenario.
+int reportPageCount(const std::vector<ReportRecord>& records, bool answerKey = false,
+                    bool sway = false);
 
 // Writes the report as PDF into `device`. A floating-point fault of a scenario is shown
 // in the report in place of its results; nothing is thrown for it. Throws KolveraError

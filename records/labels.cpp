@@ -107,6 +107,10 @@ std::string foldedLabel(std::string_view text) {
     return out;
 }
 
+bool sameLooseLabel(std::string_view a, std::string_view b) {
+    return foldedLabel(a) == foldedLabel(b);
+}
+
 std::optional<int> fieldByLooseLabel(Mechanism m, std::string_view text) {
     if (const std::optional<int> exact = fieldByLabel(m, text))
         return exact;

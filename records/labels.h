@@ -24,6 +24,8 @@ std::optional<int> fieldByLabel(Mechanism m, std::string_view text);
 std::string foldedLabel(std::string_view text);
 // The field `text` names in either spelling: as fieldByLabel, else compared folded.
 std::optional<int> fieldByLooseLabel(Mechanism m, std::string_view text);
+// Two labels the same as fieldByLooseLabel compares them (Polish letters, case, blanks).
+bool sameLooseLabel(std::string_view a, std::string_view b);
 
 // `text` without leading and trailing blanks (spaces and tabs).
 std::string_view trimBlanks(std::string_view text);

@@ -11,6 +11,8 @@
 #include "results/chartactions.h"
 #include "results/dynamicswindow.h"
 #include "results/resultsdynamics.h"
+#include "results/swaywindow.h"
+#include "analysis/sway.h"
 #include "analysis/readouts.h"
 #include "results/resultfiles.h"
 #include "analysis/run.h"
@@ -114,6 +116,8 @@ TForm6::TForm6(QWidget* parent)
 TForm6::~TForm6() {
     // The dynamics window goes first (see ResultsDynamics).
     m_dynamics.reset();
+    delete m_sway;
+    m_sway = nullptr;
     // The view's scene owns the chart item: delete the view first so the chart goes
     // with it and the chart object below finds nothing left to delete.
     delete Chart1;
@@ -152,6 +156,10 @@ void TForm6::createMenus() {
     Wskaznikidynamiczne1->setObjectName(QStringLiteral("Wskaznikidynamiczne1"));
     connect(Wskaznikidynamiczne1, &QAction::triggered, this,
             guarded(this, &TForm6::Wskaznikidynamiczne1Click));
+    Kolysanieladunku1 = Analiza1->addAction(QString());
+    Kolysanieladunku1->setObjectName(QStringLiteral("Kolysanieladunku1"));
+    connect(Kolysanieladunku1, &QAction::triggered, this,
+            guarded(this, &TForm6::Kolysanieladunku1Click));
 }
 
 void TForm6::createPanel() {
@@ -296,6 +304,8 @@ void TForm6::createChartMenu() {
     Zmianaparametru2 = item(PopupMenu1, "Zmianaparametru2", &TForm6::Zmianaparametru1Click);
     Wskaznikidynamiczne2 =
         item(PopupMenu1, "Wskaznikidynamiczne2", &TForm6::Wskaznikidynamiczne1Click);
+    Kolysanieladunku2 = item(PopupMenu1, "Kolysanieladunku2", &TForm6::Kolysanieladunku1Click);
+    enableSwayActions();
     PopupMenu1->addSeparator();
     PopupMenu1->addActions({Zapiszdane1, Zapiszwykres1, Zapiszraport1});
 
@@ -319,6 +329,7 @@ void TForm6::retranslate() {
     Analiza1->setTitle(tr("&Analiza"));
     Zmianaparametru1->setText(tr("&Zmiana parametru..."));
     Wskaznikidynamiczne1->setText(tr("&Wskaźniki dynamiczne..."));
+    Kolysanieladunku1->setText(tr("&Kołysanie ładunku..."));
 
     RadioGroup1->setTitle(tr("Rodzaj wykresu"));
     GroupBox1->setTitle(tr("Serie danych"));
@@ -356,12 +367,16 @@ void TForm6::retranslate() {
     Zmianaparametru2->setText(tr("&Zmiana parametru..."));
     // "Zapisz &wykres..." takes W in the pop-up menu.
     Wskaznikidynamiczne2->setText(tr("W&skaźniki dynamiczne..."));
+    // K is "Kopiuj wykres"'s and "Kolor ..."'s first letter.
+    Kolysanieladunku2->setText(tr("K&ołysanie ładunku..."));
 
     // The chart's titles as the last run (or none) set them, and what a reader hears.
     m_chart->retranslate();
     describeChart();
     // The dynamics window, hidden too, in the new language (opening it computes afresh).
     m_dynamics->retranslate();
+    if (m_sway && m_lastRun)
+        m_sway->setHeading(runHeading());
 }
 
 void TForm6::setMechanismCaptions() {
@@ -423,6 +438,7 @@ void TForm6::FormShow() {
         ComboBox2->hide();
     }
     setMechanismCaptions();
+    enableSwayActions();
 }
 
 void TForm6::FormActivate() {
@@ -478,6 +494,7 @@ void TForm6::runScenario(Scenario s, RunKind kind) {
     // reported; one of these only when the run had none.
     try {
         m_dynamics->refresh();
+        refreshSway();
         describeChart();
         emit scenarioRan(s);
     } catch (...) {
@@ -763,6 +780,8 @@ void TForm6::chooseSeriesColor(int n) {
 void TForm6::lookChanged() {
     if (m_whatIf)
         m_whatIf->setChartLook(kolvera::ui::chartLook(*m_chart));
+    if (m_sway)
+        m_sway->setChartLook(kolvera::ui::chartLook(*m_chart));
 }
 
 void TForm6::pierwszej1Click() {
@@ -873,6 +892,8 @@ void TForm6::Zapiszraport1Click() {
     options.steps = StepCount;
     options.look = ui::chartLook(*m_chart);
     options.made = QDateTime::currentDateTime();
+    // The sway pages once the sway window has set a rope length.
+    options.ropeLength = SwayRopeLength;
     ui::saveReportFile(target->path, {record}, options);
 }
 
@@ -911,4 +932,55 @@ kolvera::ui::ResultsDynamics::ShownRun TForm6::shownRun() const {
                                               : RadioButton1;
     shown.series1Unscaled = CheckBox1->isChecked() && !CheckBox4->isChecked();
     return shown;
+}
+
+// ---------------------------------------------------------------- sway
+
+void TForm6::Kolysanieladunku1Click() {
+    if (!m_sway) {
+        m_sway = new kolvera::ui::SwayWindow(this);
+        m_sway->setChartLook(kolvera::ui::chartLook(*m_chart));
+    }
+    // Filled before it is shown, so that it is placed at its full size.
+    refreshSway(true);
+    m_sway->open();
+}
+
+void TForm6::enableSwayActions() {
+    // The sway of the load belongs to the travel mechanism.
+    const bool travel = kolvera::isTravelMode(m_shownMode);
+    Kolysanieladunku1->setEnabled(travel);
+    if (Kolysanieladunku2)
+        Kolysanieladunku2->setEnabled(travel);
+}
+
+QString TForm6::runHeading() const {
+    const QRadioButton* radio = RadioButton3->isChecked()   ? RadioButton3
+                                : RadioButton2->isChecked() ? RadioButton2
+                                                            : RadioButton1;
+    return tr("%1, %2 kroków").arg(radio->text()).arg(StepCount);
+}
+
+void TForm6::refreshSway(bool opening) {
+    using namespace kolvera;
+    if (!m_sway || (!opening && !m_sway->isVisible()))
+        return; // computed only for the window: a run with it closed costs nothing more
+    if (!m_lastRun) {
+        m_sway->showNoRun(QString(), tr("Okno wykresów nie pokazało jeszcze żadnego przebiegu."));
+        return;
+    }
+    const Scenario s = *m_lastRun;
+    if (!isTravel(s)) {
+        m_sway->showNoRun(runHeading(), ui::trCore(kSwayTravelOnlyText));
+        return;
+    }
+    if (!m_lastRunComplete) {
+        m_sway->showNoRun(runHeading(),
+                          tr("Obliczenia przebiegu przerwał błąd: nie ma kołysania ładunku."));
+        return;
+    }
+    // The run's own record and coefficients (its scenario's form).
+    m_sway->showRun(runHeading(), s, TravelWorkParams, LastTravelCoefficients,
+                    std::clamp(StepCount, 0, kMaxRunSteps));
+}
 }

@@ -17,6 +17,9 @@
 // menu) opens the dynamics window; while it is shown, every run computes the dynamics of
 // what it drew and the chart marks the peak and the steady value of Series1 when it is
 // drawn unscaled (results/resultsdynamics.h keeps that window, its finer run and marks).
+// "Analiza" > "Kołysanie ładunku..." (Kolysanieladunku1Click, also in the pop-up menu;
+// travel only) opens the sway window, which gets every run while it is shown
+// (refreshSway).
 #include "drawing/chart.h"
 #include "drawing/dynamicsview.h"
 #include "records/params.h"
@@ -48,6 +51,7 @@ class QSlider;
 
 namespace kolvera::ui {
 class DynamicsWindow;
+class SwayWindow;
 class WhatIfWindow;
 } // namespace kolvera::ui
 
@@ -89,11 +93,14 @@ public:
     void Zapiszraport1Click();
     void Zmianaparametru1Click();
     void Wskaznikidynamiczne1Click();
+    void Kolysanieladunku1Click();
 
     // The parameter study window (nullptr until first opened).
     kolvera::ui::WhatIfWindow* whatIfWindow() const { return m_whatIf; }
     // The dynamics window (nullptr until first opened).
     kolvera::ui::DynamicsWindow* dynamicsWindow() const;
+    // The sway window (nullptr until first opened).
+    kolvera::ui::SwayWindow* swayWindow() const { return m_sway; }
 
     // The application printer: shared by the printer set-up and the print dialog, so a
     // choice made in the set-up applies to the next print. Created on first use.
@@ -167,6 +174,11 @@ private:
     void setFileActionsEnabled(bool on);
     // What the dynamics are asked for: the last run, its button, Series1's boxes.
     kolvera::ui::ResultsDynamics::ShownRun shownRun() const;
+    // The last run into the sway window (only while it is shown, or when it opens).
+    void refreshSway(bool opening = false);
+    QString runHeading() const;
+    // "Kołysanie ładunku..." only for a travel mechanism.
+    void enableSwayActions();
 
     std::unique_ptr<kolvera::ui::ResultsChart> m_chart;
 
@@ -214,6 +226,9 @@ private:
     QAction* Zmianaparametru2 = nullptr;
     QAction* Wskaznikidynamiczne1 = nullptr;
     QAction* Wskaznikidynamiczne2 = nullptr;
+    QAction* Kolysanieladunku1 = nullptr;
+    QAction* Kolysanieladunku2 = nullptr;
+    kolvera::ui::SwayWindow* m_sway = nullptr;
     QFrame* Panel1 = nullptr;
     QChartView* Chart1 = nullptr;
     QGroupBox* RadioGroup1 = nullptr;

@@ -31,7 +31,7 @@ std::string printerName(const QPrinter& printer) {
 
 } // namespace
 
-QMimeData* chartMimeData(ResultsChart& chart, QSize size, int dpi) {
+QMimeData* chartMimeData(PictureChart& chart, QSize size, int dpi) {
     const QByteArray svg = chartSvg(chart, size, dpi);
     const QImage image = chartImage(chart, size);
     if (svg.isEmpty() || image.isNull())
@@ -42,7 +42,7 @@ QMimeData* chartMimeData(ResultsChart& chart, QSize size, int dpi) {
     return data.release();
 }
 
-void copyChartToClipboard(ResultsChart& chart, QSize size, int dpi) {
+void copyChartToClipboard(PictureChart& chart, QSize size, int dpi) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard)
         throw KolveraError("Cannot open clipboard");
@@ -62,7 +62,7 @@ bool setUpPrinter(QPrinter& printer, QWidget* parent) {
     return runDialog(dialog) == QDialog::Accepted;
 }
 
-void printChart(ResultsChart& chart, QSize size, QPrinter& printer) {
+void printChart(PictureChart& chart, QSize size, QPrinter& printer) {
     printer.setDocName(QString::fromLatin1(kChartDocName));
     if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty())
         // What Qt falls back to when the system offers no printer at all.

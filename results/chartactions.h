@@ -21,10 +21,10 @@ namespace kolvera::ui {
 
 // The chart as shown at `size`, in one piece of clipboard data: an SVG document
 // ("image/svg+xml", laid out at `dpi`) and a bitmap of `size` pixels.
-QMimeData* chartMimeData(ResultsChart& chart, QSize size, int dpi);
+QMimeData* chartMimeData(PictureChart& chart, QSize size, int dpi);
 // Replaces the clipboard contents with chartMimeData. Throws KolveraError when the
 // picture cannot be made.
-void copyChartToClipboard(ResultsChart& chart, QSize size, int dpi);
+void copyChartToClipboard(PictureChart& chart, QSize size, int dpi);
 
 // The print job name of the chart.
 inline constexpr const char* kChartDocName = "Chart1";
@@ -39,6 +39,6 @@ bool setUpPrinter(QPrinter& printer, QWidget* parent);
 // One print job named "Chart1" on `printer` as it is set up: one page, the chart shown
 // at `size` fitted into the printable area keeping its proportions. Throws KolveraError
 // when the printer cannot be opened or reports an error; an interrupted job is aborted.
-void printChart(ResultsChart& chart, QSize size, QPrinter& printer);
+void printChart(PictureChart& chart, QSize size, QPrinter& printer);
 
 } // namespace kolvera::ui

@@ -41,10 +41,10 @@ void styleAxis(QAbstractAxis* axis) {
 }
 
 QList<QPointF> curvePoints(const StudyChart& chart, const std::vector<StudyPoint>& points,
-                           std::optional<double> StudyPoint::*factor) {
+                           std::size_t curve) {
     QList<QPointF> out;
     for (const StudyPoint& p : points) {
-        const std::optional<double>& f = p.*factor;
+        const std::optional<double>& f = p.curves[curve];
         const double x = chart.chartX(p.value);
         if (f && std::isfinite(*f) && std::isfinite(x))
             out.append(QPointF(x, *f));
@@ -114,11 +114,19 @@ StudyChart::StudyChart() {
 }
 
 void StudyChart::retranslate() {
-    m_chart->setTitle(tr("Współczynniki dynamiczne w zakresie suwaka"));
-    m_axisY->setTitleText(tr("współczynnik [-]"));
-    m_dynamic->setName(tr("współczynnik dynamiczny"));
-    m_static->setName(tr("współczynnik obciążenia statycznego"));
+    const StudyFigureRow& f = studyFigureRow(m_figure);
+    m_chart->setTitle(trCore(f.chartTitle));
+    m_axisY->setTitleText(trCore(f.axisTitle));
+    m_dynamic->setName(trCore(f.curveNames[0]));
+    m_static->setName(f.curveNames[1] ? trCore(f.curveNames[1]) : QString());
     m_marker->setName(tr("wartość ustawiona"));
+}
+
+void StudyChart::setFigure(StudyFigure figure) {
+    if (figure == m_figure)
+        return;
+    m_figure = figure;
+    retranslate();
 }
 
 void StudyChart::setParameterName(const QString& parameter) {
@@ -202,8 +210,8 @@ void StudyChart::setStudy(const QString& parameter, double lowest, double highes
                                       .arg(a.precision)
                                       .arg(a.exponent ? QLatin1Char('e') : QLatin1Char('f')));
     }
-    const QList<QPointF> dynamic = curvePoints(*this, points, &StudyPoint::dynamicFactor);
-    const QList<QPointF> statics = curvePoints(*this, points, &StudyPoint::staticFactor);
+    const QList<QPointF> dynamic = curvePoints(*this, points, 0);
+    const QList<QPointF> statics = curvePoints(*this, points, 1);
     m_dynamic->replace(dynamic);
     m_static->replace(statics);
     double lo = std::numeric_limits<double>::infinity();
@@ -312,9 +320,9 @@ QStringList StudyHoverItem::readoutLines(int index) {
     QStringList lines;
     lines << m_owner.parameterName() + QStringLiteral(": ") + number(p.value, kValueDigits);
     lines << m_owner.series(1)->name() + QStringLiteral(": ") +
-                 (p.dynamicFactor ? number(*p.dynamicFactor, kFactorDigits) : none);
+                 (p.curves[0] ? number(*p.curves[0], kFactorDigits) : none);
     lines << m_owner.series(2)->name() + QStringLiteral(": ") +
-                 (p.staticFactor ? number(*p.staticFactor, kFactorDigits) : none);
+                 (p.curves[1] ? number(*p.curves[1], kFactorDigits) : none);
     return lines;
 }
 

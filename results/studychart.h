@@ -1,17 +1,19 @@
 #pragma once
-// The study chart of the parameter window ("Wpływ parametru"): the dynamic factor and the
-// factor over the static load of one scenario against the value of one parameter, over
-// the slider's whole range and on the slider's scale (a logarithmic value axis, or a
-// linear one for a working value of 0), with a vertical line at the value now set and,
-// under the mouse, the values of the nearest study point.
+// The study chart of the parameter window ("Wpływ parametru"): the two curves of one study
+// figure (analysis/study.h: the dynamic factor and the factor over the static load, or the
+// load's residual and largest sway angle) of one scenario against the value of one
+// parameter, over the slider's whole range and on the slider's scale (a logarithmic value
+// axis, or a linear one for a working value of 0), with a vertical line at the value now
+// set and, under the mouse, the values of the nearest study point.
 //
-// Points are the study's values in ascending order; a value with no factor (its run
-// faulted, or the factor has no value) is left out and its neighbours are joined. On the
+// Points are the study's values in ascending order; a value with no figure (its run
+// faulted, or the figure has no value) is left out and its neighbours are joined. On the
 // logarithmic scale the chart's x is log10 of the value, under an axis labelled with the
 // values 1, 2 and 5 times a power of ten (Qt's logarithmic axis labels powers of ten only,
 // and a slider's range of 1/4 to 4 times a value often holds none or one).
 #include "drawing/chart.h"
 #include "drawing/hover.h"
+#include "analysis/study.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -22,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -34,11 +37,11 @@ class QValueAxis;
 namespace kolvera::ui {
 
 
-// One study point: the parameter's value and the two factors (missing: left out).
+// One study point: the parameter's value and the figure's two curves there (missing: left
+// out).
 struct StudyPoint {
     double value = 0;
-    std::optional<double> dynamicFactor;
-    std::optional<double> staticFactor;
+    std::array<std::optional<double>, 2> curves;
 };
 
 class StudyChart {
@@ -51,7 +54,8 @@ public:
     StudyChart& operator=(const StudyChart&) = delete;
 
     QChart* chart() const;
-    // Curve 1 the dynamic factor, 2 the factor over the static load; 3 the marker line.
+    // Curves 1 and 2 of the figure (the dynamic factor and the factor over the static load,
+    // or the residual and the largest angle); 3 the marker line.
     QLineSeries* series(int n) const;
     QAbstractAxis* axisX() const;
     QValueAxis* axisY() const;
@@ -68,6 +72,9 @@ public:
     QString parameterName() const { return m_parameter; }
     // The parameter's name (and the bottom axis's title) in another language.
     void setParameterName(const QString& parameter);
+    // The figure drawn: the chart's title, the value axis's title and the curves' names.
+    void setFigure(StudyFigure figure);
+    StudyFigure figure() const { return m_figure; }
     // The chart's own texts in the interface's language: title, axis, legend entries.
     void retranslate();
 
@@ -95,6 +102,7 @@ private:
     QString m_parameter;
     std::vector<StudyPoint> m_points;
     std::optional<double> m_current;
+    StudyFigure m_figure = StudyFigure::DynamicFactors;
     QPointer<HoverReadout> m_hover;
 };
 

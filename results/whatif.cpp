@@ -173,6 +173,20 @@ void WhatIfWindow::createStudyPage() {
     StudyChartView->setRenderHint(QPainter::Antialiasing, true);
     StudyChartView->viewport()->setMouseTracking(true);
     layout->addWidget(StudyChartView, 1);
+    auto* figureRow = new QHBoxLayout;
+    StudyFigureLabel = new QLabel(page);
+    StudyFigureLabel->setObjectName(QStringLiteral("StudyFigureLabel"));
+    StudyFigureList = new QComboBox(page);
+    StudyFigureList->setObjectName(QStringLiteral("StudyFigureList"));
+    StudyFigureList->setEditable(false);
+    StudyFigureList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    StudyFigureLabel->setBuddy(StudyFigureList);
+    figureRow->addWidget(StudyFigureLabel);
+    figureRow->addWidget(StudyFigureList);
+    figureRow->addStretch(1);
+    layout->insertLayout(0, figureRow);
+    connect(StudyFigureList, &QComboBox::activated, this,
+            [this](int index) { runGuarded([&] { StudyFigureListChange(index); }); });
     auto* row = new QHBoxLayout;
     StudyNoteLabel = new QLabel(page);
     StudyNoteLabel->setObjectName(QStringLiteral("StudyNoteLabel"));
@@ -332,6 +346,7 @@ bool WhatIfWindow::takeResultsState() {
     m_haveWorking = true;
     if (mechanismChanged) {
         fillParameterList();
+        fillFigureList();
         m_field = 0;
     }
     // Another record: the parameter starts again from its working value and the scale
@@ -345,14 +360,62 @@ void WhatIfWindow::fillParameterList() {
     const QSignalBlocker block(ParamList);
     ParamList->clear();
     const Mechanism m = m_working.mechanism;
-    for (int i = 0; i < fieldCount(m); ++i)
-        ParamList->addItem(trCore(entryFormLabel(m, i).data()));
+    for (int i = 0; i < studyParameterCount(m); ++i)
+        ParamList->addItem(trCore(studyParameterLabel(m, i).data()));
+}
+
+void WhatIfWindow::fillFigureList() {
+    const QSignalBlocker block(StudyFigureList);
+    StudyFigureList->clear();
+    const std::vector<StudyFigure> figures = studyFiguresOf(m_working.mechanism);
+    for (const StudyFigure f : figures)
+        StudyFigureList->addItem(trCore(studyFigureRow(f).name));
+    if (std::find(figures.begin(), figures.end(), m_figure) == figures.end())
+        m_figure = figures.front();
+    StudyFigureList->setCurrentIndex(static_cast<int>(
+        std::find(figures.begin(), figures.end(), m_figure) - figures.begin()));
+    m_study->setFigure(m_figure);
+}
+
+double WhatIfWindow::studyRopeLength() {
+    return SwayRopeLength.value_or(kDefaultRopeLength);
+}
+
+bool WhatIfWindow::ropeParameter() const {
+    return m_haveWorking && isRopeLengthParameter(m_working.mechanism, m_field);
+}
+
+double WhatIfWindow::workingValue(int field) const {
+    return isRopeLengthParameter(m_working.mechanism, field) ? studyRopeLength()
+                                                             : m_working.field(field);
+}
+
+void WhatIfWindow::StudyFigureListChange(int index) {
+    if (!m_haveWorking)
+        return;
+    const std::vector<StudyFigure> figures = studyFiguresOf(m_working.mechanism);
+    if (index < 0 || index >= static_cast<int>(figures.size()))
+        return;
+    const StudyFigure chosen = figures[static_cast<std::size_t>(index)];
+    if (chosen == m_figure)
+        return;
+    m_figure = chosen;
+    m_study->setFigure(m_figure);
+    m_studyStale = true;
+    if (ViewTabs->currentIndex() == 1)
+        refreshStudy();
 }
 
 void WhatIfWindow::setParameter(int field) {
     m_field = field;
     m_studyStale = true;
-    const double working = m_working.field(field);
+    const double working = workingValue(field);
+    // The rope length changes the sway only: its study shows the sway.
+    if (ropeParameter() && !studyFigureRow(m_figure).needsRope) {
+        m_figure = StudyFigure::LoadSway;
+        fillFigureList();
+    }
+    SaveVariantButton->setEnabled(!ropeParameter());
     m_scale = ParameterScale(working, working == 0 ? zeroValueSpan(m_working.mechanism, field) : 1);
     // The ends as one would type them into "Wartość:" (no exponent for ordinary sizes).
     LowestLabel->setText(toQString(formatPlain(m_scale.lowest(), kSliderDigits)));
@@ -378,7 +441,7 @@ void WhatIfWindow::showValue(double value, bool moveSlider, bool rewriteEdit) {
 
 MechanismRecord WhatIfWindow::variantRecord() const {
     MechanismRecord r = m_working;
-    if (m_haveWorking)
+    if (m_haveWorking && !ropeParameter())
         r.field(m_field) = m_value;
     return r;
 }
@@ -386,7 +449,7 @@ MechanismRecord WhatIfWindow::variantRecord() const {
 // ---------------------------------------------------------------- the controls
 
 void WhatIfWindow::ParamListChange(int index) {
-    if (index < 0 || !m_haveWorking || index >= m_working.fieldCount())
+    if (index < 0 || !m_haveWorking || index >= studyParameterCount(m_working.mechanism))
         return;
     setParameter(index);
     m_holdFrame = false;
@@ -432,7 +495,7 @@ void WhatIfWindow::ParamEditChange(const QString& text) {
 void WhatIfWindow::RestoreButtonClick() {
     if (!m_haveWorking)
         return;
-    showValue(m_working.field(m_field), true, true);
+    showValue(workingValue(m_field), true, true);
     m_holdFrame = false;
     requestUpdate();
 }
@@ -440,7 +503,8 @@ void WhatIfWindow::RestoreButtonClick() {
 // The varied record as a record file of one record, named after the change, written
 // whole or not at all.
 void WhatIfWindow::SaveVariantButtonClick() {
-    if (!m_haveWorking)
+    // The rope length is no field of a record file.
+    if (!m_haveWorking || ropeParameter())
         return;
     const QString path = askSaveRecordPath(this, tr("Zapisz wariant"));
     if (path.isEmpty())
@@ -508,8 +572,20 @@ std::vector<double> WhatIfWindow::studyValues() const {
 }
 
 void WhatIfWindow::refreshStudy() {
-    if (!m_studyStale || !m_scenario || !m_haveWorking)
+    if (!m_scenario || !m_haveWorking)
         return;
+    // A sway study follows the rope length set in the sway window meanwhile. Rows of the
+    // rope length as the parameter have their sway whatever the figure.
+    const bool sway =
+        (studyFigureRow(m_figure).needsRope || ropeParameter()) && isTravel(*m_scenario);
+    if (sway && !ropeParameter() && m_studyRope != studyRopeLength())
+        m_studyStale = true;
+    if (!m_studyStale)
+        return;
+    m_studyRope = studyRopeLength();
+    // The figures only: no search beyond the run for the steps a short one would need.
+    const std::optional<SwayOptions> swayRows =
+        sway ? std::optional<SwayOptions>(SwayOptions{m_studyRope, false}) : std::nullopt;
     ++m_studyRuns;
     const std::vector<double> values = studyValues();
     // Into rows of its own: a study that does not end keeps the last one shown and saved.
@@ -522,7 +598,8 @@ void WhatIfWindow::refreshStudy() {
     std::atomic<std::size_t> next{0};
     const auto compute = [&](StudyArrays& arrays) {
         for (std::size_t k = next++; k < values.size(); k = next++)
-            rows[k] = runStudyRow(m_working, *m_scenario, m_steps, m_field, values[k], arrays);
+            rows[k] = runStudyRow(m_working, *m_scenario, m_steps, m_field, values[k], arrays,
+                                  swayRows);
     };
     if (!m_studyArrays[0])
         for (auto& a : m_studyArrays)
@@ -538,18 +615,19 @@ void WhatIfWindow::showStudy() {
     std::vector<StudyPoint> points;
     int faulted = 0;
     int without = 0;
+    const StudyFigureRow& figure = studyFigureRow(m_figure);
     for (const StudyRow& row : m_studyRows) {
         if (!row.error.empty()) {
             ++faulted;
             continue;
         }
-        const std::optional<double>& dynamicFactor = row.dynamics.dynamicFactor.value;
-        const std::optional<double>& staticFactor = row.dynamics.staticFactor.value;
-        if (!dynamicFactor || !staticFactor)
+        const std::array<std::optional<double>, 2> curves = figure.values(row);
+        if (!curves[0] || !curves[1])
             ++without;
-        points.push_back({row.value, dynamicFactor, staticFactor});
+        points.push_back({row.value, curves});
     }
-    m_study->setStudy(trCore(entryFormLabel(m_working.mechanism, m_field).data()).trimmed(),
+    m_study->setFigure(m_figure);
+    m_study->setStudy(trCore(studyParameterLabel(m_working.mechanism, m_field).data()).trimmed(),
                       m_scale.lowest(), m_scale.highest(), m_scale.logarithmic(), points);
     m_studyFaulted = faulted;
     m_studyWithout = without;
@@ -765,6 +843,9 @@ void WhatIfWindow::showStatus() {
             tr("Oryginał nie dał wyniku: %1").arg(toQString(inPolish(m_originalError, coreLookup)));
     else if (!m_scenario)
         text = tr("Okno wyników nie pokazało jeszcze żadnego przebiegu.");
+    else if (ropeParameter())
+        text = tr("Długość liny zmienia tylko kołysanie ładunku: przebiegi są te same, jego "
+                  "zmiany pokazuje zakładka „Wpływ parametru”.");
     if (StatusLabel->text() == text)
         return;
     StatusLabel->setText(text);
@@ -793,6 +874,8 @@ void WhatIfWindow::retranslate() {
     VariantChart->setAccessibleName(tr("Wykres wariantu na tle oryginału"));
     StudyChartView->setAccessibleName(tr("Wykres wpływu parametru"));
     StudyNoteLabel->setAccessibleName(tr("Uwagi do badania"));
+    StudyFigureLabel->setText(tr("Wielkość na wy&kresie:"));
+    StudyFigureList->setAccessibleName(StudyFigureLabel->text());
     SaveStudyButton->setText(tr("Zapisz &badanie..."));
     SaveStudyButton->setAccessibleName(tr("Zapisz badanie jako plik CSV"));
     SaveStudyButton->setToolTip(tr("Zapisuje %1 wierszy badania (wartość, krok, ekstrema, "
@@ -817,8 +900,13 @@ void WhatIfWindow::retranslateState() {
     if (m_haveWorking) {
         const QSignalBlocker block(ParamList);
         const Mechanism m = m_working.mechanism;
-        for (int i = 0; i < fieldCount(m) && i < ParamList->count(); ++i)
-            ParamList->setItemText(i, trCore(entryFormLabel(m, i).data()));
+        for (int i = 0; i < studyParameterCount(m) && i < ParamList->count(); ++i)
+            ParamList->setItemText(i, trCore(studyParameterLabel(m, i).data()));
+        const std::vector<StudyFigure> figures = studyFiguresOf(m);
+        for (std::size_t i = 0;
+             i < figures.size() && static_cast<int>(i) < StudyFigureList->count(); ++i)
+            StudyFigureList->setItemText(static_cast<int>(i),
+                                         trCore(studyFigureRow(figures[i]).name));
     }
     m_chart->retranslate();
     if (m_scenario) {
@@ -838,7 +926,7 @@ void WhatIfWindow::retranslateState() {
     m_study->retranslate();
     if (m_haveWorking && !m_study->parameterName().isEmpty())
         m_study->setParameterName(
-            trCore(entryFormLabel(m_working.mechanism, m_field).data()).trimmed());
+            trCore(studyParameterLabel(m_working.mechanism, m_field).data()).trimmed());
     if (!StudyNoteLabel->text().isEmpty())
         showStudyNote();
     showStatus();
@@ -854,9 +942,7 @@ void WhatIfWindow::showStudyNote() {
     if (m_studyFaulted > 0)
         note += tr("; pominięte (obliczenia przerwał błąd): %1").arg(m_studyFaulted);
     if (m_studyWithout > 0)
-        note += tr("; bez współczynnika (obciążenie ustalone lub statyczne nie jest "
-                   "dodatnie): %1")
-                    .arg(m_studyWithout);
+        note += trCore(studyFigureRow(m_figure).withoutNote).arg(m_studyWithout);
     StudyNoteLabel->setText(note + QLatin1Char('.'));
 }
 

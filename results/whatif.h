@@ -22,6 +22,13 @@
 // released). Laying the axes out anew costs over half a plain repaint; held, an update
 // by keys costs what a step of a drag does, and the variant is seen moving against the
 // original. A new parameter, "Przywróć" and a new run of the results window fit at once.
+//
+// A travel record has one parameter more than its fields, last in the list: the rope
+// length of the load's sway ("Długość liny [m]", from SwayRopeLength or its default). It
+// changes no run, only the sway: the time chart shows the two runs alike, and the study,
+// which draws the figure its list "Wielkość na wykresie:" chooses (StudyFigureListChange:
+// the dynamic factors or, for travel, the load's sway with the rope length set), shows what
+// it does.
 #include "core/workerthread.h"
 #include "drawing/chart.h"
 #include "drawing/dynamicsview.h"
@@ -101,6 +108,8 @@ public:
     void SaveStudyButtonClick();
     // The tab shown changed (0 the time chart, 1 the study chart).
     void ViewTabsChange(int index);
+    // The study's figure list: item `index` of the mechanism's figures.
+    void StudyFigureListChange(int index);
 
     // Runs a pending update now (tests and benchmarks; the event loop does it otherwise).
     void runPendingUpdate();
@@ -132,6 +141,7 @@ public:
     std::optional<Scenario> scenario() const { return m_scenario; }
     int steps() const { return m_steps; }
     int field() const { return m_field; }
+    StudyFigure studyFigure() const { return m_figure; }
     double variantValue() const { return m_value; }
     const MechanismRecord& workingRecord() const { return m_working; }
     MechanismRecord variantRecord() const;
@@ -160,6 +170,12 @@ private:
     // working value).
     bool takeResultsState();
     void fillParameterList();
+    void fillFigureList();
+    // The parameter's value in the working state: the record's field, or the rope length.
+    double workingValue(int field) const;
+    bool ropeParameter() const;
+    // The rope length a study with the sway figure takes when the rope is not its parameter.
+    static double studyRopeLength();
     void setParameter(int field);
     void showValue(double value, bool moveSlider, bool rewriteEdit);
     void runOriginal();
@@ -204,6 +220,8 @@ private:
     kolvera::WorkerThread m_studyWorker; // the study's second thread
     bool m_studyStale = true;
     int m_studyRuns = 0;
+    StudyFigure m_figure = StudyFigure::DynamicFactors;
+    double m_studyRope = 0; // the rope length the study's sway rows were computed with
     bool m_holdFrame = false;       // the last change came from the slider or the edit
     QTimer* m_refitTimer = nullptr; // fits the frame once that input pauses
     bool m_placed = false;          // placed over the results window at its first showing
@@ -223,6 +241,8 @@ private:
     QChartView* StudyChartView = nullptr;
     QLabel* StudyNoteLabel = nullptr;
     QPushButton* SaveStudyButton = nullptr;
+    QLabel* StudyFigureLabel = nullptr;
+    QComboBox* StudyFigureList = nullptr;
     // The study's rows that a fault skipped and those without a factor (its note).
     int m_studyFaulted = 0;
     int m_studyWithout = 0;

@@ -40,21 +40,58 @@ inline std::vector<std::string> csvCells(std::string_view line, char separator) 
 }
 
 // The cell under `header` for `row` of a study of field `field` of mechanism `m`: the
-// parameter's value under its entry-form label, the steps of its run, the time step, the
-// six extremes under the readout items' names, the two factors and the undamped and damped
-// period (empty when none), the verdict in words; a faulted run has empty cells and
-// "błąd: <message>: <cause>" as its verdict. Numbers are
-// the shortest texts that read back to the row's doubles, with a decimal comma. Nothing
-// for a header that is not one of these.
+// parameter's value under its entry-form label (or the rope length's), the steps of its
+// run, the time step, the six extremes under the readout items' names, the two factors and
+// the undamped and damped period (empty when none), the verdict in words; a faulted run has
+// empty cells and "błąd: <message>: <cause>" as its verdict. A study with the load's sway
+// has its figures under their own headers: empty for a faulted run and for a figure the run
+// does not have; a run too short says so in the notes' column, a sway that could not be
+// computed says why there. Numbers are the shortest texts that read back to the row's
+// doubles, with a decimal comma. Nothing for a header that is not one of these.
 inline std::optional<std::string> studyCsvPlCell(const std::string& header, const StudyRow& row,
                                                  Mechanism m, int field) {
     const auto number = [](double v) { return shortestNumberText(v, ','); };
     const auto optional = [&](const std::optional<double>& v) {
         return v ? number(*v) : std::string();
     };
-    if (header == trimBlanks(entryFormLabel(m, field)))
+    if (header == trimBlanks(studyParameterLabel(m, field)))
         return number(row.value);
     const bool faulted = !row.error.empty();
+    // The sway's columns.
+    const std::optional<SwayFigures>& sway = row.sway;
+    const bool figures = !faulted && sway && sway->hasFigures();
+    const std::map<std::string, const DynamicQuantity*> swayFigures =
+        sway ? std::map<std::string, const DynamicQuantity*>{
+                   {"okres wahań [s]", &sway->period},
+                   {"czas t_a [s]", &sway->instant},
+                   {"największe wychylenie [°]", &sway->maxAngle},
+                   {"amplituda wahań resztkowych [°]", &sway->residualAngle},
+                   {"wahania resztkowe [m]", &sway->residualSwing},
+                   {"największa siła pozioma liny [N]", &sway->maxRopeForce},
+                   {"czas bez wahań resztkowych [s]", &sway->cancellingTime}}
+             : std::map<std::string, const DynamicQuantity*>{
+                   {"okres wahań [s]", nullptr},
+                   {"czas t_a [s]", nullptr},
+                   {"największe wychylenie [°]", nullptr},
+                   {"amplituda wahań resztkowych [°]", nullptr},
+                   {"wahania resztkowe [m]", nullptr},
+                   {"największa siła pozioma liny [N]", nullptr},
+                   {"czas bez wahań resztkowych [s]", nullptr}};
+    if (const auto x = swayFigures.find(header); x != swayFigures.end())
+        return figures ? optional(x->second->value) : std::string();
+    if (header == "długość liny [m]")
+        return !faulted && sway ? number(sway->ropeLength) : std::string();
+    if (header == "kroki do t_a")
+        return figures && sway->coverage.stepsNeeded
+                   ? std::to_string(*sway->coverage.stepsNeeded)
+                   : std::string();
+    if (header == "kołysanie: uwagi") {
+        if (faulted || !sway)
+            return std::string();
+        if (!sway->hasFigures())
+            return swayNotes(*sway).front();
+        return sway->coverage.covered ? std::string() : std::string("za krótki przebieg");
+    }
     const SeriesExtremes& e = row.extremes;
     const bool travel = m == Mechanism::Travel;
     const std::map<std::string, double> extremes =
@@ -108,8 +145,8 @@ inline std::vector<std::string> studyCsvPlFaults(const std::string& text,
                 " rows"};
     const std::vector<std::string> header = csvCells(lines[0], ';');
     // The parameter, the steps, dt, six extremes, two factors, the two periods and the
-    // verdict.
-    if (header.size() != 14)
+    // verdict; with the sway ten columns more.
+    if (header.size() != 14 && header.size() != 24)
         faults.push_back(std::to_string(header.size()) + " columns: " + lines[0]);
     for (std::size_t c = 0; c < header.size(); ++c) {
         if (!studyCsvPlCell(header[c], StudyRow{}, m, field))

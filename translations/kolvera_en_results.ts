@@ -809,6 +809,202 @@
         <source>nazwa pliku zawiera niedozwolone znaki</source>
         <translation>the file name has characters that are not allowed</translation>
     </message>
+    <message>
+        <source>współczynniki dynamiczne</source>
+        <translation>dynamic factors</translation>
+    </message>
+    <message>
+        <source>Współczynniki dynamiczne w zakresie suwaka</source>
+        <translation>Dynamic factors over the slider range</translation>
+    </message>
+    <message>
+        <source>współczynnik [-]</source>
+        <translation>factor [-]</translation>
+    </message>
+    <message>
+        <source>współczynnik obciążenia statycznego</source>
+        <translation>static load factor</translation>
+    </message>
+    <message>
+        <source>; bez współczynnika (obciążenie ustalone lub statyczne nie jest dodatnie): %1</source>
+        <translation>; without a factor (steady or static load not positive): %1</translation>
+    </message>
+    <message>
+        <source>kołysanie ładunku</source>
+        <translation>load sway</translation>
+    </message>
+    <message>
+        <source>Kołysanie ładunku w zakresie suwaka</source>
+        <translation>Load sway over the slider range</translation>
+    </message>
+    <message>
+        <source>kąt wychylenia [°]</source>
+        <translation>sway angle [°]</translation>
+    </message>
+    <message>
+        <source>amplituda wahań resztkowych θ_res</source>
+        <translation>residual swing amplitude θ_res</translation>
+    </message>
+    <message>
+        <source>największe wychylenie θ_max w czasie t_a</source>
+        <translation>largest angle θ_max during t_a</translation>
+    </message>
+    <message>
+        <source>; bez kołysania (za krótki przebieg lub brak danych): %1</source>
+        <translation>; without sway (run too short or no data): %1</translation>
+    </message>
+    <message>
+        <source>Długość liny musi być liczbą dodatnią.</source>
+        <translation>The rope length must be a positive number.</translation>
+    </message>
+    <message>
+        <source>Masa podnoszona i masa zblocza razem muszą być liczbą nieujemną.</source>
+        <translation>The hoisted mass and the hook block mass together must not be negative.</translation>
+    </message>
+    <message>
+        <source>Lina jest za krótka dla kroku całkowania tego przebiegu: wahania ładunku byłyby liczone metodą niestabilną.</source>
+        <translation>The rope is too short for this run&apos;s integration step: the load&apos;s swing would be computed by an unstable method.</translation>
+    </message>
+    <message>
+        <source>długość liny l</source>
+        <translation>rope length l</translation>
+    </message>
+    <message>
+        <source>masa ładunku m_L (podnoszona i zblocze)</source>
+        <translation>load mass m_L (hoisted and hook block)</translation>
+    </message>
+    <message>
+        <source>okres wahań T_p = 2π√(l/g)</source>
+        <translation>swing period T_p = 2π√(l/g)</translation>
+    </message>
+    <message>
+        <source>czas rozruchu t_a</source>
+        <translation>start-up time t_a</translation>
+    </message>
+    <message>
+        <source>czas hamowania t_a</source>
+        <translation>braking time t_a</translation>
+    </message>
+    <message>
+        <source>przyspieszenie średnie a_śr</source>
+        <translation>mean acceleration a_mean</translation>
+    </message>
+    <message>
+        <source>opóźnienie średnie a_śr</source>
+        <translation>mean deceleration a_mean</translation>
+    </message>
+    <message>
+        <source>wychylenie quasi-statyczne a_śr/g</source>
+        <translation>quasi-static angle a_mean/g</translation>
+    </message>
+    <message>
+        <source>wahania resztkowe ładunku l·sin θ_res</source>
+        <translation>residual swing of the load l·sin θ_res</translation>
+    </message>
+    <message>
+        <source>największa siła pozioma liny m_L·g·θ_max</source>
+        <translation>largest horizontal rope force m_L·g·θ_max</translation>
+    </message>
+    <message>
+        <source>czas rozruchu bez wahań resztkowych</source>
+        <translation>start-up time without residual swing</translation>
+    </message>
+    <message>
+        <source>czas hamowania bez wahań resztkowych</source>
+        <translation>braking time without residual swing</translation>
+    </message>
+    <message>
+        <source>przyspieszenie przy tym czasie</source>
+        <translation>acceleration for that time</translation>
+    </message>
+    <message>
+        <source>opóźnienie przy tym czasie</source>
+        <translation>deceleration for that time</translation>
+    </message>
+    <message>
+        <source>moment napędowy na wale kół (szacunek)</source>
+        <translation>driving moment at the wheel shaft (estimate)</translation>
+    </message>
+    <message>
+        <source>moment hamowania na wale kół (szacunek)</source>
+        <translation>braking moment at the wheel shaft (estimate)</translation>
+    </message>
+    <message>
+        <source>Za krótki przebieg: wózek nie osiąga prędkości znamionowej w %1 krokach, najdłuższym przebiegu programu.</source>
+        <translation>Run too short: the trolley does not reach its rated speed in %1 steps, the program&apos;s longest run.</translation>
+    </message>
+    <message>
+        <source>Za krótki przebieg: wózek nie zatrzymuje się w %1 krokach, najdłuższym przebiegu programu.</source>
+        <translation>Run too short: the trolley does not stop in %1 steps, the program&apos;s longest run.</translation>
+    </message>
+    <message>
+        <source>Za krótki przebieg: wózek osiąga prędkość znamionową dopiero po %1 krokach, a przebieg ma ich %2.</source>
+        <translation>Run too short: the trolley reaches its rated speed only after %1 steps, and the run has %2.</translation>
+    </message>
+    <message>
+        <source>Za krótki przebieg: wózek zatrzymuje się dopiero po %1 krokach, a przebieg ma ich %2.</source>
+        <translation>Run too short: the trolley stops only after %1 steps, and the run has %2.</translation>
+    </message>
+    <message>
+        <source>Obliczenia kołysania przerwał błąd: %1.</source>
+        <translation>A fault stopped the sway computation: %1.</translation>
+    </message>
+    <message>
+        <source>Masa podnoszona i masa zblocza są równe 0: na linie nic nie wisi, więc nic się nie kołysze.</source>
+        <translation>The hoisted mass and the hook block mass are 0: nothing hangs on the rope, so nothing swings.</translation>
+    </message>
+    <message>
+        <source>Ładunek odchyla się do tyłu, przeciwnie do kierunku jazdy (kąt dodatni).</source>
+        <translation>The load swings backwards, against the direction of travel (positive angle).</translation>
+    </message>
+    <message>
+        <source>Ładunek odchyla się do przodu, w kierunku jazdy (kąt ujemny).</source>
+        <translation>The load swings forwards, in the direction of travel (negative angle).</translation>
+    </message>
+    <message>
+        <source>Największe wychylenie przekracza 10°: model liniowy (sin θ ≈ θ) jest przy takim kącie niedokładny.</source>
+        <translation>The largest angle exceeds 10°: the linear model (sin θ ≈ θ) is inaccurate at such an angle.</translation>
+    </message>
+    <message>
+        <source>Przy stałym przyspieszeniu a amplituda wahań resztkowych wynosi (2a/g)·|sin(π·t_a/T_p)|: znika, gdy czas t_a jest wielokrotnością okresu T_p.</source>
+        <translation>With a constant acceleration a the residual swing amplitude is (2a/g)·|sin(π·t_a/T_p)|: it vanishes when the time t_a is a multiple of the period T_p.</translation>
+    </message>
+    <message>
+        <source>Moment napędowy to szacunek dla bryły sztywnej (bez drgań wału i wahań ładunku): M2 + (I1 + I2 + m_L·r²)·a/r; w tym przebiegu M1 = %1 Nm.</source>
+        <translation>The driving moment is a rigid-body estimate (no shaft vibration, no swing of the load): M2 + (I1 + I2 + m_L·r²)·a/r; in this run M1 = %1 Nm.</translation>
+    </message>
+    <message>
+        <source>Moment hamowania to szacunek dla bryły sztywnej (bez drgań wału i wahań ładunku): (I1 + I2 + m_L·r²)·a/r − M2; w tym przebiegu M1 = %1 Nm.</source>
+        <translation>The braking moment is a rigid-body estimate (no shaft vibration, no swing of the load): (I1 + I2 + m_L·r²)·a/r − M2; in this run M1 = %1 Nm.</translation>
+    </message>
+    <message>
+        <source>Szacunek jest ujemny: sam opór jazdy zatrzymuje wózek szybciej, więc przy tym czasie hamowania napęd musiałby jeszcze ciągnąć.</source>
+        <translation>The estimate is negative: the travel resistance alone stops the trolley sooner, so for this braking time the drive would still have to pull.</translation>
+    </message>
+    <message>
+        <source>Kołysanie ładunku przy hamowaniu</source>
+        <translation>Load sway in braking</translation>
+    </message>
+    <message>
+        <source>Kołysanie ładunku przy rozruchu</source>
+        <translation>Load sway in start-up</translation>
+    </message>
+    <message>
+        <source>θ [°] w przebiegu</source>
+        <translation>θ [°] in the run</translation>
+    </message>
+    <message>
+        <source>θ [°] wahania swobodne po t_a</source>
+        <translation>θ [°] free swing after t_a</translation>
+    </message>
+    <message>
+        <source>Długość liny [m]</source>
+        <translation>Rope length [m]</translation>
+    </message>
+    <message>
+        <source>Kołysanie ładunku liczy się dla mechanizmu jazdy.</source>
+        <translation>The load&apos;s sway is computed for the travel mechanism.</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -952,6 +1148,14 @@
         <source>W nawiasie przy ocenie „za krótki przebieg”: najmniejsza liczba kroków, przy której przebieg obejmuje dynamikę (kolvera-sim --steps auto).</source>
         <translation>In brackets after the verdict “run too short”: the smallest step count at which the run covers its dynamics (kolvera-sim --steps auto).</translation>
     </message>
+    <message>
+        <source>Kołysanie ładunku — %1</source>
+        <translation>Load sway — %1</translation>
+    </message>
+    <message>
+        <source>Obliczenia tego wykresu przerwał błąd: nie ma kołysania ładunku.</source>
+        <translation>A fault stopped this chart&apos;s computation: there is no load sway.</translation>
+    </message>
 </context>
 <context>
     <name>ResultFiles</name>
@@ -1022,28 +1226,27 @@
 <context>
     <name>StudyChart</name>
     <message>
-        <source>Współczynniki dynamiczne w zakresie suwaka</source>
-        <translation>Dynamic factors over the slider range</translation>
-    </message>
-    <message>
-        <source>współczynnik [-]</source>
-        <translation>factor [-]</translation>
-    </message>
-    <message>
-        <source>współczynnik dynamiczny</source>
-        <translation>dynamic factor</translation>
-    </message>
-    <message>
-        <source>współczynnik obciążenia statycznego</source>
-        <translation>static load factor</translation>
-    </message>
-    <message>
         <source>wartość ustawiona</source>
         <translation>value set</translation>
     </message>
     <message>
         <source>brak</source>
         <translation>none</translation>
+    </message>
+</context>
+<context>
+    <name>SwayChart</name>
+    <message>
+        <source>kąt wychylenia θ [°]</source>
+        <translation>sway angle θ [°]</translation>
+    </message>
+    <message>
+        <source>koniec hamowania t_a</source>
+        <translation>end of braking t_a</translation>
+    </message>
+    <message>
+        <source>koniec rozruchu t_a</source>
+        <translation>end of start-up t_a</translation>
     </message>
 </context>
 <context>
@@ -1212,6 +1415,18 @@
         <source>Obliczenia przebiegu przerwał błąd: nie ma wskaźników dynamicznych.</source>
         <translation>A fault interrupted the run: there are no dynamic indicators.</translation>
     </message>
+    <message>
+        <source>&amp;Kołysanie ładunku...</source>
+        <translation>Load &amp;sway...</translation>
+    </message>
+    <message>
+        <source>K&amp;ołysanie ładunku...</source>
+        <translation>L&amp;oad sway...</translation>
+    </message>
+    <message>
+        <source>Obliczenia przebiegu przerwał błąd: nie ma kołysania ładunku.</source>
+        <translation>A fault stopped the run&apos;s computation: there is no load sway.</translation>
+    </message>
 </context>
 <context>
     <name>kolvera::ui::DynamicsWindow</name>
@@ -1266,6 +1481,105 @@
     <message>
         <source>Zamknij okno wskaźników</source>
         <translation>Close the indicators window</translation>
+    </message>
+</context>
+<context>
+    <name>kolvera::ui::SwayWindow</name>
+    <message>
+        <source>Kołysanie ładunku</source>
+        <translation>Load sway</translation>
+    </message>
+    <message>
+        <source>Przebieg</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Długość &amp;liny [m]:</source>
+        <translation>Rope &amp;length [m]:</translation>
+    </message>
+    <message>
+        <source>Długość liny [m]</source>
+        <translation>Rope length [m]</translation>
+    </message>
+    <message>
+        <source>Długość liny, na której ładunek wisi pod wózkiem, w metrach</source>
+        <translation>Length of the rope the load hangs on under the trolley, in metres</translation>
+    </message>
+    <message>
+        <source>Błąd długości liny</source>
+        <translation>Rope length error</translation>
+    </message>
+    <message>
+        <source>Tabela kołysania ładunku</source>
+        <translation>Load sway table</translation>
+    </message>
+    <message>
+        <source>Wielkość</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Wartość</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Jednostka</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Uwagi o kołysaniu</source>
+        <translation>Notes on the sway</translation>
+    </message>
+    <message>
+        <source>Wykres kąta wychylenia ładunku</source>
+        <translation>Chart of the load&apos;s sway angle</translation>
+    </message>
+    <message>
+        <source>Kopiuj wykres</source>
+        <translation>Copy chart</translation>
+    </message>
+    <message>
+        <source>Zapisz wykres...</source>
+        <translation>Save chart...</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiuj</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Kopiuj tabelę do schowka</source>
+        <translation>Copy the table to the clipboard</translation>
+    </message>
+    <message>
+        <source>Kopiuje tabelę jako tekst: nazwa, wartość i jednostka rozdzielone tabulatorem</source>
+        <translation>Copies the table as text: name, value and unit separated by tabs</translation>
+    </message>
+    <message>
+        <source>Zapisz &amp;wykres...</source>
+        <translation>Save c&amp;hart...</translation>
+    </message>
+    <message>
+        <source>Zapisz wykres kołysania do pliku</source>
+        <translation>Save the sway chart to a file</translation>
+    </message>
+    <message>
+        <source>&amp;Zamknij</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Zamknij okno kołysania ładunku</source>
+        <translation>Close the load sway window</translation>
+    </message>
+    <message>
+        <source>Podaj liczbę dodatnią, np. 10 lub 7,5.</source>
+        <translation>Give a positive number, e.g. 10 or 7,5.</translation>
+    </message>
+    <message>
+        <source>Przesuń suwak na pozycję %1 (%2 kroków) lub dalej.</source>
+        <translation>Move the slider to position %1 (%2 steps) or further.</translation>
+    </message>
+    <message>
+        <source>To więcej niż %1 kroków suwaka: policz przebieg poleceniem kolvera-sim --steps %2 --rope %3.</source>
+        <translation>That is more than the slider&apos;s %1 steps: compute the run with kolvera-sim --steps %2 --rope %3.</translation>
     </message>
 </context>
 <context>
@@ -1403,12 +1717,16 @@
         <translation>; skipped (a fault interrupted the computation): %1</translation>
     </message>
     <message>
-        <source>; bez współczynnika (obciążenie ustalone lub statyczne nie jest dodatnie): %1</source>
-        <translation>; without a factor (steady or static load not positive): %1</translation>
-    </message>
-    <message>
         <source>okres drgań nietłumionych</source>
         <translation>undamped period</translation>
+    </message>
+    <message>
+        <source>Długość liny zmienia tylko kołysanie ładunku: przebiegi są te same, jego zmiany pokazuje zakładka „Wpływ parametru”.</source>
+        <translation>The rope length changes only the load&apos;s sway: the runs stay the same, the tab “Parameter influence” shows how the sway changes.</translation>
+    </message>
+    <message>
+        <source>Wielkość na wy&amp;kresie:</source>
+        <translation>C&amp;hart of:</translation>
     </message>
 </context>
 </TS>

@@ -17,11 +17,19 @@
 //                  redrawn unscaled (new axis ranges) with the peak and steady marks and
 //                  the legend entry of the steady line, and the repaint;
 //   Run/2500 after it is BM_Run again with the window closed.
+//   SwayAnalysis   the load's sway of the 2500-step braking on a 10 m rope (the sway run
+//                  to the end of the braking and its figures, rows and sentences), on the
+//                  pure core, as the sway window computes it;
+//   RunWithSway/2500  BM_Run/2500 with "Kołysanie ładunku" open: the run, the sway window
+//                  given it (sway run, figures, table, sentences, chart points), and the
+//                  repaint of the results chart;
+//   SwayRepaint    one repaint of the sway window's chart (its run and free swing).
 // The values under the mouse are switched on in the window, as in the program. Medians
 // over repetitions are reported, and at the end the ratios of this same invocation (wall
 // time): Run/2500 to Repaint (goal: at most 2), HoverStep to Repaint (goal: at most 0.5),
-// RunWithDynamics/2500 to Repaint (goal: at most 1.8), and Report to Run/2500 (for the
-// record).
+// RunWithDynamics/2500 to Repaint (goal: at most 1.8), Report to Run/2500 (for the
+// record), SwayAnalysis to Repaint (goal: at most 1), RunWithSway/2500 less Run/2500 to
+// Repaint (goal: at most 1) and SwayRepaint to Repaint.
 #include "results_bench.h"
 
 #include "drawing/hover.h"
@@ -31,6 +39,9 @@
 #include "results/Unit6.h"
 #include "analysis/arrays.h"
 #include "results/dynamicswindow.h"
+#include "results/swaywindow.h"
+#include "model/travel.h"
+#include "analysis/sway.h"
 #include "ui/application.h"
 #include "ui/messages.h"
 #include "ui/registry.h"
@@ -182,6 +193,52 @@ void BM_RunWithDynamics(benchmark::State& state) {
     QCoreApplication::processEvents();
 }
 
+void BM_SwayAnalysis(benchmark::State& state) {
+    const kolvera::TravelParams p = kolvera::convertTravelTopic(1);
+    const kolvera::TravelCoefficients c =
+        kolvera::computeTravelCoefficients(p, kolvera::TravelForm::Braking);
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const kolvera::SwayAnalysis a =
+            kolvera::analyseSway(kolvera::Scenario::TravelBraking, p, c, 2500, 10);
+        const auto table = kolvera::swayRows(a.figures);
+        const auto notes = kolvera::swayNotes(a.figures);
+        const auto curve = kolvera::swayCurve(*a.run);
+        rows += table.size() + notes.size() + curve.run.size();
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
+void BM_RunWithSway(benchmark::State& state) {
+    const int steps = static_cast<int>(state.range(0));
+    g_form->findChild<QAction*>(QStringLiteral("Kolysanieladunku1"))->trigger();
+    QCoreApplication::processEvents();
+    int covered = 0;
+    for (auto _ : state) {
+        braking(steps);
+        repaintChart();
+        const auto& a = g_form->swayWindow()->analysis();
+        covered += a && a->figures.coverage.covered ? 1 : 0;
+        settle(state);
+    }
+    state.counters["covered"] = benchmark::Counter(covered, benchmark::Counter::kAvgIterations);
+    g_form->swayWindow()->close();
+    QCoreApplication::processEvents();
+}
+
+void BM_SwayRepaint(benchmark::State& state) {
+    braking(2500);
+    g_form->findChild<QAction*>(QStringLiteral("Kolysanieladunku1"))->trigger();
+    QCoreApplication::processEvents();
+    QWidget* view = kolvera::bench::chartViewport(g_form->swayWindow(), "SwayChartView");
+    for (auto _ : state) {
+        kolvera::bench::repaint(view);
+        settle(state);
+    }
+    g_form->swayWindow()->close();
+    QCoreApplication::processEvents();
+}
+
 void BM_Report(benchmark::State& state) {
     kolvera::ui::ReportRecord record{
         {kolvera::Mechanism::Hoisting, {}, kolvera::convertHoistTopic(1)},
@@ -228,6 +285,19 @@ BENCHMARK(BM_Run)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_HoverStep)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SwayAnalysis)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RunWithSway)
+    ->Arg(2500)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SwayRepaint)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Report)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace
@@ -270,6 +340,20 @@ int main(int argc, char** argv) {
     if (repaint != end && closedAgain != end && repaint->second > 0)
         std::printf("Run/2500 with the dynamics window closed again %.3f ms / Repaint = %.2f\n",
                     closedAgain->second, closedAgain->second / repaint->second);
+    const auto swayAnalysis = reporter.medians.find("BM_SwayAnalysis/");
+    const auto withSway = reporter.medians.find("BM_RunWithSway/2500");
+    const auto swayRepaint = reporter.medians.find("BM_SwayRepaint/");
+    if (repaint != end && swayAnalysis != end && repaint->second > 0)
+        std::printf("SwayAnalysis median %.3f ms / Repaint median %.3f ms = %.2f (goal <= 1)\n",
+                    swayAnalysis->second, repaint->second, swayAnalysis->second / repaint->second);
+    if (repaint != end && withSway != end && run != end && repaint->second > 0)
+        std::printf("RunWithSway/2500 median %.3f ms - Run/2500 %.3f ms = %.3f ms = %.2f repaints "
+                    "(goal <= 1)\n",
+                    withSway->second, run->second, withSway->second - run->second,
+                    (withSway->second - run->second) / repaint->second);
+    if (repaint != end && swayRepaint != end && repaint->second > 0)
+        std::printf("SwayRepaint median %.3f ms / Repaint median %.3f ms = %.2f\n",
+                    swayRepaint->second, repaint->second, swayRepaint->second / repaint->second);
     if (run != end && report != end && run->second > 0)
         std::printf("Report median %.3f ms / Run/2500 median %.3f ms = %.1f\n", report->second,
                     run->second, report->second / run->second);

@@ -167,6 +167,22 @@ void BM_StudyChartRefresh(benchmark::State& state) {
     showStudyTab(false);
 }
 
+// The same with the figure "kołysanie ładunku": every row also has its sway (10 m rope).
+void BM_StudyChartRefreshSway(benchmark::State& state) {
+    showStudyTab(true);
+    g_study->StudyFigureListChange(1);
+    QWidget* view = viewport(g_study, "StudyChartView");
+    for (auto _ : state) {
+        g_study->invalidateStudy();
+        g_study->refreshStudy();
+        repaint(view);
+        settle(state);
+    }
+    state.counters["points"] = static_cast<double>(g_study->studyRows().size());
+    g_study->StudyFigureListChange(0);
+    showStudyTab(false);
+}
+
 void BM_StudyChartDrag(benchmark::State& state) {
     showStudyTab(true);
     QWidget* view = viewport(g_study, "StudyChartView");
@@ -219,6 +235,10 @@ BENCHMARK(BM_StudyDrag)
     ->ReportAggregatesOnly(true);
 
 BENCHMARK(BM_StudyChartRefresh)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StudyChartRefreshSway)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
@@ -275,13 +295,14 @@ int main(int argc, char** argv) {
                 repaintMedian->second, update->second / repaintMedian->second,
                 std::strcmp(name, "BM_StudyRefit/") == 0 ? " (once per pause)" : " (goal <= 3)");
     }
-    for (const char* name : {"BM_StudyChartRefresh/", "BM_StudyChartDrag/"}) {
+    for (const char* name :
+         {"BM_StudyChartRefresh/", "BM_StudyChartRefreshSway/", "BM_StudyChartDrag/"}) {
         const auto m = reporter.medians.find(name);
         if (repaintMedian != reporter.medians.end() && m != reporter.medians.end() &&
             repaintMedian->second > 0)
             std::printf("%s median %.3f ms / Repaint median %.3f ms = %.2f (goal <= %s)\n", name,
                         m->second, repaintMedian->second, m->second / repaintMedian->second,
-                        std::strcmp(name, "BM_StudyChartRefresh/") == 0 ? "10" : "3");
+                        std::strcmp(name, "BM_StudyChartDrag/") == 0 ? "3" : "10");
     }
     g_study->hide();
     kolvera::bench::closeResultsWindow(*form);

@@ -201,6 +201,7 @@ private slots:
             {"PopupMenu1", "Drukowaniewykresu1", "Drukowanie wykresu"},
             {"PopupMenu1", "Zmianaparametru2", "&Zmiana parametru..."},
             {"PopupMenu1", "Wskaznikidynamiczne2", "W&skaźniki dynamiczne..."},
+            {"PopupMenu1", "Kolysanieladunku2", "K&ołysanie ładunku..."},
         };
         // Each item in its menu, in this order, with its exact text.
         std::map<QString, QStringList> texts;

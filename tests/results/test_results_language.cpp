@@ -13,6 +13,8 @@
 #include "records/params.h"
 #include "records/topics.h"
 #include "results/Unit6.h"
+#include "results/swaywindow.h"
+#include "drawing/swaychart.h"
 #include "results/dynamicswindow.h"
 #include "ui/language.h"
 #include "ui/text.h"
@@ -127,9 +129,10 @@ class TestResultsLanguage : public QObject, kolvera::test_support::ResultsWindow
     static QString catalogue(const char* context, const char* source) {
         return QCoreApplication::translate(context, source);
     }
-    // All three windows open on a travel run, the dynamics window then hidden again.
+    // All four windows open on a travel run.
     void openAll() {
         form->findChild<QAction*>(QStringLiteral("Wskaznikidynamiczne1"))->trigger();
+        form->findChild<QAction*>(QStringLiteral("Kolysanieladunku1"))->trigger();
         form->findChild<QAction*>(QStringLiteral("Zmianaparametru1"))->trigger();
         form->whatIfWindow()->runPendingUpdate();
     }
@@ -147,7 +150,7 @@ private slots:
     // A sample of each window's texts in both languages: the catalogue's English once it
     // is installed (and not the Polish), the Polish source again after.
     void windowsShowTheCatalogue_data() {
-        QTest::addColumn<QString>("window"); // results, dynamics, whatif
+        QTest::addColumn<QString>("window"); // results, dynamics, whatif, sway
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("context");
         QTest::addColumn<QString>("source");
@@ -176,6 +179,13 @@ private slots:
         row("whatif", "tab", "kolvera::ui::WhatIfWindow", "&Wpływ parametru");
         row("whatif", "item", "Kolvera", "Masa wozka [kg]");
         row("whatif", "row", "kolvera::ui::WhatIfWindow", "współczynnik dynamiczny");
+        row("results", "Kolysanieladunku1", "TForm6", "&Kołysanie ładunku...");
+        row("sway", "title", "kolvera::ui::SwayWindow", "Kołysanie ładunku");
+        row("sway", "RopeLabel", "kolvera::ui::SwayWindow", "Długość &liny [m]:");
+        row("sway", "SaveChartButton", "kolvera::ui::SwayWindow", "Zapisz &wykres...");
+        row("sway", "row", "Kolvera", "okres wahań T_p = 2π√(l/g)");
+        row("sway", "chart", "Kolvera", "Kołysanie ładunku przy rozruchu");
+        row("sway", "axis", "SwayChart", "kąt wychylenia θ [°]");
     }
     void windowsShowTheCatalogue() {
         QFETCH(QString, window);
@@ -189,8 +199,16 @@ private slots:
                 w = form->dynamicsWindow();
             else if (window == QLatin1String("whatif"))
                 w = form->whatIfWindow();
+            else if (window == QLatin1String("sway"))
+                w = form->swayWindow();
             if (control == QLatin1String("title"))
                 return w->windowTitle();
+            if (window == QLatin1String("sway") && control == QLatin1String("chart"))
+                return form->swayWindow()->swayChart().titleText();
+            if (window == QLatin1String("sway") && control == QLatin1String("axis"))
+                return form->swayWindow()->swayChart().axisY()->titleText();
+            if (window == QLatin1String("sway") && control == QLatin1String("row"))
+                return child<QTableWidget>(w, "SwayGrid")->item(2, 0)->text();
             if (control == QLatin1String("chart"))
                 return form->resultsChart().titleText();
             if (control == QLatin1String("axis"))
@@ -235,7 +253,7 @@ private slots:
         form->dynamicsWindow()->hide();
         const auto all = [this] {
             return treeTexts(form.get()) + treeTexts(form->dynamicsWindow()) +
-                   treeTexts(form->whatIfWindow());
+                   treeTexts(form->whatIfWindow()) + treeTexts(form->swayWindow());
         };
         const QStringList polish = all();
         setEnglish(true);

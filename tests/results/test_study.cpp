@@ -18,6 +18,7 @@
 #include "analysis/run.h"
 #include "analysis/runtable.h"
 #include "analysis/study.h"
+#include "analysis/sway.h"
 #include "tools/sim/run.h"
 #include "ui/dialogs.h"
 #include "results/studychart.h"
@@ -341,6 +342,110 @@ private slots:
         sim::runCommandLine(args, out, err);
         QCOMPARE(saved, QByteArray::fromStdString(out.str()));
         QCOMPARE(saved.count('\n'), kStudyPoints + 1);
+    }
+
+    // The figure list: the load's sway against a parameter, with the rope length the sway
+    // window set, and the file it saves as kolvera-sim's.
+    void theLoadsSwayAgainstAParameter() {
+        SwayRopeLength = 8; // as the sway window sets it
+        // The backlash from 0: a study spaced evenly, as kolvera-sim --vary spaces it.
+        reopenWith(kBacklash, 0);
+        child<QSlider>("TrackBar1")->setValue(25); // braking over 2500 steps
+        WhatIfWindow* w = openStudyTab(kBacklash);
+        auto* figures = child<QComboBox>(w, "StudyFigureList");
+        QCOMPARE(figures->count(), 2);
+        QCOMPARE(figures->itemText(0), QString::fromUtf8("współczynniki dynamiczne"));
+        QCOMPARE(figures->itemText(1), QString::fromUtf8("kołysanie ładunku"));
+        QCOMPARE(figures->currentIndex(), 0);
+        QVERIFY(!child<QWidget>(w, "StudyFigureList")->accessibleName().isEmpty());
+        QVERIFY(!w->studyRows().front().sway); // the factors need no sway
+        const int before = w->studyRunCount();
+        figures->setCurrentIndex(1);
+        emit figures->activated(1);
+        QCOMPARE(w->studyFigure(), StudyFigure::LoadSway);
+        QCOMPARE(w->studyRunCount(), before + 1);
+        const std::vector<StudyRow>& rows = w->studyRows();
+        QCOMPARE(rows.size(), std::size_t(kStudyPoints));
+        const std::vector<double> values = w->studyValues();
+        StudyArrays arrays;
+        QList<QPointF> expected;
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const StudyRow plain = runStudyRow(w->workingRecord(), Scenario::TravelBraking, 2500,
+                                               kBacklash, values[k], arrays,
+                                               SwayOptions{8, false});
+            QVERIFY(rows[k].sway && plain.sway);
+            QCOMPARE(rows[k].sway->ropeLength, 8.0);
+            QVERIFY(rows[k].sway->residualAngle.value == plain.sway->residualAngle.value);
+            if (plain.sway->residualAngle.value && plain.sway->maxAngle.value)
+                expected << QPointF(values[k], *plain.sway->residualAngle.value);
+        }
+        ui::StudyChart& chart = w->studyChart();
+        QVERIFY(expected.size() > kStudyPoints / 2);
+        QCOMPARE(chart.series(1)->points(), expected);
+        QCOMPARE(chart.chart()->title(), QString::fromUtf8("Kołysanie ładunku w zakresie suwaka"));
+        QCOMPARE(chart.series(1)->name(), QString::fromUtf8("amplituda wahań resztkowych θ_res"));
+
+        // A new rope length in the sway window: the study takes it when it is computed next.
+        SwayRopeLength = 12;
+        w->refreshStudy();
+        QCOMPARE(w->studyRows().front().sway->ropeLength, 12.0);
+
+        // "Zapisz badanie...": the file kolvera-sim --vary ... --rope 12 --format csv-pl writes.
+        savePath = dir.filePath(QStringLiteral("kolysanie"));
+        child<QPushButton>(w, "SaveStudyButton")->click();
+        QFile file(savePath + QStringLiteral(".csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        QVERIFY(saved.contains("amplituda wahań resztkowych [°]"));
+        const std::vector<std::string> faults = test_support::studyCsvPlFaults(
+            saved.toStdString(), w->studyRows(), Mechanism::Travel, kBacklash);
+        QVERIFY2(faults.empty(), faults.empty() ? "" : faults.front().c_str());
+        std::string typed;
+        for (int i = 0; i < TravelParams::kFieldCount; ++i)
+            typed += (i ? ";" : "") + shortestNumberText(TravelTopicParams.field(i), ',');
+        const std::string label(trimBlanks(entryFormLabel(Mechanism::Travel, kBacklash)));
+        std::ostringstream out, err;
+        sim::runCommandLine({"--mechanism", "travel", "--values", typed, "--scenario", "braking",
+                             "--steps", "2500", "--vary",
+                             label + "=0:" + shortestNumberText(w->scale().highest(), ',') + ":41",
+                             "--rope", "12", "--format", "csv-pl"},
+                            out, err);
+        QCOMPARE(saved, QByteArray::fromStdString(out.str()));
+        SwayRopeLength.reset();
+    }
+
+    // The rope length, last in the travel parameters: the runs stay as they are, the study
+    // shows the sway against it.
+    void theRopeLengthIsAParameter() {
+        child<QSlider>("TrackBar1")->setValue(25);
+        const int rope = TravelParams::kFieldCount;
+        WhatIfWindow* w = openStudyTab(rope);
+        QCOMPARE(w->field(), rope);
+        QCOMPARE(w->studyFigure(), StudyFigure::LoadSway);
+        QCOMPARE(child<QComboBox>(w, "StudyFigureList")->currentIndex(), 1);
+        // From a quarter to four times the default 10 m.
+        QCOMPARE(w->scale().lowest(), kDefaultRopeLength / 4);
+        QCOMPARE(w->scale().highest(), kDefaultRopeLength * 4);
+        const MechanismRecord variant = w->variantRecord();
+        for (int i = 0; i < TravelParams::kFieldCount; ++i)
+            QCOMPARE(variant.field(i), w->workingRecord().field(i));
+        QVERIFY(!child<QPushButton>(w, "SaveVariantButton")->isEnabled());
+        QVERIFY(child<QLabel>(w, "StatusLabel")->text().startsWith(QString::fromUtf8("Długość liny")));
+        const std::vector<StudyRow>& rows = w->studyRows();
+        const std::vector<double> values = w->studyValues();
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            QCOMPARE(rows[k].dt, rows.front().dt);
+            QVERIFY(rows[k].sway);
+            QCOMPARE(rows[k].sway->ropeLength, values[k]);
+        }
+        QCOMPARE(w->studyChart().parameterName(), QString::fromUtf8("Długość liny [m]"));
+        // Another parameter again: the variant can be saved.
+        auto* list = child<QComboBox>(w, "ParamList");
+        list->setCurrentIndex(kShaftDiameter);
+        emit list->activated(kShaftDiameter);
+        w->runPendingUpdate();
+        QVERIFY(child<QPushButton>(w, "SaveVariantButton")->isEnabled());
+        QVERIFY(child<QLabel>(w, "StatusLabel")->text().isEmpty());
     }
 };
 

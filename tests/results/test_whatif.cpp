@@ -265,8 +265,10 @@ private slots:
         QCOMPARE(form->whatIfWindow(), w);
 
         auto* list = child<QComboBox>(w, "ParamList");
-        QCOMPARE(list->count(), 19);
+        // The 19 fields of the travel record, then the sway's rope length.
+        QCOMPARE(list->count(), 20);
         QCOMPARE(list->itemText(6), QStringLiteral("Przelozenie reduktora "));
+        QCOMPARE(list->itemText(19), QString::fromUtf8("Długość liny [m]"));
         QCOMPARE(list->currentIndex(), 0);
         // "Zamknij" of the results window hides the study too.
         form->Zamknij2Click();

@@ -8,12 +8,14 @@
 #include "core/errors.h"
 #include "drawing/chart.h"
 #include "drawing/chartrun.h"
+#include "drawing/swaychart.h"
 #include "records/params.h"
 #include "model/hoist.h"
 #include "model/runs.h"
 #include "model/travel.h"
 #include "analysis/arrays.h"
 #include "analysis/series.h"
+#include "analysis/sway.h"
 
 #include <QApplication>
 #include <QImage>
@@ -140,4 +142,70 @@ TEST(Sweep, RandomRecordsCompleteFiniteOrStopWithAFloatingPointMessage) {
     std::printf("runs completed: %d, stopped by a floating-point fault: %d\n", completed, stopped);
     RecordProperty("completed", completed);
     RecordProperty("stopped", stopped);
+}
+
+// The load's sway of random travel records on random ropes: never an exception, either the
+// figures (finite where they have a value) or a sentence that says why there are none, and
+// a chart that draws whatever the angles.
+TEST(Sweep, LoadSwayOfRandomRecordsAndRopes) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "test_sweep";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    kolvera::ui::SwayChart chart;
+    QImage image(160, 100, QImage::Format_RGB32);
+
+    std::mt19937_64 rng(20261218);
+    int figures = 0, problems = 0, covered = 0;
+    for (int record = 0; record < 1000; ++record) {
+        TravelParams p;
+        for (int f = 0; f < TravelParams::kFieldCount; ++f)
+            p.field(f) = draw(rng, kTravelCentre.field(f));
+        const double rope = std::uniform_real_distribution<double>(0, 1)(rng) < 0.1
+                                ? draw(rng, 10.0) * (record % 3 == 0 ? -1 : 1)
+                                : draw(rng, 10.0);
+        for (Scenario s : {Scenario::TravelStartUp, Scenario::TravelBraking}) {
+            TravelCoefficients c;
+            try {
+                c = computeTravelCoefficients(p, s == Scenario::TravelStartUp
+                                                     ? TravelForm::StartUp
+                                                     : TravelForm::Braking);
+            } catch (const FloatingPointError&) {
+                continue; // the run itself faults: there is no sway to ask for
+            }
+            const SwayAnalysis a = analyseSway(s, p, c, 2500, rope);
+            const SwayFigures& f = a.figures;
+            if (!f.hasFigures()) {
+                ++problems;
+                ASSERT_FALSE(a.run.has_value());
+                ASSERT_EQ(swayNotes(f).size(), 1u);
+                ASSERT_FALSE(swayNotes(f).front().empty());
+                continue;
+            }
+            ++figures;
+            covered += f.coverage.covered ? 1 : 0;
+            for (const DynamicQuantity* q :
+                 {&f.period, &f.instant, &f.meanAcceleration, &f.maxAngle, &f.quasiStaticAngle,
+                  &f.residualAngle, &f.residualSwing, &f.maxRopeForce, &f.cancellingTime,
+                  &f.cancellingAcceleration, &f.cancellingMoment})
+                if (q->value)
+                    ASSERT_TRUE(std::isfinite(*q->value)) << "record " << record;
+            ASSERT_EQ(swayRows(f).size(), kSwayRowCount);
+            const SwayCurve curve = swayCurve(*a.run);
+            for (const auto* part : {&curve.run, &curve.free})
+                for (const SwayPoint& q : *part)
+                    ASSERT_TRUE(std::isfinite(q.t) && std::isfinite(q.angle)) << "record " << record;
+            chart.setSway(s, curve);
+            QPainter painter(&image);
+            chart.render(&painter, QRectF(0, 0, 160, 100));
+        }
+    }
+    // Every outcome occurs, or the draws test nothing.
+    EXPECT_GT(figures, 150);
+    EXPECT_GT(covered, 50);
+    EXPECT_GT(problems, 50);
+    std::printf("sway with figures: %d (%d reaching the end of the acceleration), without: %d\n",
+                figures, covered, problems);
 }

@@ -363,6 +363,46 @@ int main(int argc, char** argv) {
                  d->move(w.form6->width() - d->width() - 30, 60);
              return w.form6;
          }},
+        {"sway",
+         [&] {
+             // Travel topic 1, braking over 1000 steps: the sway window over the results
+             // window, the pointer over its chart.
+             chooseTopic(w.form4, "1");
+             showResults(w.form6);
+             if (auto* slider = w.form6->findChild<QSlider*>(QStringLiteral("TrackBar1")))
+                 slider->setValue(10);
+             clickRadio(w.form6, "RadioButton2");
+             if (auto* open = w.form6->findChild<QAction*>(QStringLiteral("Kolysanieladunku1")))
+                 open->trigger();
+             settle(100);
+             QWidget* sway = w.form6->findChild<QWidget*>(QStringLiteral("SwayWindow"));
+             if (!sway)
+                 return static_cast<QWidget*>(w.form6);
+             sway->move(40, 60);
+             settle(100);
+             if (auto* view = sway->findChild<QChartView*>(QStringLiteral("SwayChartView"))) {
+                 const QPoint at(view->viewport()->width() * 2 / 5, view->viewport()->height() / 2);
+                 QTest::mouseMove(view->viewport(), at - QPoint(5, 0));
+                 QTest::mouseMove(view->viewport(), at);
+             }
+             return sway;
+         }},
+        {"sway-short",
+         [&] {
+             // Travel topic 2, start-up over 2500 steps: too short for the sway figures.
+             chooseTopic(w.form4, "2");
+             showResults(w.form6);
+             if (auto* slider = w.form6->findChild<QSlider*>(QStringLiteral("TrackBar1")))
+                 slider->setValue(25);
+             if (auto* open = w.form6->findChild<QAction*>(QStringLiteral("Kolysanieladunku1")))
+                 open->trigger();
+             settle(100);
+             QWidget* sway = w.form6->findChild<QWidget*>(QStringLiteral("SwayWindow"));
+             if (!sway)
+                 return static_cast<QWidget*>(w.form6);
+             sway->move(40, 60);
+             return sway;
+         }},
         {"whatif-study",
          [&] {
              // The study chart of the shaft diameter of travel topic 1, braking, 2500 steps.
@@ -378,6 +418,29 @@ int main(int argc, char** argv) {
              if (auto* view = study->findChild<QChartView*>(QStringLiteral("StudyChartView"))) {
                  const QPoint at(view->viewport()->width() * 3 / 10,
                                  view->viewport()->height() / 2);
+                 QTest::mouseMove(view->viewport(), at - QPoint(5, 0));
+                 QTest::mouseMove(view->viewport(), at);
+             }
+             return study;
+         }},
+        {"whatif-sway",
+         [&] {
+             // The load's sway of travel topic 1 (braking, 2500 steps) against the rope
+             // length: the study tab with the figure "kołysanie ładunku".
+             QWidget* study = openShaftStudy(w.form4, w.form6, 25);
+             if (!study)
+                 return static_cast<QWidget*>(w.form6);
+             if (auto* list = study->findChild<QComboBox*>(QStringLiteral("ParamList"))) {
+                 const int rope = list->count() - 1; // "Długość liny [m]"
+                 list->setCurrentIndex(rope);
+                 emit list->activated(rope);
+             }
+             settle(100);
+             if (auto* tabs = study->findChild<QTabWidget*>(QStringLiteral("ViewTabs")))
+                 tabs->setCurrentIndex(1);
+             settle(200);
+             if (auto* view = study->findChild<QChartView*>(QStringLiteral("StudyChartView"))) {
+                 const QPoint at(view->viewport()->width() * 3 / 5, view->viewport()->height() / 2);
                  QTest::mouseMove(view->viewport(), at - QPoint(5, 0));
                  QTest::mouseMove(view->viewport(), at);
              }

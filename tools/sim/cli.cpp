@@ -5,6 +5,8 @@
 #include "records/labels.h"
 #include "records/numconv.h"
 #include "records/topics.h"
+#include "analysis/study.h"
+#include "analysis/sway.h"
 #include "tools/sim/names.h"
 
 #include <algorithm>
@@ -27,7 +29,7 @@ constexpr int kMaxRecordLine = std::numeric_limits<int>::max();
 // Every option; each takes a value ("--name value" or "--name=value").
 const char* const kOptions[] = {
     "--mechanism",   "--topic", "--values", "--scenario", "--steps", "--format", "--records",
-    "--save-record", "--vary",  "--line",   "--chart",    "--size",  "--report"};
+    "--save-record", "--vary",  "--line",   "--chart",    "--size",  "--report", "--rope"};
 // The drawing options, in the order their refusals are checked.
 const char* const kDrawingOptions[] = {"--chart", "--size", "--report"};
 
@@ -273,6 +275,27 @@ std::string readChart(const Given& given, Command& c) {
     return {};
 }
 
+// --rope L: the rope length of the sway analysis [m], a positive number by the number rule.
+// The travel mechanism only; with a record file that is known once the file is read.
+std::string readRope(const Given& given, Command& c) {
+    const auto it = given.find("--rope");
+    if (it == given.end())
+        return {};
+    double l = 0;
+    try {
+        l = textToDouble(it->second);
+    } catch (const KolveraError&) {
+        l = 0;
+    }
+    if (!validRopeLength(l))
+        return "--rope must be a positive number of metres with a decimal comma";
+    // A run's csv-pl is the results window's data file; a study's has the sway's columns.
+    if (c.format == OutputFormat::CsvPl && !c.study)
+        return "--rope is not written in csv-pl: use csv, json or text";
+    c.rope = l;
+    return {};
+}
+
 std::string readMechanism(const Given& given, Mechanism& m) {
     const auto it = given.find("--mechanism");
     if (it == given.end())
@@ -291,7 +314,7 @@ std::string readRecordsCommand(const Given& given, Command& c) {
         if (std::string problem = drawingWithStudy(given); !problem.empty())
             return problem;
     std::set<std::string> allowed = {"--records", "--scenario", "--steps",
-                                     "--format",  "--line",     "--vary"};
+                                     "--format",  "--line",     "--vary",  "--rope"};
     if (!study)
         allowed.insert("--report"); // the report covers every record
     if (std::string problem = onlyThese(given, "--records", allowed); !problem.empty())
@@ -327,6 +350,8 @@ std::string readRecordsCommand(const Given& given, Command& c) {
     if (std::string problem =
             readFormat(given, study ? kRecordStudyFormats : kRecordTableFormats, c);
         !problem.empty())
+        return problem;
+    if (std::string problem = readRope(given, c); !problem.empty())
         return problem;
     return readReport(given, c);
 }
@@ -410,6 +435,10 @@ std::string readRunCommand(const Given& given, Command& c) {
         return problem;
     if (std::string problem = readChart(given, c); !problem.empty())
         return problem;
+    if (has("--rope") && m != Mechanism::Travel)
+        return ropeNotOfMechanism();
+    if (std::string problem = readRope(given, c); !problem.empty())
+        return problem;
     return readReport(given, c);
 }
 
@@ -487,6 +516,10 @@ std::string usage() {
            "F,\n"
            "              as the results window saves it; with --topic all one section per\n"
            "              topic (an answer key). --scenario may then be left out.\n"
+           "  --rope L    travel only: the load's sway on a rope of L metres (decimal comma)\n"
+           "              during each run's start-up or braking: a \"sway\" object in JSON,\n"
+           "              sway columns in CSV and text, a \"theta [deg]\" column in a run's\n"
+           "              CSV, and a sway page after each scenario of a report\n"
            "\nExit status: 0 done, 1 floating-point fault, invalid value or refused file, 2 "
            "wrong\n"
            "arguments.\n";
@@ -517,13 +550,16 @@ std::optional<VaryStudy> parseVaryStudy(Mechanism m, std::string_view text, std:
     }
     VaryStudy study;
     study.label = std::string(trimBlanks(text.substr(0, eq)));
-    // People type labels with or without the Polish letters and in any case.
-    const std::optional<int> field = fieldByLooseLabel(m, study.label);
+    // People type labels with or without the Polish letters and in any case. Travel has the
+    // sway's rope length after its fields.
+    std::optional<int> field = fieldByLooseLabel(m, study.label);
+    if (!field && m == Mechanism::Travel && sameLooseLabel(study.label, kRopeLengthLabel))
+        field = fieldCount(m);
     if (!field) {
         problem = "--vary: '" + study.label + "' names no parameter of the " +
                   std::string(mechanismName(m)) + " mechanism\nits parameters:";
-        for (int i = 0; i < fieldCount(m); ++i)
-            problem += "\n  " + std::string(trimBlanks(entryFormLabel(m, i)));
+        for (int i = 0; i < studyParameterCount(m); ++i)
+            problem += "\n  " + std::string(trimBlanks(studyParameterLabel(m, i)));
         return std::nullopt;
     }
     study.field = *field;
@@ -565,6 +601,14 @@ std::string scenarioNotOfFile(Mechanism fileMechanism, bool study) {
     return "the file holds " + std::string(mechanismName(fileMechanism)) +
            " records: --scenario must be " + scenarioNameList(fileMechanism, ", ") +
            (study ? "" : " or all");
+}
+
+std::string ropeNotOfMechanism() {
+    return "--rope is used with the travel mechanism (the load's sway during travel)";
+}
+
+std::string ropeNotOfFile() {
+    return "the file holds hoisting records: " + ropeNotOfMechanism();
 }
 
 std::string noRecordOnLine(const std::string& path, int line) {

@@ -87,6 +87,7 @@ struct Command {
     std::optional<std::string> saveRecord; // --save-record FILE (with a TopicRecord)
     std::optional<ChartFile> chart;
     std::optional<std::string> report; // --report FILE.pdf
+    std::optional<double> rope;        // --rope L: the sway analysis's rope length [m]
 };
 
 // The command, or what is wrong with the arguments.
@@ -123,6 +124,9 @@ std::optional<std::vector<Scenario>> chosenScenarios(const Command& c, Mechanism
 // program's name in front.
 std::string scenarioNotOfFile(Mechanism fileMechanism, bool study);
 std::string noRecordOnLine(const std::string& path, int line);
+// --rope with the hoisting mechanism, given or read from a file.
+std::string ropeNotOfMechanism();
+std::string ropeNotOfFile();
 std::string studyNeedsOneRecord(const std::string& path, const std::vector<int>& recordLines);
 
 } // namespace kolvera::sim

@@ -10,6 +10,7 @@
 #include "tools/sim/sources.h"
 
 #include <functional>
+#include <optional>
 #include <iosfwd>
 #include <string>
 #include <variant>
@@ -25,6 +26,7 @@ struct ReportDrawing {
     bool autoSteps = false;   // each scenario as long as its dynamics need, `steps` or more
     bool answerKey = false;   // every topic: the teacher's answer key
     bool typedValues = false; // the record's source reads "values given on the command line"
+    std::optional<double> rope; // --rope: a sway page after each travel scenario
 };
 
 // The results chart of a finished single-scenario run, as the window shows it.

@@ -80,6 +80,7 @@ void drawReport(const ReportDrawing& drawing) {
     options.steps = drawing.steps;
     options.autoSteps = drawing.autoSteps;
     options.answerKey = drawing.answerKey;
+    options.ropeLength = drawing.rope;
     options.made = QDateTime::currentDateTime();
     ui::saveWhole(ui::pathFromUtf8(drawing.path),
                   [&](QIODevice& device) { ui::writeReport(device, sections, options); });

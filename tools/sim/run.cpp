@@ -50,12 +50,22 @@ int runSingle(const Command& c, const MechanismRecord& record, Scenario s, std::
     if (c.chart)
         if (const int status = draw(ChartDrawing{*c.chart, &r}, err); status != kDone)
             return status;
+    std::optional<SwayAnalysis> sway;
+    if (c.rope)
+        sway = analyseSway(s, record.travel, r.travel, r.steps, *c.rope);
+    const SwayAnalysis* swayShown = sway ? &*sway : nullptr;
     if (c.format == OutputFormat::Json) {
-        writeJson(r, computeRunDynamics(completedRun(record, r), *scratch), out);
+        writeJson(r, computeRunDynamics(completedRun(record, r), *scratch), out, swayShown);
     } else if (c.format == OutputFormat::CsvPl) {
         out << runTableCsv(r.scenario, *r.arrays, r.steps, r.dt());
     } else {
-        writeCsv(r, out);
+        writeCsv(r, out, swayShown);
+    }
+    // A sway analysis that could not be made is the program's own message (the output
+    // says where).
+    if (sway && !sway->figures.hasFigures()) {
+        err << "kolvera-sim: " << swayNotes(sway->figures).front() << '\n';
+        return kProgramFault;
     }
     return kDone;
 }
@@ -73,6 +83,8 @@ int act(const Command& c, const SourceRecords& read, std::ostream& out, std::ost
     const std::optional<std::vector<Scenario>> scenarios = chosenScenarios(c, read.mechanism);
     if (!scenarios)
         return refuse(scenarioNotOfFile(read.mechanism, c.study.has_value()), err);
+    if (c.rope && read.mechanism != Mechanism::Travel)
+        return refuse(ropeNotOfFile(), err);
     std::optional<VaryStudy> study;
     if (c.study) {
         std::string problem;
@@ -88,6 +100,7 @@ int act(const Command& c, const SourceRecords& read, std::ostream& out, std::ost
         report.autoSteps = c.autoSteps;
         report.answerKey = std::holds_alternative<EveryTopic>(c.source);
         report.typedValues = std::holds_alternative<TypedValues>(c.source);
+        report.rope = c.rope;
         if (const int status = draw(report, err); status != kDone)
             return status;
     }
@@ -95,11 +108,11 @@ int act(const Command& c, const SourceRecords& read, std::ostream& out, std::ost
         return kDone; // the report was the whole job
     if (study)
         return runStudy(read.records.front().record, scenarios->front(), c.steps, *study, c.format,
-                        out, err);
+                        out, err, c.rope);
     if (std::holds_alternative<EveryTopic>(c.source))
-        return runTopicTable(read, c.steps, c.autoSteps, c.format, out, err);
+        return runTopicTable(read, c.steps, c.autoSteps, c.format, out, err, c.rope);
     if (file)
-        return runRecordTable(read, *scenarios, c.steps, c.autoSteps, c.format, out, err);
+        return runRecordTable(read, *scenarios, c.steps, c.autoSteps, c.format, out, err, c.rope);
     return runSingle(c, read.records.front().record, scenarios->front(), out, err, draw);
 }
 

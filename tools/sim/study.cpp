@@ -13,14 +13,16 @@ namespace kolvera::sim {
 namespace {
 
 std::string studyText(const std::vector<StudyRow>& rows, const VaryStudy& study, Mechanism m,
-                      OutputFormat format) {
+                      OutputFormat format, bool sway) {
     std::string s;
     if (format == OutputFormat::CsvPl) {
         s = studyCsvPl(rows, m, study.field);
     } else if (format == OutputFormat::Csv) {
-        s += "value" + std::string(kSummaryCsvColumns) + '\n';
+        s += "value" + std::string(kSummaryCsvColumns) +
+             (sway ? std::string(kSwayCsvColumns) : std::string()) + '\n';
         for (const StudyRow& row : rows)
-            s += numberText(row.value) + summaryCsvCells(row) + '\n';
+            s += numberText(row.value) + summaryCsvCells(row) +
+                 (sway ? swayCsvCells(row.sway) : std::string()) + '\n';
     } else if (format == OutputFormat::Json) {
         s += '[';
         for (const StudyRow& row : rows) {
@@ -34,8 +36,8 @@ std::string studyText(const std::vector<StudyRow>& rows, const VaryStudy& study,
         std::vector<SummaryRow> table;
         for (const StudyRow& row : rows)
             table.push_back(SummaryRow{row, {formatGeneral(row.value, 15)}});
-        s = summaryTable({{std::string(trimBlanks(entryFormLabel(m, study.field))), false}}, table,
-                         m);
+        s = summaryTable({{std::string(trimBlanks(studyParameterLabel(m, study.field))), false}},
+                         table, m, sway);
     }
     return s;
 }
@@ -47,12 +49,17 @@ std::vector<double> varyValues(const VaryStudy& study) {
 }
 
 int runStudy(const MechanismRecord& record, Scenario s, int steps, const VaryStudy& study,
-             OutputFormat format, std::ostream& out, std::ostream& err) {
+             OutputFormat format, std::ostream& out, std::ostream& err,
+             std::optional<double> rope) {
     StudyArrays arrays;
     std::vector<StudyRow> rows;
+    // Varying the rope length gives every row its sway.
+    std::optional<SwayOptions> sway = swayOptions(rope);
+    if (!sway && isRopeLengthParameter(record.mechanism, study.field))
+        sway = SwayOptions{};
     for (const double value : varyValues(study))
-        rows.push_back(runStudyRow(record, s, steps, study.field, value, arrays));
-    out << studyText(rows, study, mechanismOf(s), format);
+        rows.push_back(runStudyRow(record, s, steps, study.field, value, arrays, sway));
+    out << studyText(rows, study, mechanismOf(s), format, sway.has_value());
     // (The csv-pl study has always listed its faults without the program's name.)
     const char* prefix = format == OutputFormat::CsvPl ? "" : "kolvera-sim: ";
     int status = kDone;
@@ -60,6 +67,9 @@ int runStudy(const MechanismRecord& record, Scenario s, int steps, const VaryStu
         if (!row.error.empty()) {
             err << prefix << "value " << formatGeneral(row.value, 15) << ": " << row.error
                 << (row.cause.empty() ? "" : ": " + row.cause) << '\n';
+            status = kProgramFault;
+        } else if (const std::string fault = runFault(row); !fault.empty()) {
+            err << prefix << "value " << formatGeneral(row.value, 15) << ": " << fault << '\n';
             status = kProgramFault;
         }
     return status;

@@ -8,6 +8,7 @@
 #include "tools/sim/cli.h"
 
 #include <iosfwd>
+#include <optional>
 #include <vector>
 
 namespace kolvera::sim {
@@ -20,7 +21,10 @@ std::vector<double> varyValues(const VaryStudy& study);
 // {"value", "error"}, a text table of readout texts, or (csv-pl) as the parameter window's
 // "Zapisz badanie..." writes it. kProgramFault when a value's run faulted (each listed on
 // `err`), otherwise kDone.
+// With `rope` [m] each row of a travel study has its sway too (a study of the rope length
+// has it always).
 int runStudy(const MechanismRecord& record, Scenario s, int steps, const VaryStudy& study,
-             OutputFormat format, std::ostream& out, std::ostream& err);
+             OutputFormat format, std::ostream& out, std::ostream& err,
+             std::optional<double> rope = std::nullopt);
 
 } // namespace kolvera::sim

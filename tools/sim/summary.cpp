@@ -22,6 +22,32 @@ std::size_t textWidth(std::string_view text) {
     }));
 }
 
+// The sway's cells of a table row: the texts of the sway table's rows (t_a, the largest and
+// the residual angle, the cancelling time) and the steps that reach t_a; a problem stands
+// in t_a's cell, and a run too short says so there.
+void appendSwayCells(const std::optional<SwayFigures>& sway, std::vector<std::string>& line) {
+    if (!sway) {
+        line.insert(line.end(), 5, std::string());
+        return;
+    }
+    const std::vector<DynamicsRow> rows = swayRows(*sway);
+    if (rows.empty()) {
+        line.push_back(swayNotes(*sway).front());
+        line.insert(line.end(), 4, std::string());
+        return;
+    }
+    if (sway->coverage.covered) {
+        for (const std::size_t k :
+             {kSwayInstantRow, kSwayMaxAngleRow, kSwayResidualRow, kSwayCancellingRow})
+            line.push_back(rows[k].value);
+    } else {
+        line.push_back(std::string(kShortRunText));
+        line.insert(line.end(), 3, std::string());
+    }
+    line.push_back(sway->coverage.stepsNeeded ? std::to_string(*sway->coverage.stepsNeeded)
+                                              : std::string());
+}
+
 } // namespace
 
 std::string summaryCsvCells(const RunSummary& run) {
@@ -57,13 +83,42 @@ std::string summaryJsonMembers(const RunSummary& run) {
     if (!run.error.empty())
         return steps + ",\"error\":" + jsonText(run.error) +
                ",\"cause\":" + (run.cause.empty() ? std::string("null") : jsonText(run.cause));
-    return steps + ",\"dt\":" + numberText(run.dt) +
-           ",\"extremes\":" + extremesJsonText(run.extremes) +
-           ",\"dynamics\":" + dynamicsJsonText(run.dynamics);
+    std::string s = steps + ",\"dt\":" + numberText(run.dt) +
+                    ",\"extremes\":" + extremesJsonText(run.extremes) +
+                    ",\"dynamics\":" + dynamicsJsonText(run.dynamics);
+    if (run.sway)
+        s += ",\"sway\":" + swayJsonText(*run.sway);
+    return s;
+}
+
+std::string runFault(const RunSummary& run) {
+    if (run.error.empty() && run.sway && !run.sway->hasFigures())
+        return "sway: " + swayNotes(*run.sway).front();
+    return {};
+}
+
+std::string swayCsvCells(const std::optional<SwayFigures>& sway) {
+    if (!sway)
+        return std::string(12, ',');
+    const SwayFigures& f = *sway;
+    std::string s = ',' + shortestNumberText(f.ropeLength, '.') + ',' +
+                    shortestNumberText(f.loadMass, '.');
+    if (!f.hasFigures())
+        return s + std::string(9, ',') + ',' + csvCell(swayNotes(f).front(), ',');
+    for (const DynamicQuantity* q : {&f.period, &f.instant, &f.maxAngle, &f.residualAngle,
+                                     &f.residualSwing, &f.maxRopeForce, &f.cancellingTime}) {
+        s += ',';
+        if (q->value)
+            s += shortestNumberText(*q->value, '.');
+    }
+    s += f.coverage.covered ? ",true," : ",false,";
+    if (f.coverage.stepsNeeded)
+        s += std::to_string(*f.coverage.stepsNeeded);
+    return s + ',';
 }
 
 std::string summaryTable(const std::vector<SummaryColumn>& keys,
-                         const std::vector<SummaryRow>& rows, Mechanism m) {
+                         const std::vector<SummaryRow>& rows, Mechanism m, bool sway) {
     const bool travel = m == Mechanism::Travel;
     const int dtDigits =
         travel ? kTravelCoefficientItems[6].digits : kHoistCoefficientItems[6].digits;
@@ -78,6 +133,13 @@ std::string summaryTable(const std::vector<SummaryColumn>& keys,
     header.emplace_back("period [s]");
     header.emplace_back("damped [s]");
     header.emplace_back("verdict");
+    if (sway) {
+        header.emplace_back("t_a [s]");
+        header.emplace_back("max angle [deg]");
+        header.emplace_back("residual [deg]");
+        header.emplace_back("no-sway time [s]");
+        header.emplace_back("steps to t_a");
+    }
     std::vector<std::vector<std::string>> table = {header};
     for (const SummaryRow& row : rows) {
         std::vector<std::string> line = row.key;
@@ -103,6 +165,8 @@ std::string summaryTable(const std::vector<SummaryColumn>& keys,
                 verdict += c->stepsNeeded ? " (" + std::to_string(*c->stepsNeeded) + ")"
                                           : " (>" + std::to_string(kMaxCoverageSteps) + ")";
             line.push_back(verdict.empty() ? "-" : verdict);
+            if (sway)
+                appendSwayCells(row.sway, line);
         } else {
             line.push_back(row.cause.empty() ? row.error : row.error + ": " + row.cause);
         }

@@ -10,6 +10,7 @@
 #include "analysis/series.h"
 #include "analysis/study.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,9 +30,21 @@ inline constexpr std::string_view kSummaryCsvColumns =
 // error and cause; an empty cell for none. A run that faulted: its steps, empty cells, the
 // error and its cause (explainRunFault), each quoted when it must be.
 std::string summaryCsvCells(const RunSummary& run);
+// With --rope: the sway's column names, each with the comma before it, and its cells after
+// summaryCsvCells (all empty for a run that faulted).
+inline constexpr std::string_view kSwayCsvColumns =
+    ",rope_length,load_mass,sway_period,sway_instant,sway_max_angle,sway_residual_angle,"
+    "sway_residual_swing,sway_max_rope_force,sway_cancelling_time,sway_covered,sway_steps_needed,"
+    "sway_error";
+std::string swayCsvCells(const std::optional<SwayFigures>& sway);
+
+// What went wrong in a run's sway for the runner's error stream: the sway analysis's problem
+// after "sway: "; empty when there is none (a run's own fault is its error).
+std::string runFault(const RunSummary& run);
 
 // The JSON members after those that say which run: ,"steps":N,"dt":...,"extremes":{...},
-// "dynamics":{...}; or ,"steps":N,"error":"...","cause":"..."|null for a run that faulted.
+// "dynamics":{...} and with --rope "sway":{...}; or ,"steps":N,"error":"...",
+// "cause":"..."|null for a run that faulted.
 std::string summaryJsonMembers(const RunSummary& run);
 
 // A row of the table for people: the key columns, then the run.
@@ -45,10 +58,12 @@ struct SummaryColumn {
 // The key columns, then the steps, dt and the six extremes as the readouts of mechanism `m`
 // show them, under the readout item names, then the dynamic factor ("factor"), the undamped
 // and the damped period ("period [s]", "damped [s]") as the dynamics table shows them and
-// the verdict's key (with the steps needed of a run too short); numbers right-aligned; a
-// fault (and its cause) runs over the number columns. Widths count characters, not UTF-8
-// bytes.
+// the verdict's key (with the steps needed of a run too short); with --rope (`sway`) then
+// t_a, the largest and the residual angle, the cancelling time and the steps that reach t_a
+// as the sway table shows them ("za krótki przebieg" in t_a's cell for a run too short);
+// numbers right-aligned; a fault (and its cause) runs over the number columns. Widths count
+// characters, not UTF-8 bytes.
 std::string summaryTable(const std::vector<SummaryColumn>& keys,
-                         const std::vector<SummaryRow>& rows, Mechanism m);
+                         const std::vector<SummaryRow>& rows, Mechanism m, bool sway = false);
 
 } // namespace kolvera::sim

@@ -24,13 +24,14 @@ struct TopicRow : RunSummary {
 };
 
 std::string topicTableText(const std::vector<TopicRow>& rows, Mechanism m, int steps,
-                           bool autoSteps, OutputFormat format) {
+                           bool autoSteps, OutputFormat format, bool sway) {
     std::string s;
     if (format == OutputFormat::Csv) {
-        s += "topic,scenario" + std::string(kSummaryCsvColumns) + '\n';
+        s += "topic,scenario" + std::string(kSummaryCsvColumns) +
+             (sway ? std::string(kSwayCsvColumns) : std::string()) + '\n';
         for (const TopicRow& row : rows)
             s += std::to_string(row.topic) + ',' + std::string(scenarioName(row.scenario)) +
-                 summaryCsvCells(row) + '\n';
+                 summaryCsvCells(row) + (sway ? swayCsvCells(row.sway) : std::string()) + '\n';
     } else if (format == OutputFormat::Json) {
         s += "{\"mechanism\":" + jsonText(mechanismName(m)) +
              ",\"steps\":" + std::to_string(steps) +
@@ -47,7 +48,7 @@ std::string topicTableText(const std::vector<TopicRow>& rows, Mechanism m, int s
         for (const TopicRow& row : rows)
             table.push_back(SummaryRow{
                 row, {std::to_string(row.topic), std::string(scenarioName(row.scenario))}});
-        s = summaryTable({{"topic", false}, {"scenario", true}}, table, m);
+        s = summaryTable({{"topic", false}, {"scenario", true}}, table, m, sway);
     }
     return s;
 }
@@ -55,7 +56,7 @@ std::string topicTableText(const std::vector<TopicRow>& rows, Mechanism m, int s
 } // namespace
 
 int runTopicTable(const SourceRecords& topics, int steps, bool autoSteps, OutputFormat format,
-                  std::ostream& out, std::ostream& err) {
+                  std::ostream& out, std::ostream& err, std::optional<double> rope) {
     const auto arrays = std::make_unique<ResultArrays>();
     const auto scratch = std::make_unique<ResultArrays>(); // the step checks' runs
     std::vector<TopicRow> rows;
@@ -65,23 +66,30 @@ int runTopicTable(const SourceRecords& topics, int steps, bool autoSteps, Output
             static_cast<RunSummary&>(row) =
                 autoSteps ? summariseCoveringRun(record.record, s, steps, *arrays, *scratch)
                           : summariseRun(record.record, s, steps, *arrays, *scratch);
+            if (rope)
+                addSway(row, record.record, s, *swayOptions(rope));
             row.topic = record.origin.topic;
             row.scenario = s;
             rows.push_back(row);
         }
-    out << topicTableText(rows, topics.mechanism, steps, autoSteps, format);
+    out << topicTableText(rows, topics.mechanism, steps, autoSteps, format, rope.has_value());
     int status = kDone;
     for (const TopicRow& row : rows)
         if (!row.error.empty()) {
             err << "kolvera-sim: topic " << row.topic << ' ' << scenarioName(row.scenario) << ": "
                 << row.error << (row.cause.empty() ? "" : ": " + row.cause) << '\n';
             status = kProgramFault;
+        } else if (const std::string fault = runFault(row); !fault.empty()) {
+            err << "kolvera-sim: topic " << row.topic << ' ' << scenarioName(row.scenario) << ": "
+                << fault << '\n';
+            status = kProgramFault;
         }
     return status;
 }
 
 int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scenarios, int steps,
-                   bool autoSteps, OutputFormat format, std::ostream& out, std::ostream& err) {
+                   bool autoSteps, OutputFormat format, std::ostream& out, std::ostream& err,
+                   std::optional<double> rope) {
     const auto arrays = std::make_unique<ResultArrays>();
     const auto scratch = std::make_unique<ResultArrays>(); // the step checks' runs
     std::string buffer;
@@ -95,7 +103,8 @@ int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scena
     std::string faults;
     bool firstJson = true;
     if (format == OutputFormat::Csv)
-        buffer += "line,name,scenario" + std::string(kSummaryCsvColumns) + '\n';
+        buffer += "line,name,scenario" + std::string(kSummaryCsvColumns) +
+                  (rope ? std::string(kSwayCsvColumns) : std::string()) + '\n';
     else if (format == OutputFormat::Json)
         buffer += '[';
 
@@ -103,6 +112,7 @@ int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scena
         for (const Scenario s : scenarios) {
             ScenarioResult result;
             RunDynamics dynamics;
+            std::optional<SwayAnalysis> sway;
             std::string error, cause;
             int used = steps;
             try {
@@ -115,6 +125,8 @@ int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scena
             try {
                 result = runScenario(record.record, s, used, *arrays);
                 dynamics = computeRunDynamics(completedRun(record.record, result), *scratch);
+                if (rope)
+                    sway = analyseSway(s, record.record.travel, result.travel, result.steps, *rope);
             } catch (const FloatingPointError& e) {
                 error = e.what();
                 cause = explainRunFault(s, record.record);
@@ -122,14 +134,20 @@ int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scena
                           std::string(scenarioName(s)) + ": " + error +
                           (cause.empty() ? "" : ": " + cause) + '\n';
             }
+            if (sway && !sway->figures.hasFigures())
+                faults += "kolvera-sim: line " + std::to_string(record.line) + ' ' +
+                          std::string(scenarioName(s)) + ": sway: " +
+                          swayNotes(sway->figures).front() + '\n';
             SummaryRow row{{used, error, cause, isTravel(s) ? result.travel.dt : result.hoist.dt,
-                            result.extremes, dynamics},
+                            result.extremes, dynamics,
+                            sway ? std::optional<SwayFigures>(sway->figures) : std::nullopt},
                            {std::to_string(record.line), record.name, std::string(scenarioName(s))}};
             switch (format) {
             case OutputFormat::CsvPl: // one scenario's points only; refused with --records
             case OutputFormat::Csv:
                 buffer += row.key[0] + ',' + csvCell(record.name, ',') + ',' + row.key[2] +
-                          summaryCsvCells(row) + '\n';
+                          summaryCsvCells(row) + (rope ? swayCsvCells(row.sway) : std::string()) +
+                          '\n';
                 break;
             case OutputFormat::Json: {
                 if (!firstJson)
@@ -139,7 +157,9 @@ int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scena
                                          ",\"name\":" + jsonText(record.name) + ',';
                 if (error.empty()) {
                     // The single run's object with the record's line and name in front.
-                    buffer += head + runJsonObject(result, dynamics, false).substr(1);
+                    buffer += head + runJsonObject(result, dynamics, false,
+                                                   sway ? &*sway : nullptr)
+                                         .substr(1);
                 } else {
                     buffer += head + faultJsonObject(record.record, s, used, error).substr(1);
                 }
@@ -160,7 +180,7 @@ int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scena
         buffer += "]\n";
     else if (format == OutputFormat::Text)
         buffer += summaryTable({{"line", false}, {"name", true}, {"scenario", true}}, table,
-                               file.mechanism);
+                               file.mechanism, rope.has_value());
     flush(true);
     err << faults;
     return faults.empty() ? kDone : kProgramFault;

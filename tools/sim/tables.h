@@ -7,6 +7,7 @@
 #include "tools/sim/sources.h"
 
 #include <iosfwd>
+#include <optional>
 #include <vector>
 
 namespace kolvera::sim {
@@ -15,12 +16,14 @@ namespace kolvera::sim {
 // smallest multiple of 100 that covers, up to 100000); each row says the steps it used.
 
 // Rows keyed by topic and scenario: text (readout texts), CSV or JSON.
+// With `rope` [m] every travel row has its sway (model/sway.h) too, over the row's steps.
 int runTopicTable(const SourceRecords& topics, int steps, bool autoSteps, OutputFormat format,
-                  std::ostream& out, std::ostream& err);
+                  std::ostream& out, std::ostream& err, std::optional<double> rope = std::nullopt);
 
 // Rows keyed by the record's line, name and scenario, in file order: CSV, text, or a JSON
 // array of the single run's object (without its points) with the line and name in front.
 int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scenarios, int steps,
-                   bool autoSteps, OutputFormat format, std::ostream& out, std::ostream& err);
+                   bool autoSteps, OutputFormat format, std::ostream& out, std::ostream& err,
+                   std::optional<double> rope = std::nullopt);
 
 } // namespace kolvera::sim

@@ -206,15 +206,62 @@ std::string faultJsonObject(const MechanismRecord& record, Scenario s, int steps
     return out;
 }
 
-void writeCsv(const ScenarioResult& r, std::ostream& out) {
+std::string swayJsonText(const SwayFigures& f) {
     std::string s;
-    s.reserve(static_cast<std::size_t>(r.steps) * 80 + 64);
+    JsonObject o(s);
+    o.number("ropeLength", f.ropeLength);
+    o.number("loadMass", f.loadMass);
+    if (!f.hasFigures()) {
+        o.member("error", jsonText(swayNotes(f).front()));
+        o.close();
+        return s;
+    }
+    o.member("period", optionalNumber(f.period));
+    o.member("instant", optionalNumber(f.instant));
+    o.member("maxAngle", optionalNumber(f.maxAngle));
+    o.member("residualAngle", optionalNumber(f.residualAngle));
+    o.member("residualSwing", optionalNumber(f.residualSwing));
+    o.member("maxRopeForce", optionalNumber(f.maxRopeForce));
+    o.member("cancellingTime", optionalNumber(f.cancellingTime));
+    std::string coverage;
+    JsonObject c(coverage);
+    c.member("covered", f.coverage.covered ? "true" : "false");
+    c.member("stepsNeeded",
+             f.coverage.stepsNeeded ? std::to_string(*f.coverage.stepsNeeded) : "null");
+    c.close();
+    o.member("coverage", coverage);
+    o.member("meanAcceleration", optionalNumber(f.meanAcceleration));
+    o.member("quasiStaticAngle", optionalNumber(f.quasiStaticAngle));
+    o.member("cancellingAcceleration", optionalNumber(f.cancellingAcceleration));
+    o.member("cancellingMoment", optionalNumber(f.cancellingMoment));
+    o.close();
+    return s;
+}
+
+namespace {
+
+constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
+
+// The sway angle [deg] at point i of the run, or none without a sway run.
+std::optional<double> swayDegrees(const SwayAnalysis* sway, int i) {
+    if (!sway || !sway->run)
+        return std::nullopt;
+    return swayAngleAtIndex(*sway->run, i) * kDegreesPerRadian;
+}
+
+} // namespace
+
+void writeCsv(const ScenarioResult& r, std::ostream& out, const SwayAnalysis* sway) {
+    std::string s;
+    s.reserve(static_cast<std::size_t>(r.steps) * (sway ? 100 : 80) + 64);
     s += "i,Czas [s],";
     s += seriesTitle(r.scenario, 1);
     s += ',';
     s += seriesTitle(r.scenario, 2);
     s += ',';
     s += seriesTitle(r.scenario, 3);
+    if (sway)
+        s += ",theta [deg]";
     s += '\n';
     for (int i = 1; i <= r.steps; ++i) {
         s += std::to_string(i);
@@ -226,16 +273,23 @@ void writeCsv(const ScenarioResult& r, std::ostream& out) {
         s += numberText(r.s2(i));
         s += ',';
         s += numberText(r.s3(i));
+        if (sway) {
+            s += ',';
+            if (const std::optional<double> theta = swayDegrees(sway, i))
+                s += numberText(*theta);
+        }
         s += '\n';
     }
     out << s;
 }
 
-void writeJson(const ScenarioResult& r, const RunDynamics& d, std::ostream& out) {
-    out << runJsonObject(r, d, true) + '\n';
+void writeJson(const ScenarioResult& r, const RunDynamics& d, std::ostream& out,
+               const SwayAnalysis* sway) {
+    out << runJsonObject(r, d, true, sway) + '\n';
 }
 
-std::string runJsonObject(const ScenarioResult& r, const RunDynamics& d, bool withSeries) {
+std::string runJsonObject(const ScenarioResult& r, const RunDynamics& d, bool withSeries,
+                          const SwayAnalysis* sway) {
     std::string s;
     s.reserve((withSeries ? static_cast<std::size_t>(r.steps) * 90 : 0) + 2048);
     JsonObject root(s);
@@ -268,6 +322,8 @@ std::string runJsonObject(const ScenarioResult& r, const RunDynamics& d, bool wi
 
     root.member("readouts", readoutsJson(r));
     root.member("dynamics", dynamicsJsonText(d));
+    if (sway)
+        root.member("sway", swayJsonText(sway->figures));
 
     if (withSeries) {
         std::string series = "{";
@@ -287,6 +343,8 @@ std::string runJsonObject(const ScenarioResult& r, const RunDynamics& d, bool wi
         array("s1", [&](int i) { return r.s1(i); });
         array("s2", [&](int i) { return r.s2(i); });
         array("s3", [&](int i) { return r.s3(i); });
+        if (sway && sway->run)
+            array("theta", [&](int i) { return *swayDegrees(sway, i); });
         series += '}';
         root.member("series", series);
     }

@@ -4,6 +4,7 @@
 #include "analysis/dynamics.h"
 #include "analysis/run.h"
 #include "analysis/series.h"
+#include "analysis/sway.h"
 
 #include <iosfwd>
 #include <string>
@@ -31,12 +32,23 @@ std::string notesJsonText(const std::vector<FigureNote>& notes);
 std::string faultJsonObject(const MechanismRecord& record, Scenario s, int steps,
                             const std::string& error);
 
-// i,Czas [s],<series titles>, then one row per point.
-void writeCsv(const ScenarioResult& r, std::ostream& out);
+// The "sway" object: ropeLength, loadMass, period, instant, maxAngle, residualAngle,
+// residualSwing, maxRopeForce, cancellingTime, coverage {covered, stepsNeeded}, then
+// meanAcceleration, quasiStaticAngle, cancellingAcceleration and cancellingMoment (null where
+// none: every figure of the instant when the run is too short); or ropeLength, loadMass and
+// "error" (the Polish sentence) when there are no figures.
+std::string swayJsonText(const SwayFigures& f);
+
+// i,Czas [s],<series titles>, then one row per point. With `sway` (--rope) a last column
+// "theta [deg]": the sway angle at each point (empty cells when the sway has no run).
+void writeCsv(const ScenarioResult& r, std::ostream& out, const SwayAnalysis* sway = nullptr);
 // The JSON object of one run: mechanism, scenario, steps, coefficients, extremes, scaling,
-// readouts and dynamics, then the points of its series when withSeries is true.
-std::string runJsonObject(const ScenarioResult& r, const RunDynamics& d, bool withSeries);
+// readouts and dynamics, with `sway` its "sway" object, then the points of its series when
+// withSeries is true (with a sway run also "theta", degrees).
+std::string runJsonObject(const ScenarioResult& r, const RunDynamics& d, bool withSeries,
+                          const SwayAnalysis* sway = nullptr);
 // runJsonObject with the series, on a line of its own.
-void writeJson(const ScenarioResult& r, const RunDynamics& d, std::ostream& out);
+void writeJson(const ScenarioResult& r, const RunDynamics& d, std::ostream& out,
+               const SwayAnalysis* sway = nullptr);
 
 } // namespace kolvera::sim
