@@ -14,6 +14,9 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+#if !defined(_WIN32) && !defined(__APPLE__)
+    // X11 or Wayland: without either Qt would stop with a message about plugins; say what
+    // is missing instead. (Windows and macOS always have their own display.)
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -22,6 +25,7 @@ int main(int argc, char** argv) {
                              "a screen use: xvfb-run -a kolvera\n");
         return 1;
     }
+#endif
     kolvera::ui::KolveraApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/kolvera/kolvera.svg")));
     // `--language en|pl` (or `--language=en`) sets the interface's language for this start

@@ -1,60 +1,18 @@
 #include "core/filewrite.h"
 
 #include "core/errors.h"
+#include "core/platform.h"
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-
-#include <fcntl.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace kolvera {
 
 void writeFileWhole(const std::string& path, std::string_view bytes, TextLookup lookup) {
-    namespace fs = std::filesystem;
-    const auto fail = [&path, lookup](const std::string& reason) {
+    if (const auto failure = platform::replaceFileWhole(path, bytes))
         throw KolveraError(fillArgs(
             lookup(QT_TRANSLATE_NOOP("Kolvera", "Nie można zapisać pliku „%1”: %2")),
-            {path, reason}));
-    };
-    const fs::path target(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        fail(systemErrorText(errno, lookup));
-    // The new file gets the mode of the one it replaces, or what the umask allows.
-    struct stat st {};
-    mode_t mode = 0;
-    if (::stat(path.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    std::size_t done = 0;
-    int error = 0;
-    while (done < bytes.size() && error == 0) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno != EINTR)
-            error = errno;
-        else if (n > 0)
-            done += static_cast<std::size_t>(n);
-    }
-    if (error == 0 && (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0))
-        error = errno;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(temp.c_str());
-        fail(systemErrorText(error, lookup));
-    }
+            {path, systemErrorText(*failure, lookup)}));
 }
 
 std::string systemErrorText(int error, TextLookup lookup) {
@@ -71,15 +29,25 @@ std::string systemErrorText(int error, TextLookup lookup) {
     case EROFS:
         return lookup(QT_TRANSLATE_NOOP("Kolvera", "system plików jest tylko do odczytu"));
     case ENOSPC:
+#ifdef EDQUOT
     case EDQUOT:
+#endif
         return lookup(QT_TRANSLATE_NOOP("Kolvera", "brak miejsca na dysku"));
     case EFBIG:
         return lookup(QT_TRANSLATE_NOOP("Kolvera", "plik przekroczył dopuszczalny rozmiar"));
     case ENAMETOOLONG:
         return lookup(QT_TRANSLATE_NOOP("Kolvera", "za długa nazwa pliku"));
+    case EBUSY:
+        return lookup(QT_TRANSLATE_NOOP("Kolvera", "plik jest używany przez inny program"));
+    case EILSEQ:
+        return lookup(QT_TRANSLATE_NOOP("Kolvera", "nazwa pliku zawiera niedozwolone znaki"));
     default:
         return std::strerror(error);
     }
+}
+
+std::string systemErrorText(const platform::SystemFailure& failure, TextLookup lookup) {
+    return failure.error != 0 ? systemErrorText(failure.error, lookup) : failure.words;
 }
 
 } // namespace kolvera

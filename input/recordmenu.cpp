@@ -7,12 +7,12 @@
 #include "ui/formbase.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
+#include "ui/savefile.h"
 #include "ui/text.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -119,7 +119,7 @@ std::optional<ChosenRecord> readRecordForForm(QWidget* parent, const QString& pa
     chosen.path = path;
     const QString name = quoted(fileNameOf(path));
     try {
-        chosen.file = readRecordFile(QFile::encodeName(path).toStdString(), EmptyCells::Allow,
+        chosen.file = readRecordFile(ui::utf8Path(path), EmptyCells::Allow,
                                      coreLookup);
     } catch (const RecordFileError& e) {
         messageBox(
@@ -218,7 +218,7 @@ void EntryFormRecords::ZapiszDane1Click() {
     // QSaveFile commits a file cut short when a write stops early, at a full disk or a
     // file size limit.)
     try {
-        writeRecordFile(QFile::encodeName(path).toStdString(), file, coreLookup);
+        writeRecordFile(ui::utf8Path(path), file, coreLookup);
     } catch (const KolveraError& e) {
         reportError(QString::fromUtf8(e.what()));
     }

@@ -2,9 +2,11 @@
 
 #include "core/errors.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -108,14 +110,14 @@ std::int64_t leadingPosition(const ScannedNumber& s) {
     return static_cast<std::int64_t>(s.digits.size()) + s.exponent;
 }
 
-// Canonical C-style text of the magnitude, "<digits>e<exponent>", for std::from_chars
-// (which never depends on the locale).
+// Canonical C-style text of the magnitude, "<digits>e<exponent>": no decimal separator,
+// so no locale changes how it reads.
 std::string canonical(const ScannedNumber& s) {
     return s.digits + 'e' + std::to_string(s.exponent);
 }
 
 // Largest finite extended value is about 1.19e4932; the smallest subnormal about
-// 3.6e-4951. Texts far outside are decided without handing them to from_chars.
+// 3.6e-4951. Texts far outside are decided without handing them to strtold.
 constexpr std::int64_t kExtendedOverflowLead = 4934;
 constexpr std::int64_t kExtendedUnderflowLead = -4960;
 
@@ -132,15 +134,20 @@ bool extendedMagnitude(const ScannedNumber& s, long double& value) {
         value = 0.0L; // below the smallest subnormal: underflow gives zero, not a failure
         return true;
     }
+    // strtold, not std::from_chars: a C++ library without per-thread locales (MinGW's,
+    // on Windows) reads a long double through a double, losing the extended digits and
+    // range. The canonical text has no decimal separator, so the process locale cannot
+    // change what strtold reads; both C libraries round it correctly to nearest.
     const std::string c = canonical(s);
-    long double v = 0.0L;
-    const auto r = std::from_chars(c.data(), c.data() + c.size(), v);
-    if (r.ec == std::errc::result_out_of_range) {
-        if (lead > 0)
-            return false;
-        v = 0.0L;
-    } else if (r.ec != std::errc() || r.ptr != c.data() + c.size()) {
+    char* end = nullptr;
+    errno = 0;
+    long double v = std::strtold(c.c_str(), &end);
+    if (end != c.c_str() + c.size())
         return false;
+    if (errno == ERANGE) {
+        if (lead > 0)
+            return false; // beyond the extended range
+        v = 0.0L;         // underflow is not a failure
     }
     value = v;
     return true;

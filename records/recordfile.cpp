@@ -2,6 +2,7 @@
 
 #include "core/csvcell.h"
 #include "core/filewrite.h"
+#include "core/platform.h"
 #include "records/labels.h"
 #include "records/numconv.h"
 
@@ -482,20 +483,27 @@ RecordFile readRecordFile(const std::string& path, EmptyCells empty, TextLookup 
             lookup(QT_TRANSLATE_NOOP("Kolvera", "Nie można odczytać pliku „%1”: %2")),
             {path, reason}));
     };
+    // The path is UTF-8; the system may want another form (UTF-16 on Windows).
+    fs::path file;
+    try {
+        file = platform::fsPath(path);
+    } catch (const std::system_error& e) {
+        throw unreadable(systemErrorText(platform::failureOf(e.code()), lookup));
+    }
     std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
+    const fs::file_status status = fs::status(file, ec);
     if (ec)
-        throw unreadable(systemErrorText(ec.value(), lookup));
+        throw unreadable(systemErrorText(platform::failureOf(ec), lookup));
     if (!fs::is_regular_file(status))
         throw KolveraError(fillArgs(
             lookup(QT_TRANSLATE_NOOP("Kolvera", "„%1” nie jest zwykłym plikiem")), {path}));
-    const std::uintmax_t size = fs::file_size(path, ec);
+    const std::uintmax_t size = fs::file_size(file, ec);
     if (ec)
-        throw unreadable(systemErrorText(ec.value(), lookup));
+        throw unreadable(systemErrorText(platform::failureOf(ec), lookup));
     if (size > kRecordFileMaxBytes)
         refuse(0, 0, lookup(kTooLarge));
 
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(file, std::ios::binary);
     if (!in)
         throw unreadable(systemErrorText(errno, lookup));
     // At most one byte more than allowed: a file that grew meanwhile is still refused

@@ -18,6 +18,7 @@
 #include "ui/formbase.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
+#include "ui/savefile.h"
 #include "ui/text.h"
 #include "results/studychart.h"
 
@@ -25,7 +26,6 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -456,7 +456,7 @@ void WhatIfWindow::SaveVariantButtonClick() {
                  " = " + exactText(m_value),
              texts);
     try {
-        writeRecordFile(QFile::encodeName(path).toStdString(), file, coreLookup);
+        writeRecordFile(ui::utf8Path(path), file, coreLookup);
     } catch (const KolveraError& e) {
         reportError(QString::fromUtf8(e.what()));
     }
@@ -683,7 +683,7 @@ void WhatIfWindow::fillExtremesTable() {
     QStringList rows;
     for (const ReadoutRow& e : extremeReadouts(SeriesExtremes{}, travel))
         rows << toQString(e.name);
-    rows << tr("współczynnik dynamiczny") << tr("okres drgań");
+    rows << tr("współczynnik dynamiczny") << tr("okres drgań nietłumionych");
     if (ExtremesGrid->verticalHeaderItem(0) == nullptr ||
         ExtremesGrid->verticalHeaderItem(0)->text() != rows.front() ||
         ExtremesGrid->verticalHeaderItem(kExtremeRows)->text() != rows[kExtremeRows])

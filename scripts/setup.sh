@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running Kolvera need (only those that
 # are missing), then configures and builds the program into build/ without the tests.
-# Usage: scripts/setup.sh [--no-build] [--packages PKG...]
+# Usage: scripts/setup.sh [--no-build] [--packages PKG...] [--only PKG...]
 #   --no-build       only install the packages
 #   --packages PKG.. install these packages too (scripts/test.sh adds what the tests need)
+#   --only PKG..     install only these packages, and build nothing (scripts/windows.sh)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -27,7 +28,9 @@ while [ "$#" -gt 0 ]; do
   case "$1" in
     --no-build) build=0; shift ;;
     --packages) shift; while [ "$#" -gt 0 ] && [ "${1#--}" = "$1" ]; do packages+=("$1"); shift; done ;;
-    *) echo "usage: scripts/setup.sh [--no-build] [--packages PKG...]" >&2; exit 2 ;;
+    --only) shift; build=0; packages=()
+      while [ "$#" -gt 0 ] && [ "${1#--}" = "$1" ]; do packages+=("$1"); shift; done ;;
+    *) echo "usage: scripts/setup.sh [--no-build] [--packages PKG...] [--only PKG...]" >&2; exit 2 ;;
   esac
 done
 

@@ -2,8 +2,10 @@
 # Sets everything up (packages, configure, build) and runs every test:
 #   1. the normal build's tests (GoogleTest on the core, Qt Test on the windows, offscreen);
 #      the benchmarks are built too, so that they keep compiling, but not run;
-#   2. the same tests built with AddressSanitizer + UndefinedBehaviorSanitizer;
-#   3. each libFuzzer target for a bounded time (KOLVERA_FUZZ_SECONDS, default 60).
+#   2. the Windows build of the core and kolvera-sim, cross-built and tested under Wine
+#      (scripts/windows.sh; it exchanges record files with stage 1's kolvera-sim);
+#   3. the same tests built with AddressSanitizer + UndefinedBehaviorSanitizer;
+#   4. each libFuzzer target for a bounded time (KOLVERA_FUZZ_SECONDS, default 60).
 # KOLVERA_QUICK=1 runs stage 1 only (for a quick local loop).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -34,6 +36,9 @@ echo "== tests =="
 # --no-tests=error: a build that registered no test fails instead of passing empty.
 ctest --test-dir "$here/build" --output-on-failure --no-tests=error -j"$jobs"
 if [ "${KOLVERA_QUICK:-0}" = "1" ]; then exit 0; fi
+
+echo "== the Windows build under Wine =="
+KOLVERA_HOST_SIM="$here/build/tools/kolvera-sim" bash "$here/scripts/windows.sh"
 
 echo "== tests under AddressSanitizer + UndefinedBehaviorSanitizer =="
 cmake -S "$here" -B "$here/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLVERA_SANITIZE=ON \

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFile>
 
+#include <string>
 #include <string_view>
 
 namespace kolvera::ui {
@@ -16,9 +17,25 @@ void saveWhole(const QString& path, const std::function<void(QIODevice&)>& write
     buffer.open(QIODevice::WriteOnly);
     write(buffer);
     buffer.close();
-    writeFileWhole(QFile::encodeName(path).toStdString(),
+    writeFileWhole(utf8Path(path),
                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                    coreLookup);
+}
+
+std::string utf8Path(const QString& path) {
+#ifdef _WIN32
+    return path.toStdString(); // UTF-8
+#else
+    return QFile::encodeName(path).toStdString();
+#endif
+}
+
+QString pathFromUtf8(const std::string& path) {
+#ifdef _WIN32
+    return QString::fromStdString(path);
+#else
+    return QFile::decodeName(path.c_str());
+#endif
 }
 
 } // namespace kolvera::ui

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 class QIODevice;
 
@@ -16,5 +17,11 @@ namespace kolvera::ui {
 // abandons the file and travels on). Throws KolveraError "Nie można zapisać pliku
 // „<path>”: <reason>" when the file cannot be written.
 void saveWhole(const QString& path, const std::function<void(QIODevice&)>& write);
+
+// A file name from a dialog or the command line as the core takes it (UTF-8 on every
+// system: on Windows Qt's 8-bit file names would be in the system's code page, which has
+// no room for every Polish letter), and back.
+std::string utf8Path(const QString& path);
+QString pathFromUtf8(const std::string& path);
 
 } // namespace kolvera::ui

@@ -112,13 +112,21 @@ TEST(NumberRule, ExtendedValueKeepsMoreDigits) {
 
 // The process locale must change nothing: neither parsing nor formatting follows it.
 // The comma locales are compiled for the test (tests/input/make_locales.sh, LOCPATH);
-// one that cannot be set is a failure, not a reason to skip.
+// one that cannot be set is a failure, not a reason to skip. Windows has its own, under
+// its own names.
 TEST(NumberRule, IndependentOfTheProcessLocale) {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
     const struct {
         const char* name;
         const char* decimalPoint;
-    } locales[] = {{"C", "."}, {"C.UTF-8", "."}, {"pl_PL.UTF-8", ","}, {"de_DE.UTF-8", ","}};
+    } locales[] = {
+#ifdef _WIN32
+        {"C", "."}, {"English_United States.1252", "."}, {"Polish_Poland.1250", ","},
+        {"German_Germany.1252", ","}
+#else
+        {"C", "."}, {"C.UTF-8", "."}, {"pl_PL.UTF-8", ","}, {"de_DE.UTF-8", ","}
+#endif
+    };
     for (const auto& loc : locales) {
         SCOPED_TRACE(loc.name);
         if (std::setlocale(LC_ALL, loc.name) == nullptr) {

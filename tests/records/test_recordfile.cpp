@@ -1,6 +1,7 @@
 // Record files: one table of good and bad files (each kind of refusal with its message,
 // line and column), and a round trip of random records through the writer and the
 // reader.
+#include "core/platform.h"
 #include "records/labels.h"
 #include "records/numconv.h"
 #include "records/recordfile.h"
@@ -541,6 +542,36 @@ TEST(RecordFile, DiskFilesWholeOrNotAtAll) {
     EXPECT_THROW((void)readRecordFile(path), RecordFileError);
     EXPECT_THROW((void)readRecordFile(dir.string()), KolveraError);
     std::filesystem::remove_all(dir);
+}
+
+// A record file in a folder with a Polish name, under a Polish name, written and read
+// back: the UTF-8 path reaches the system as itself on every system (on Windows as UTF-16,
+// where the 8-bit code page would have no "ł"), and an unreadable one names the path.
+TEST(RecordFile, PolishFolderAndFileNames) {
+    const std::filesystem::path base =
+        std::filesystem::temp_directory_path() /
+        ("kolvera-records-pl-" + std::to_string(std::random_device{}()));
+    const std::u8string baseText = base.u8string();
+    const std::string folder = std::string(baseText.begin(), baseText.end()) + "/Ćwiczenia żółte";
+    std::filesystem::create_directories(platform::fsPath(folder));
+    const std::string path = folder + "/wariant ł ś.csv";
+    RecordFile f(Mechanism::Hoisting);
+    f.add("Źródło", topicTexts(Mechanism::Hoisting, 11));
+    writeRecordFile(path, f);
+    const RecordFile back = readRecordFile(path);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back.name(0), "Źródło");
+    for (int i = 0; i < fieldCount(Mechanism::Hoisting); ++i)
+        EXPECT_EQ(back.text(0, i), f.text(0, i)) << i;
+    const std::string missing = folder + "/brak ż.csv";
+    try {
+        (void)readRecordFile(missing);
+        ADD_FAILURE() << "read";
+    } catch (const KolveraError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Nie można odczytać pliku „" + missing + "”: nie ma takiego pliku ani folderu");
+    }
+    std::filesystem::remove_all(base);
 }
 
 } // namespace

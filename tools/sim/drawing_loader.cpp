@@ -1,9 +1,7 @@
 #include "tools/sim/drawing_loader.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
+#include "core/platform.h"
 
-#include <climits>
 #include <memory>
 #include <ostream>
 
@@ -11,34 +9,37 @@ namespace kolvera::sim {
 
 namespace {
 
+// The folder part of a path; both separators count (Windows paths use either).
 std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
+    const std::size_t slash = path.find_last_of("/\\");
     if (slash == std::string::npos)
         return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+    return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
 }
 
 } // namespace
 
+std::string drawingModuleName() {
+    return platform::moduleFileName("kolvera-sim-drawing");
+}
+
 std::vector<std::string> drawingModuleCandidates(const std::string& programDir) {
-    return {programDir + '/' + kDrawingModuleName,
-            programDir + '/' + KOLVERA_SIM_MODULE_RELDIR + '/' + kDrawingModuleName};
+    const std::string name = drawingModuleName();
+    return {programDir + '/' + name, programDir + '/' + KOLVERA_SIM_MODULE_RELDIR + '/' + name};
 }
 
 bool loadDrawingModule(const std::string& programDir, Drawer& draw, std::string& error) {
     const std::vector<std::string> candidates = drawingModuleCandidates(programDir);
     for (const std::string& path : candidates) {
-        if (access(path.c_str(), F_OK) != 0)
+        if (!platform::pathExists(path))
             continue;
-        // Opened once for the rest of the run and never closed: Qt does not support being
-        // unloaded.
-        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            const char* why = dlerror();
-            error = "cannot open the drawing module " + path + ": " + (why ? why : "unknown error");
+        std::string why;
+        void* module = platform::openModule(path, why);
+        if (!module) {
+            error = "cannot open the drawing module " + path + ": " + why;
             return false;
         }
-        const auto entry = reinterpret_cast<DrawingEntry>(dlsym(handle, kDrawingEntry));
+        const auto entry = reinterpret_cast<DrawingEntry>(platform::moduleFunction(module, kDrawingEntry));
         if (!entry) {
             error = "the drawing module " + path + " has no entry point " + kDrawingEntry;
             return false;
@@ -61,7 +62,14 @@ bool loadDrawingModule(const std::string& programDir, Drawer& draw, std::string&
     return false;
 }
 
-Drawer moduleDrawer(const std::string& programDir) {
+Drawer moduleDrawer([[maybe_unused]] const std::string& programDir) {
+#ifdef KOLVERA_SIM_WITHOUT_DRAWING
+    return [](const Drawing&, std::ostream& err) {
+        err << "kolvera-sim: the drawing module is not in this build: charts, reports and "
+               "other drawings need a build with Qt; numeric output works\n";
+        return kProgramFault;
+    };
+#else
     const auto loaded = std::make_shared<Drawer>();
     return [programDir, loaded](const Drawing& drawing, std::ostream& err) {
         if (!*loaded) {
@@ -73,14 +81,12 @@ Drawer moduleDrawer(const std::string& programDir) {
         }
         return (*loaded)(drawing, err);
     };
+#endif
 }
 
 std::string programDirectory(const char* argv0) {
-    char buffer[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n > 0)
-        return folderOf(std::string(buffer, static_cast<std::size_t>(n)));
-    return folderOf(argv0 ? argv0 : "");
+    const std::string self = platform::executablePath();
+    return folderOf(!self.empty() ? self : (argv0 ? argv0 : ""));
 }
 
 } // namespace kolvera::sim

@@ -1,7 +1,8 @@
 #pragma once
 // Finding and opening kolvera-sim's drawing module (tools/sim/drawing.h): next to the
-// program (the build tree) or, relative to it, in the installed library folder
-// (bin/ -> lib/kolvera/); the first found wins.
+// program (the build tree, and the Windows layout) or, relative to it, in the installed
+// library folder (bin/ -> lib/kolvera/); the first found wins. The system's part (dlopen,
+// LoadLibraryW) is the platform seam's (core/platform.h).
 #include "tools/sim/drawing.h"
 
 #include <string>
@@ -9,7 +10,8 @@
 
 namespace kolvera::sim {
 
-inline constexpr const char* kDrawingModuleName = "kolvera-sim-drawing.so";
+// "kolvera-sim-drawing.so" on POSIX, "kolvera-sim-drawing.dll" on Windows.
+std::string drawingModuleName();
 std::vector<std::string> drawingModuleCandidates(const std::string& programDir);
 
 // Opens the module found for a program in `programDir` and sets `draw` to its entry
@@ -17,10 +19,11 @@ std::vector<std::string> drawingModuleCandidates(const std::string& programDir);
 bool loadDrawingModule(const std::string& programDir, Drawer& draw, std::string& error);
 
 // A drawer that opens the module at its first drawing; when that fails, every drawing
-// ends with the failure's message and kProgramFault.
+// ends with the failure's message and kProgramFault. A build without the module (no Qt,
+// as the Windows build made on Linux) says so instead of looking for it.
 Drawer moduleDrawer(const std::string& programDir);
 
-// The folder of the running program (from /proc/self/exe; `argv0`'s folder as a fallback).
+// The folder of the running program (from the system; `argv0`'s folder as a fallback).
 std::string programDirectory(const char* argv0);
 
 } // namespace kolvera::sim

@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QFile>
 #include <QString>
 
 #include <memory>
@@ -38,12 +37,15 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
 }
 
 // Drawing needs a QApplication (the chart is a graphics widget). Without a platform
-// chosen by the user it runs offscreen, so no display is needed or touched.
+// chosen by the user it runs offscreen, so no display is needed or touched. (Windows
+// always has its own platform, and windeployqt brings only that one.)
 std::unique_ptr<QApplication> makeDrawingApplication() {
     if (QCoreApplication::instance())
         return nullptr;
+#ifndef _WIN32
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     previousHandler = qInstallMessageHandler(messageHandler);
     static int argc = 1;
     static char name[] = "kolvera-sim";
@@ -58,7 +60,7 @@ void drawChart(const ChartDrawing& drawing, std::ostream& err) {
     if (!fault.empty())
         err << "kolvera-sim: " << fault << " in the scaling; the chart shows "
             << ui::scenarioSeriesTitle(r.scenario, 1).toStdString() << " unscaled\n";
-    ui::exportChart(chart, QFile::decodeName(drawing.file.path.c_str()),
+    ui::exportChart(chart, ui::pathFromUtf8(drawing.file.path),
                     QSize(drawing.file.width, drawing.file.height));
 }
 
@@ -76,9 +78,10 @@ void drawReport(const ReportDrawing& drawing) {
     }
     ui::ReportOptions options;
     options.steps = drawing.steps;
+    options.autoSteps = drawing.autoSteps;
     options.answerKey = drawing.answerKey;
     options.made = QDateTime::currentDateTime();
-    ui::saveWhole(QFile::decodeName(drawing.path.c_str()),
+    ui::saveWhole(ui::pathFromUtf8(drawing.path),
                   [&](QIODevice& device) { ui::writeReport(device, sections, options); });
 }
 
@@ -86,7 +89,14 @@ void drawReport(const ReportDrawing& drawing) {
 
 } // namespace kolvera::sim
 
-extern "C" __attribute__((visibility("default"))) int
+// The one exported function: dllexport on Windows, default visibility elsewhere.
+#ifdef _WIN32
+#define KOLVERA_SIM_EXPORT __declspec(dllexport)
+#else
+#define KOLVERA_SIM_EXPORT __attribute__((visibility("default")))
+#endif
+
+extern "C" KOLVERA_SIM_EXPORT int
 kolvera_sim_draw(int interfaceVersion, const kolvera::sim::Drawing& drawing, std::ostream& err) {
     using namespace kolvera::sim;
     if (interfaceVersion != kDrawingInterface)

@@ -1,6 +1,7 @@
 #include "tools/sim/sources.h"
 
 #include "core/errors.h"
+#include "core/platform.h"
 #include "records/recordfile.h"
 #include "records/topics.h"
 
@@ -9,11 +10,6 @@
 namespace kolvera::sim {
 
 namespace {
-
-std::string fileNameOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 int readFile(const RecordFileRecords& source, SourceRecords& out, std::ostream& err) {
     RecordFile file;
@@ -27,7 +23,7 @@ int readFile(const RecordFileRecords& source, SourceRecords& out, std::ostream& 
         return kProgramFault;
     }
     out.mechanism = file.mechanism();
-    const RecordOrigin origin{0, fileNameOf(source.path)};
+    const RecordOrigin origin{0, std::string(platform::fileNameOf(source.path))};
     for (std::size_t r = 0; r < file.size(); ++r)
         if (!source.line || file.line(r) == *source.line)
             out.records.push_back(

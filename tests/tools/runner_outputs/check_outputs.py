@@ -10,6 +10,10 @@ so the paths it prints are the same on every machine.
                                      then the new, dropped and unchanged commands, so that
                                      the commit that re-records can say why each change is
                                      intended
+    check_outputs.py SIM --numeric --emulator wine
+                                     compare the commands that draw nothing, running SIM
+                                     through the emulator (the Windows build under Wine:
+                                     its bytes must be Linux's)
 
 A written file is kept as its bytes (CSV), its SHA-256 (PNG, SVG: the drawing is
 deterministic) or, for a PDF, its page count and its text (pdftotext) with the date and
@@ -28,6 +32,8 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 INPUTS = os.path.join(HERE, "inputs")
 EXPECTED = os.path.join(HERE, "expected")
+# The options served by the drawing module: --numeric leaves out the commands that give one.
+DRAWING_OPTIONS = ("--chart", "--size", "--report")
 
 # Parameter lists used by several cases (decimal comma; travel 19 values, hoisting 25).
 VARIABLES = {
@@ -73,13 +79,17 @@ def file_record(path):
     return b"bytes\n" + data
 
 
+def draws(args):
+    return any(a == o or a.startswith(o + "=") for a in args for o in DRAWING_OPTIONS)
+
+
 def run_case(sim, args):
     with tempfile.TemporaryDirectory(prefix="kolvera-sim-outputs-") as work:
         for name in os.listdir(INPUTS):
             shutil.copy(os.path.join(INPUTS, name), work)
         before = {n: open(os.path.join(work, n), "rb").read() for n in os.listdir(work)}
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C.UTF-8")
-        p = subprocess.run([sim] + args, cwd=work, capture_output=True, env=env)
+        p = subprocess.run(sim + args, cwd=work, capture_output=True, env=env)
         out = [b"$ kolvera-sim " + shlex.join(args).encode() + b"\n",
                b"status %d\n" % p.returncode]
         for title, data in (("stdout", p.stdout), ("stderr", p.stderr)):
@@ -129,12 +139,25 @@ def record_report(old, new):
 def main():
     if len(sys.argv) < 2:
         raise SystemExit(__doc__)
-    sim = os.path.abspath(sys.argv[1])
-    record = "--record" in sys.argv[2:]
+    options = sys.argv[2:]
+    record = "--record" in options
+    numeric = "--numeric" in options
+    sim = [os.path.abspath(sys.argv[1])]
+    if "--emulator" in options:
+        at = options.index("--emulator") + 1
+        if at >= len(options):
+            raise SystemExit("--emulator needs a program")
+        sim = shlex.split(options[at]) + sim
+    if record and (numeric or len(sim) > 1):
+        raise SystemExit("--record takes neither --numeric nor --emulator")
     cases = read_cases()
     names = [n for n, _ in cases]
     if len(set(names)) != len(names):
         raise SystemExit("cases.txt: a case name is used twice")
+    left_out = 0
+    if numeric:
+        left_out = sum(1 for _, args in cases if draws(args))
+        cases = [(n, args) for n, args in cases if not draws(args)]
     got = {}
     failed = []
     for name, args in cases:
@@ -162,7 +185,9 @@ def main():
                 f.write(data)
         print(record_report(old, got))
         return 0
-    print("%d of %d commands as recorded" % (len(cases) - len(failed), len(cases)))
+    print("%d of %d commands as recorded%s" % (
+        len(cases) - len(failed), len(cases),
+        " (%d drawing commands left out)" % left_out if numeric else ""))
     if failed:
         print("differ: " + " ".join(failed))
         return 1
