@@ -141,10 +141,22 @@ HoistFactor computeHoistFactor(const HoistParams& p, const RunDynamics& d,
             checkedQuantity([&] { return standardPhi2(choice.hoistingClass, need(f.vh)); });
     f.phi2Estimate = checkedQuantity([&] { return rigidTakeUpFactor(drive, need(ropeSpeed)); });
 
+    // The static factor of a run that does not cover is already withheld; the test here
+    // keeps the rule should a caller hand in dynamics with the coverage alone.
+    f.coverage = d.coverage;
     f.phi2Simulated = d.staticFactor;
-    if (!f.phi2Simulated.has())
-        f.simulatedGap = f.phi2Simulated.fault.empty() ? SimulatedPhi2Gap::NoStaticLoad
-                                                       : SimulatedPhi2Gap::Fault;
+    if (!d.covers() && f.phi2Simulated.fault.empty()) {
+        f.phi2Simulated.value.reset();
+        f.phi2Simulated.withheld = Withheld::TooShort;
+    }
+    if (!f.phi2Simulated.has()) {
+        if (!f.phi2Simulated.fault.empty())
+            f.simulatedGap = SimulatedPhi2Gap::Fault;
+        else if (f.phi2Simulated.withheld == Withheld::TooShort)
+            f.simulatedGap = SimulatedPhi2Gap::TooShort;
+        else
+            f.simulatedGap = SimulatedPhi2Gap::NoStaticLoad;
+    }
     if (f.phi2Standard.has() && f.phi2Simulated.has()) {
         const double standard = *f.phi2Standard.value;
         const double simulated = *f.phi2Simulated.value;
@@ -203,11 +215,14 @@ std::string percentText(double fraction) {
     return formatGeneral(percent, 1);
 }
 
-DynamicsRow quantityRow(std::string name, const DynamicQuantity& q, int digits, std::string unit,
-                        TextLookup lookup) {
-    DynamicsRow r{std::move(name), {}, std::move(unit), shownFault(q.fault, lookup)};
+DynamicsRow quantityRow(std::string key, std::string name, const DynamicQuantity& q,
+                        int digits, std::string unit, TextLookup lookup) {
+    DynamicsRow r{std::move(name), {}, std::move(unit), shownFault(q.fault, lookup),
+                  std::move(key)};
     if (q.value)
         r.value = formatGeneral(*q.value, digits);
+    else if (q.withheld != Withheld::No && q.fault.empty())
+        r.fault = withheldText(q.withheld, lookup); // an empty cell with its reason
     else
         r.value = q.fault.empty() ? lookup(QT_TRANSLATE_NOOP("Kolvera", "brak"))
                                   : lookup(QT_TRANSLATE_NOOP("Kolvera", "błąd"));
@@ -250,29 +265,25 @@ std::vector<DynamicsRow> hoistFactorRows(const HoistFactor& f, TextLookup lookup
     const auto text = [&](const char* source) { return lookup(source); };
     std::vector<DynamicsRow> rows{
         {text(QT_TRANSLATE_NOOP("Kolvera", "klasa podnoszenia, klasa napędu (EN 13001-2)")),
-         hoistClassesText(f.choice),
-         "-",
-         {}},
-        quantityRow(text(QT_TRANSLATE_NOOP("Kolvera", "prędkość podnoszenia haka v_h,max")),
+         hoistClassesText(f.choice), "-", {}, "hoistClasses"},
+        quantityRow("vhMax", text(QT_TRANSLATE_NOOP("Kolvera", "prędkość podnoszenia haka v_h,max")),
                     f.vhMax, kSpeedDigits, "m/s", lookup),
-        quantityRow(
-            text(QT_TRANSLATE_NOOP("Kolvera", "charakterystyczna prędkość podnoszenia v_h")), f.vh,
-            kSpeedDigits, "m/s", lookup),
-        quantityRow(text(QT_TRANSLATE_NOOP("Kolvera", "φ2 (norma)")), f.phi2Standard, kFactorDigits,
-                    "-", lookup),
-        quantityRow(text(QT_TRANSLATE_NOOP("Kolvera", "φ2 (symulacja)")), f.phi2Simulated,
-                    kFactorDigits, "-", lookup),
-        quantityRow(text(QT_TRANSLATE_NOOP("Kolvera", "φ2 (oszacowanie 1 + v·√(k·m2)/S2)")),
+        quantityRow("vh",
+                    text(QT_TRANSLATE_NOOP("Kolvera", "charakterystyczna prędkość podnoszenia v_h")),
+                    f.vh, kSpeedDigits, "m/s", lookup),
+        quantityRow("phi2Standard", text(QT_TRANSLATE_NOOP("Kolvera", "φ2 (norma)")),
+                    f.phi2Standard, kFactorDigits, "-", lookup),
+        quantityRow("phi2Simulated", text(QT_TRANSLATE_NOOP("Kolvera", "φ2 (symulacja)")),
+                    f.phi2Simulated, kFactorDigits, "-", lookup),
+        quantityRow("phi2Estimate",
+                    text(QT_TRANSLATE_NOOP("Kolvera", "φ2 (oszacowanie 1 + v·√(k·m2)/S2)")),
                     f.phi2Estimate, kFactorDigits, "-", lookup),
         {text(QT_TRANSLATE_NOOP("Kolvera", "φ2 normy wobec symulacji")),
-         hoistCoversText(f, lookup),
-         "-",
-         {}},
+         hoistCoversText(f, lookup), "-", {}, "covers"},
         {text(QT_TRANSLATE_NOOP("Kolvera", "zapas φ2 normy (φ2 norma / φ2 symulacja − 1)")),
          f.margin ? formatGeneral(*f.margin * 100.0, 3)
                   : text(QT_TRANSLATE_NOOP("Kolvera", "brak")),
-         "%",
-         {}},
+         "%", {}, "margin"},
     };
     if (f.creepSpeedMissing) {
         rows[2].fault = text(QT_TRANSLATE_NOOP("Kolvera", "brak prędkości pełzającej v_h,CS"));
@@ -294,6 +305,20 @@ std::string hoistFactorSentence(const HoistFactor& f, TextLookup lookup) {
     const double standard = *f.phi2Standard.value;
     if (!f.phi2Simulated.has()) {
         const std::string part = standardPart(f, fixedText(standard, 2), lookup);
+        if (f.simulatedGap == SimulatedPhi2Gap::TooShort) {
+            std::string sentence = fillArgs(
+                lookup(QT_TRANSLATE_NOOP(
+                    "Kolvera", "%1; φ2 z symulacji nie jest znany: za krótki przebieg, po "
+                               "największej sile w linie nie mija okres drgań, więc nie widać, "
+                               "czy siła jeszcze nie wzrośnie.")),
+                {part});
+            if (f.coverage) {
+                const std::string needed = stepsNeededText(*f.coverage, lookup);
+                if (!needed.empty())
+                    sentence += ' ' + needed;
+            }
+            return sentence;
+        }
         if (f.simulatedGap == SimulatedPhi2Gap::Fault)
             return fillArgs(
                 lookup(QT_TRANSLATE_NOOP("Kolvera", "%1; φ2 z symulacji nie jest znany: %2.")),

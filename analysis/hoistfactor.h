@@ -120,6 +120,7 @@ enum class SimulatedPhi2Gap {
     None,
     Fault,        // the static factor's computation faulted (`phi2Simulated.fault`)
     NoStaticLoad, // the weight S2 is not positive: no factor over it
+    TooShort,     // the run does not cover its dynamics: its peak may not be the largest
 };
 
 // The comparison for one hoisting start-up run.
@@ -132,6 +133,8 @@ struct HoistFactor {
     DynamicQuantity phi2Estimate;   // -, 1 + v sqrt(k m2) / S2
     bool creepSpeedMissing = false; // HD2 or HD3 without a creep speed
     SimulatedPhi2Gap simulatedGap = SimulatedPhi2Gap::None;
+    // The run's coverage, for the steps a run too short needs (none: not judged).
+    std::optional<Coverage> coverage;
     // Whether the standard's phi2 covers the simulated one (phi2Standard >= phi2Simulated),
     // and the margin phi2Standard / phi2Simulated - 1 (negative when it does not cover);
     // none without both factors.
@@ -140,7 +143,10 @@ struct HoistFactor {
 };
 
 // The comparison for the start-up run of `p` whose dynamics are `d`, with the classes of
-// `choice`. Never throws for a fault: a faulted quantity is none with its message.
+// `choice`. The simulated phi2 is taken only from a run that covers its dynamics: in a
+// shorter one the rope force may still rise after the run's end, so its peak is no
+// result and there is no verdict. Never throws for a fault: a faulted quantity is none
+// with its message.
 HoistFactor computeHoistFactor(const HoistParams& p, const RunDynamics& d,
                                const HoistFactorChoice& choice);
 

@@ -174,6 +174,50 @@ TEST(HoistFactor, VerdictSignAndMarginOfTopicOne) {
     EXPECT_LT(*hc2.margin, 0);
 }
 
+// A run too short to show what follows its peak gives no simulated phi2 and no verdict,
+// and says why and how many steps would do; the same record run long enough gives both.
+TEST(HoistFactor, ARunThatDoesNotCoverGivesNoSimulatedFactor) {
+    const MechanismRecord rec = hoistRecord(1);
+    const auto arrays = std::make_unique<ResultArrays>();
+    const auto scratch = std::make_unique<ResultArrays>();
+    const ScenarioResult r = runScenario(rec, Scenario::HoistStartUp, 100, *arrays);
+    const RunDynamics shortRun = computeRunDynamics(completedRun(rec, r), *scratch);
+    ASSERT_TRUE(shortRun.coverage);
+    ASSERT_FALSE(shortRun.coverage->covered);
+    ASSERT_TRUE(shortRun.coverage->stepsNeeded);
+
+    const HoistFactor f = computeHoistFactor(rec.hoist, shortRun, HoistFactorChoice{});
+    EXPECT_FALSE(f.phi2Simulated.has());
+    EXPECT_EQ(f.simulatedGap, SimulatedPhi2Gap::TooShort);
+    EXPECT_FALSE(f.covers);
+    EXPECT_FALSE(f.margin);
+    EXPECT_TRUE(f.phi2Standard.has()); // the standard's factor needs no run
+    EXPECT_EQ(hoistCoversText(f), "brak");
+    const std::vector<DynamicsRow> rows = hoistFactorRows(f);
+    EXPECT_EQ(rows[kPhi2SimulatedRow].value, "");
+    EXPECT_EQ(rows[kPhi2SimulatedRow].fault, "za krótki przebieg");
+    EXPECT_EQ(hoistFactorSentence(f),
+              "φ2 według normy = 1,17 (HC2, HD1, v_h = 0,22 m/s); φ2 z symulacji nie jest "
+              "znany: za krótki przebieg, po największej sile w linie nie mija okres drgań, "
+              "więc nie widać, czy siła jeszcze nie wzrośnie. " +
+                  stepsNeededText(*shortRun.coverage));
+
+    // Dynamics that hold a factor but say the run does not cover: still no factor.
+    RunDynamics uncovered = withStaticFactor(1.3);
+    uncovered.coverage = Coverage{false, 400, true};
+    const HoistFactor g = computeHoistFactor(rec.hoist, uncovered, HoistFactorChoice{});
+    EXPECT_FALSE(g.phi2Simulated.has());
+    EXPECT_FALSE(g.covers);
+
+    const ScenarioResult longer =
+        runScenario(rec, Scenario::HoistStartUp, *shortRun.coverage->stepsNeeded, *arrays);
+    const RunDynamics covering = computeRunDynamics(completedRun(rec, longer), *scratch);
+    ASSERT_TRUE(covering.covers());
+    const HoistFactor h = computeHoistFactor(rec.hoist, covering, HoistFactorChoice{});
+    EXPECT_TRUE(h.phi2Simulated.has());
+    EXPECT_TRUE(h.covers);
+}
+
 // The verdict's threshold: the standard's phi2 covers the simulated one when it is at
 // least as large; one double below it does not.
 TEST(HoistFactor, CoversJustBelowOnAndJustAbove) {
