@@ -983,4 +983,3 @@ void TForm6::refreshSway(bool opening) {
     m_sway->showRun(runHeading(), s, TravelWorkParams, LastTravelCoefficients,
                     std::clamp(StepCount, 0, kMaxRunSteps));
 }
-}

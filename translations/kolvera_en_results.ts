@@ -1005,6 +1005,110 @@
         <source>Kołysanie ładunku liczy się dla mechanizmu jazdy.</source>
         <translation>The load&apos;s sway is computed for the travel mechanism.</translation>
     </message>
+    <message>
+        <source>bez biegu pełzającego lub ładunek można podnosić od pełnej prędkości</source>
+        <translation>no creep speed, or the load may be lifted at full speed</translation>
+    </message>
+    <message>
+        <source>bieg pełzający do wyboru</source>
+        <translation>creep speed selectable</translation>
+    </message>
+    <message>
+        <source>bieg pełzający utrzymywany do oderwania ładunku</source>
+        <translation>creep speed held until the load lifts off</translation>
+    </message>
+    <message>
+        <source>płynna regulacja prędkości</source>
+        <translation>stepless speed control</translation>
+    </message>
+    <message>
+        <source>prędkość przy oderwaniu ładunku sprowadzana do zera</source>
+        <translation>the speed at lift-off is controlled to zero</translation>
+    </message>
+    <message>
+        <source>φ2 według normy = %1 (%2, v_h = %3 m/s)</source>
+        <translation>φ2 by the standard = %1 (%2, v_h = %3 m/s)</translation>
+    </message>
+    <message>
+        <source>%1: β2 = %2 s/m, φ2,min = %3</source>
+        <translation>%1: β2 = %2 s/m, φ2,min = %3</translation>
+    </message>
+    <message>
+        <source>pokrywa</source>
+        <translation>covers</translation>
+    </message>
+    <message>
+        <source>nie pokrywa</source>
+        <translation>does not cover</translation>
+    </message>
+    <message>
+        <source>klasa podnoszenia, klasa napędu (EN 13001-2)</source>
+        <translation>hoisting class, drive class (EN 13001-2)</translation>
+    </message>
+    <message>
+        <source>prędkość podnoszenia haka v_h,max</source>
+        <translation>hook hoisting speed v_h,max</translation>
+    </message>
+    <message>
+        <source>charakterystyczna prędkość podnoszenia v_h</source>
+        <translation>characteristic hoisting speed v_h</translation>
+    </message>
+    <message>
+        <source>φ2 (norma)</source>
+        <translation>φ2 (standard)</translation>
+    </message>
+    <message>
+        <source>φ2 (symulacja)</source>
+        <translation>φ2 (simulation)</translation>
+    </message>
+    <message>
+        <source>φ2 (oszacowanie 1 + v·√(k·m2)/S2)</source>
+        <translation>φ2 (estimate 1 + v·√(k·m2)/S2)</translation>
+    </message>
+    <message>
+        <source>φ2 normy wobec symulacji</source>
+        <translation>standard&apos;s φ2 against the simulation</translation>
+    </message>
+    <message>
+        <source>zapas φ2 normy (φ2 norma / φ2 symulacja − 1)</source>
+        <translation>margin of the standard&apos;s φ2 (φ2 standard / φ2 simulation − 1)</translation>
+    </message>
+    <message>
+        <source>brak prędkości pełzającej v_h,CS</source>
+        <translation>no creep speed v_h,CS</translation>
+    </message>
+    <message>
+        <source>Klasa napędu %1 wymaga prędkości pełzającej v_h,CS: podaj ją w m/s, a φ2 według normy zostanie obliczony.</source>
+        <translation>Drive class %1 needs the creep speed v_h,CS: enter it in m/s and the standard&apos;s φ2 will be computed.</translation>
+    </message>
+    <message>
+        <source>Nie można obliczyć φ2 według normy: %1.</source>
+        <translation>The standard&apos;s φ2 cannot be computed: %1.</translation>
+    </message>
+    <message>
+        <source>%1; φ2 z symulacji nie jest znany: za krótki przebieg, po największej sile w linie nie mija okres drgań, więc nie widać, czy siła jeszcze nie wzrośnie.</source>
+        <translation>%1; the simulated φ2 is not known: the run is too short, a vibration period does not pass after the largest rope force, so it cannot be seen whether the force rises further.</translation>
+    </message>
+    <message>
+        <source>%1; φ2 z symulacji nie jest znany: %2.</source>
+        <translation>%1; the simulated φ2 is not known: %2.</translation>
+    </message>
+    <message>
+        <source>%1; φ2 z symulacji nie jest znany: ciężar S2 nie jest dodatni.</source>
+        <translation>%1; the simulated φ2 is not known: the weight S2 is not positive.</translation>
+    </message>
+    <message>
+        <source>%1 pokrywa obliczony %2 (zapas %3 %).</source>
+        <translation>%1 covers the computed %2 (margin %3 %).</translation>
+    </message>
+    <message>
+        <source>%1 nie pokrywa obliczonego %2: przyjęte obciążenie obliczeniowe jest za małe o %3 %.</source>
+        <translation>%1 does not cover the computed %2: the design load taken is %3 % too small.</translation>
+    </message>
+    <message>
+        <source>Lina bez tłumienia napinana przy pełnej prędkości, gdy ładunek leży, a napęd nie ustępuje, dałaby φ2 = 1 + v·√(k·m2)/S2 = %1; od wyniku symulacji różni go luz liny, tłumienie i podatność napędu.</source>
+        <translation>An undamped rope taken up at full speed with the load resting and an unyielding drive would give φ2 = 1 + v·√(k·m2)/S2 = %1; the slack, the damping and the drive&apos;s own give set it apart from the simulation.</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
