@@ -55,4 +55,10 @@ FinerRun FinerRunner::run(Scenario s, const MechanismRecord& record, int steps) 
     return runFinerCheck(s, record, steps, *m_arrays);
 }
 
+ResultArrays& FinerRunner::idleArrays() {
+    m_worker.wait();
+    m_started = false;
+    return *m_arrays;
+}
+
 } // namespace kolvera

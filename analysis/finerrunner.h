@@ -27,6 +27,9 @@ public:
     std::optional<FinerRun> take(Scenario s, const MechanismRecord& record, int steps);
     // The finer run of `s` on `record` now, on this object's arrays.
     FinerRun run(Scenario s, const MechanismRecord& record, int steps);
+    // This object's arrays once no job uses them (a job under way is waited for and its
+    // result dropped): the search for the steps a run needs runs on them.
+    ResultArrays& idleArrays();
 
 private:
     // Written by the job only while it runs; read after the worker's wait().

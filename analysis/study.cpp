@@ -3,6 +3,7 @@
 #include "core/csvcell.h"
 #include "core/errors.h"
 #include "records/labels.h"
+#include "analysis/notes.h"
 #include "analysis/readouts.h"
 #include "analysis/run.h"
 #include "analysis/runtable.h"
@@ -50,15 +51,54 @@ std::vector<double> studyValues(double from, double to, int count, Spacing spaci
 RunSummary summariseRun(const MechanismRecord& record, Scenario s, int steps, ResultArrays& arrays,
                         ResultArrays& scratch) {
     RunSummary run;
+    run.steps = std::clamp(steps, 0, kMaxRunSteps);
     try {
         const ScenarioResult r = runScenario(record, s, steps, arrays);
         run.dt = r.dt();
         run.extremes = r.extremes;
         run.dynamics = computeRunDynamics(completedRun(record, r), scratch);
+    } catch (const FloatingPointError& e) {
+        run.error = e.what();
+        run.cause = explainRunFault(s, record);
     } catch (const KolveraError& e) {
         run.error = e.what();
     }
     return run;
+}
+
+RunSummary summariseCoveringRun(const MechanismRecord& record, Scenario s, int atLeast,
+                                ResultArrays& arrays, ResultArrays& scratch) {
+    const int first = std::clamp(atLeast, 0, kMaxRunSteps);
+    std::optional<int> longer;
+    try {
+        // The run asked for, first without the step check: most runs cover, and then the
+        // step check is all that is left to do.
+        const ScenarioResult r = runScenario(record, s, first, arrays);
+        const CompletedRun completed = completedRun(record, r);
+        const RunDynamics quick = computeRunDynamics(completed, nullptr);
+        if (!quick.covers()) {
+            const int from = (first / kCoverageStepMultiple + 1) * kCoverageStepMultiple;
+            if (from <= kMaxCoverageSteps)
+                longer = coveringSteps(s, record, from, scratch);
+        }
+        if (!longer) {
+            // It covers, or nothing up to 100000 steps does: this run it is (its arrays
+            // hold it still; the search used the step check's).
+            RunSummary run;
+            run.steps = first;
+            run.dt = r.dt();
+            run.extremes = r.extremes;
+            const FinerRun finer = runFinerCheck(s, &record, r.travel, r.hoist, first, scratch);
+            run.dynamics = computeRunDynamics(completed, finer, nullptr);
+            if (run.dynamics.coverage && !run.dynamics.coverage->covered)
+                run.dynamics.coverage->searched = true;
+            return run;
+        }
+    } catch (const FloatingPointError&) {
+        // summariseRun meets the same fault and keeps its message.
+        return summariseRun(record, s, first, arrays, scratch);
+    }
+    return summariseRun(record, s, *longer, arrays, scratch);
 }
 
 StudyRow runStudyRow(const MechanismRecord& record, Scenario s, int steps, int field, double value,
@@ -66,7 +106,8 @@ StudyRow runStudyRow(const MechanismRecord& record, Scenario s, int steps, int f
     MechanismRecord varied = record;
     varied.field(field) = value;
     StudyRow row;
-    static_cast<RunSummary&>(row) = summariseRun(varied, s, steps, *arrays.run, *arrays.check);
+    static_cast<RunSummary&>(row) =
+        summariseCoveringRun(varied, s, steps, *arrays.run, *arrays.check);
     row.value = value;
     return row;
 }
@@ -82,23 +123,30 @@ std::string cell(const DynamicQuantity& q) {
 std::string studyCsvPl(const std::vector<StudyRow>& rows, Mechanism m, int field) {
     const bool travel = m == Mechanism::Travel;
     std::string out = csvCell(trimBlanks(entryFormLabel(m, field)), ';');
-    out += ";dt [s]";
+    out += ";liczba kroków;dt [s]";
     for (const ReadoutItem& item : travel ? kTravelExtremeItems : kHoistExtremeItems)
         out += ';' + std::string(trimBlanks(item.text));
-    out += ";współczynnik dynamiczny;współczynnik obciążenia statycznego;okres drgań [s];"
-           "ocena kroku\n";
+    out += ";współczynnik dynamiczny;współczynnik obciążenia statycznego;"
+           "okres drgań nietłumionych [s];okres drgań tłumionych [s];ocena kroku\n";
     for (const StudyRow& row : rows) {
         out += shortestNumberText(row.value, ',');
+        out += ';' + std::to_string(row.steps);
         if (!row.error.empty()) {
-            out += std::string(10, ';') + ';' + csvCell("błąd: " + row.error, ';') + '\n';
+            const std::string why = row.cause.empty() ? row.error : row.error + ": " + row.cause;
+            out += std::string(11, ';') + ';' + csvCell("błąd: " + why, ';') + '\n';
             continue;
         }
         const SeriesExtremes& e = row.extremes;
         for (const double v : {row.dt, e.max1, e.min1, e.max2, e.min2, e.max3, e.min3})
             out += ';' + shortestNumberText(v, ',');
         const RunDynamics& d = row.dynamics;
+        // A run too short even at 100000 steps: its verdict says so, and what it lacks.
+        std::string verdict = verdictText(d);
+        if (d.coverage)
+            if (const std::string needed = stepsNeededText(*d.coverage); !needed.empty())
+                verdict += ' ' + needed;
         out += ';' + cell(d.dynamicFactor) + ';' + cell(d.staticFactor) + ';' + cell(d.period) +
-               ';' + csvCell(verdictText(d), ';') + '\n';
+               ';' + cell(d.dampedPeriod) + ';' + csvCell(verdict, ';') + '\n';
     }
     return out;
 }

@@ -41,7 +41,9 @@ std::vector<double> studyValues(double from, double to, int count, Spacing spaci
 
 // A run reduced to what a study row or a table line shows.
 struct RunSummary {
+    int steps = 0;     // the steps the run was made with
     std::string error; // the program's message of the fault; empty when the run completed
+    std::string cause; // the fault explained by its field (explainRunFault), when it can be
     double dt = 0;     // s
     SeriesExtremes extremes;
     RunDynamics dynamics; // of a completed run
@@ -52,6 +54,12 @@ struct RunSummary {
 // message.
 RunSummary summariseRun(const MechanismRecord& record, Scenario s, int steps, ResultArrays& arrays,
                         ResultArrays& scratch);
+// The same with a run long enough to cover its dynamics: `atLeast` steps when that run
+// covers, else the smallest multiple of 100 above it that does (coveringSteps), up to
+// 100000. A record that does not cover even then is summarised at `atLeast` steps, too
+// short, with its reason (its factors none).
+RunSummary summariseCoveringRun(const MechanismRecord& record, Scenario s, int atLeast,
+                                ResultArrays& arrays, ResultArrays& scratch);
 
 struct StudyRow : RunSummary {
     double value = 0; // of the field varied, in its unit
@@ -64,17 +72,19 @@ struct StudyArrays {
     std::unique_ptr<ResultArrays> check = std::make_unique<ResultArrays>();
 };
 
-// `record` with field `field` set to `value`, run with scenario `s` for `steps` steps and
-// its dynamics computed (summariseRun).
+// `record` with field `field` set to `value`, run with scenario `s` for `steps` steps or
+// more, as many as cover its dynamics, and its dynamics computed (summariseCoveringRun):
+// each value of a study is a figure of a run that shows it.
 StudyRow runStudyRow(const MechanismRecord& record, Scenario s, int steps, int field, double value,
                      StudyArrays& arrays);
 
 // The study as a CSV for a spreadsheet with Polish settings (";" between cells, decimal
 // comma, UTF-8, CRLF-free): a header naming the parameter by its entry-form label, then
-// one line per row: value; dt; the six extremes; the dynamic factor; the factor over the
-// static load; the period; the verdict (Polish). A number is the shortest text that reads
-// back to the same double; a quantity with no value is an empty cell; a faulted run has
-// empty number cells and the fault in the verdict's cell.
+// one line per row: value; the steps of its run; dt; the six extremes; the dynamic
+// factor; the factor over the static load; the undamped and the damped period; the
+// verdict (Polish). A number is the shortest text that reads back to the same double; a
+// quantity with no value is an empty cell; a faulted run has empty number cells and the
+// fault in the verdict's cell.
 std::string studyCsvPl(const std::vector<StudyRow>& rows, Mechanism m, int field);
 
 } // namespace kolvera

@@ -19,7 +19,7 @@ DynamicsView viewOf(RunDynamics dynamics, const ScenarioResult& result, bool che
     v.hasVerdictSentence = checked || v.dynamics.verdict;
     const RunDynamics& d = v.dynamics;
     if (d.peakTime.has())
-        v.marks.peak = QPointF(*d.peakTime.value, result.extremes.max1);
+        v.marks.peak = QPointF(*d.peakTime.value, d.max1);
     v.marks.steady = d.steady.value;
     v.dynamicFactorValue = d.dynamicFactor.value;
     v.periodValue = d.period.value;
@@ -36,8 +36,9 @@ DynamicsView dynamicsView(const MechanismRecord& record, const ScenarioResult& r
 }
 
 DynamicsView dynamicsView(const MechanismRecord& record, const ScenarioResult& result,
-                          const FinerRun& finer) {
-    return viewOf(computeRunDynamics(completedRun(record, result), finer), result, true);
+                          const FinerRun& finer, ResultArrays* searchArrays) {
+    return viewOf(computeRunDynamics(completedRun(record, result), finer, searchArrays), result,
+                  true);
 }
 
 void retextDynamicsView(DynamicsView& v) {

@@ -40,9 +40,10 @@ struct DynamicsView {
 DynamicsView dynamicsView(const MechanismRecord& record, const ScenarioResult& result,
                           ResultArrays* checkArrays);
 // The same with the step check's finer run already made (runFinerCheck on the run's
-// scenario, record and step count).
+// scenario, record and step count); a run that does not cover searches the steps it needs
+// on `searchArrays` (none: not searched).
 DynamicsView dynamicsView(const MechanismRecord& record, const ScenarioResult& result,
-                          const FinerRun& finer);
+                          const FinerRun& finer, ResultArrays* searchArrays);
 // The view's texts (rows, verdict, period, factor, verdict name) made again from its
 // dynamics in the interface's language; the numbers and marks stay.
 void retextDynamicsView(DynamicsView& v);

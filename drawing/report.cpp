@@ -7,6 +7,7 @@
 #include "drawing/dynamicsview.h"
 #include "records/labels.h"
 #include "model/scenario.h"
+#include "analysis/notes.h"
 #include "analysis/readouts.h"
 #include "analysis/run.h"
 #include "analysis/runtable.h"
@@ -44,8 +45,10 @@ constexpr double kTextWidth = kPageWidth - 2 * kMargin;
 constexpr int kResolution = 600; // dots per inch of the PDF's drawing coordinates
 
 // The chart is laid out at this size in pixels, as on screen, and drawn across the text
-// width: its 11-pixel texts come out about 7 points high.
-const QSize kChartLayout(760, 400);
+// width: its 11-pixel texts come out about 7 points high. A little flatter than the
+// window's, so that a scenario's page holds the chart, both readouts, the dynamics table
+// with the braking figures, the verdict and the notes.
+const QSize kChartLayout(760, 360);
 
 QFont reportFont(double points, bool bold = false) {
     QFont font(QStringLiteral("Arial"));
@@ -247,7 +250,12 @@ void inputPage(ReportPainter& out, const ReportRecord& rec, const ReportOptions&
              reportFont(10), 8);
     out.line(Report::tr("Dane wejściowe"), reportFont(12, true), 1.5);
     out.line(Report::tr("Źródło danych: %1").arg(rec.source), reportFont(10), 1);
-    out.line(Report::tr("Liczba kroków symulacji: %1").arg(options.steps), reportFont(10), 4);
+    out.line(options.autoSteps
+                 ? Report::tr("Liczba kroków symulacji: co najmniej %1, przy każdym wykresie "
+                              "tyle, ile potrzeba, by przebieg objął jego dynamikę")
+                       .arg(options.steps)
+                 : Report::tr("Liczba kroków symulacji: %1").arg(options.steps),
+             reportFont(10), 4);
     std::vector<QStringList> rows{
         {Report::tr("Lp."), Report::tr("Wielkość"), Report::tr("Wartość")}};
     for (int i = 0; i < fieldCount(m); ++i)
@@ -262,6 +270,27 @@ struct ReportArrays {
     std::unique_ptr<ResultArrays> check = std::make_unique<ResultArrays>();
 };
 
+// The steps a scenario of the report runs with: the options' steps, or with autoSteps the
+// smallest count from there that covers its dynamics (the options' steps when none does
+// or a run faults: the page then tells why).
+int scenarioSteps(const MechanismRecord& record, Scenario s, const ReportOptions& options,
+                  ReportArrays& arrays) {
+    if (!options.autoSteps)
+        return options.steps;
+    try {
+        return coveringSteps(s, record, options.steps, *arrays.check).value_or(options.steps);
+    } catch (const FloatingPointError&) {
+        return options.steps;
+    }
+}
+
+// A value as a table cell: a withheld one gives its reason in parentheses.
+QString cellValue(const DynamicsRow& r) {
+    if (r.value.empty() && !r.fault.empty())
+        return QStringLiteral("(%1)").arg(toQString(r.fault));
+    return toQString(r.value);
+}
+
 void scenarioPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
                   const ReportOptions& options, ReportArrays& reportArrays, ResultsChart& chart) {
     ResultArrays& arrays = *reportArrays.run;
@@ -271,13 +300,21 @@ void scenarioPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
         reportFont(8), 3, Qt::darkGray);
     out.line(scenarioCaption(s), reportFont(14, true), 4);
 
+    const int steps = scenarioSteps(rec.record, s, options, reportArrays);
+    if (options.autoSteps)
+        out.line(Report::tr("Liczba kroków: %1").arg(steps), reportFont(10), 2);
     ScenarioResult result;
     try {
-        result = runScenario(rec.record, s, options.steps, arrays);
+        result = runScenario(rec.record, s, steps, arrays);
     } catch (const FloatingPointError& e) {
-        out.notice(Report::tr("Obliczenia tego wykresu przerwał błąd: %1")
-                       .arg(QString::fromStdString(inPolish(e.what(), coreLookup))),
-                   QColor(0xC0, 0, 0));
+        QString message = Report::tr("Obliczenia tego wykresu przerwał błąd: %1")
+                              .arg(QString::fromStdString(inPolish(e.what(), coreLookup)));
+        const std::string cause = explainRunFault(s, rec.record, coreLookup);
+        if (!cause.empty())
+            message += QLatin1Char('\n') + toQString(cause);
+        out.notice(message, QColor(0xC0, 0, 0));
+        for (const FigureNote& n : recordNotes(rec.record))
+            out.line(toQString(noteText(n, coreLookup)), reportFont(9), 1);
         return;
     }
     const DynamicsView dynamics = dynamicsView(rec.record, result, reportArrays.check.get());
@@ -310,21 +347,27 @@ void scenarioPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
         return list;
     };
     const double h1 =
-        out.table(kMargin, top + 7, {40, 42}, tableRows(coefficientRows(result)), false);
+        out.table(kMargin, top + 7, {40, 42}, tableRows(coefficientRows(result)), false, 9, 4.8);
     const double h2 =
-        out.table(kMargin + 88, top + 7, {40, 42}, tableRows(extremeRows(result)), false);
+        out.table(kMargin + 88, top + 7, {40, 42}, tableRows(extremeRows(result)), false, 9, 4.8);
     out.setY(top + 7 + std::max(h1, h2) + 6);
     if (!dynamics.rows.empty()) {
         out.line(Report::tr("Wskaźniki dynamiczne"), reportFont(11, true), 2);
         std::vector<QStringList> rows{
             {Report::tr("Wielkość"), Report::tr("Jednostka"), Report::tr("Wartość")}};
         for (const DynamicsRow& r : dynamics.rows)
-            rows.push_back({toQString(r.name), toQString(r.unit), toQString(r.value)});
+            rows.push_back({toQString(r.name), toQString(r.unit), cellValue(r)});
         // Denser than the tables above, so that the page holds all of it.
-        out.setY(out.y() + out.table(kMargin, out.y(), {100, 30, 40}, rows, true, 8.5, 4.3) + 3);
+        out.setY(out.y() + out.table(kMargin, out.y(), {98, 20, 52}, rows, true, 8, 3.6) + 2.5);
     }
     if (!dynamics.verdict.isEmpty())
-        out.line(dynamics.verdict, reportFont(10), 4);
+        out.line(dynamics.verdict, reportFont(9), 1.5);
+    // The notes on the data and on the run, in one paragraph.
+    QStringList notes;
+    for (const FigureNote& n : dynamics.dynamics.notes)
+        notes << toQString(noteText(n, coreLookup));
+    if (!notes.isEmpty())
+        out.line(notes.join(QLatin1Char(' ')), reportFont(7.5), 1, QColor(0x50, 0x50, 0x50));
     if (!result.scalingOk)
         out.notice(Report::tr("Skalowania nie wykonano: %1. Pierwsza seria jest narysowana bez "
                               "skalowania.")
@@ -359,40 +402,52 @@ void summaryPage(ReportPainter& out, const std::vector<ReportRecord>& records, M
     out.line(utf8("Kolvera 1.0"), reportFont(16, true), 1.5);
     out.line(Report::tr("%1 — klucz odpowiedzi: wskaźniki dynamiczne").arg(mechanismCaption(m)),
              reportFont(12, true), 1.5);
-    out.line(Report::tr("Liczba kroków symulacji: %1. Sporządzono %2, godz. %3.")
+    out.line((options.autoSteps
+                  ? Report::tr("Liczba kroków symulacji: w każdym wierszu najmniejsza (co "
+                               "najmniej %1), przy której przebieg obejmuje dynamikę. "
+                               "Sporządzono %2, godz. %3.")
+                  : Report::tr("Liczba kroków symulacji: %1. Sporządzono %2, godz. %3."))
                  .arg(options.steps)
                  .arg(options.made.toString(QStringLiteral("dd.MM.yyyy")),
                       options.made.toString(QStringLiteral("HH:mm"))),
              reportFont(9), 3);
     const bool travel = m == Mechanism::Travel;
-    std::vector<QStringList> rows{{Report::tr("Dane"), Report::tr("Wykres"), utf8("dt [s]"),
-                                   travel ? utf8("M max [Nm]") : utf8("S max [N]"),
+    std::vector<QStringList> rows{{Report::tr("Dane"), Report::tr("Wykres"), Report::tr("kroki"),
+                                   utf8("dt [s]"), travel ? utf8("M max [Nm]") : utf8("S max [N]"),
                                    Report::tr("wsp. dynamiczny"), Report::tr("okres [s]"),
-                                   Report::tr("ocena kroku")}};
+                                   Report::tr("ocena")}};
     const int dtDigits =
         travel ? kTravelCoefficientItems[6].digits : kHoistCoefficientItems[6].digits;
     for (const ReportRecord& rec : records) {
         if (rec.record.mechanism != m)
             continue;
         for (const Scenario s : scenariosOf(m)) {
-            QStringList row{rec.source, shortScenarioCaption(s), {}, {}, {}, {}, {}};
+            const int steps = scenarioSteps(rec.record, s, options, arrays);
+            QStringList row{rec.source, shortScenarioCaption(s), QString::number(steps), {}, {},
+                            {}, {}, {}};
             try {
-                const ScenarioResult result =
-                    runScenario(rec.record, s, options.steps, *arrays.run);
+                const ScenarioResult result = runScenario(rec.record, s, steps, *arrays.run);
                 const DynamicsView d = dynamicsView(rec.record, result, arrays.check.get());
-                row[2] =
+                row[3] =
                     toQString(formatGeneral(travel ? result.travel.dt : result.hoist.dt, dtDigits));
-                row[3] = toQString(extremeText(result.extremes, 0, travel));
-                row[4] = d.dynamicFactor;
-                row[5] = d.period;
-                row[6] = d.verdictName;
+                row[4] = toQString(extremeText(result.extremes, 0, travel));
+                // A factor withheld from a run too short: the verdict says why.
+                row[5] = d.dynamicFactor.isEmpty() ? QStringLiteral("—") : d.dynamicFactor;
+                row[6] = d.period;
+                row[7] = d.verdictName;
+                const std::optional<Coverage>& c = d.dynamics.coverage;
+                if (c && !c->covered && c->stepsNeeded)
+                    row[7] = QStringLiteral("%1 (%2)").arg(d.verdictName).arg(*c->stepsNeeded);
             } catch (const FloatingPointError&) {
-                row[6] = Report::tr("błąd obliczeń");
+                row[7] = Report::tr("błąd obliczeń");
             }
             rows.push_back(row);
         }
     }
-    out.compactTable(kMargin, out.y(), {32, 32, 18, 26, 24, 16, 22}, rows);
+    out.compactTable(kMargin, out.y(), {24, 29, 10, 14, 19, 22, 14, 38}, rows);
+    out.line(Report::tr("W nawiasie przy ocenie „za krótki przebieg”: najmniejsza liczba kroków, "
+                        "przy której przebieg obejmuje dynamikę (kolvera-sim --steps auto)."),
+             reportFont(7.5), 1);
 }
 
 } // namespace

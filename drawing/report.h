@@ -37,9 +37,12 @@ QString recordSource(const RecordOrigin& origin);
 
 struct ReportOptions {
     int steps = 100; // integration steps of every scenario (the window's StepCount)
+    // Each scenario as long as its dynamics need: `steps` or more, the smallest multiple
+    // of 100 that covers (up to 100000); each page and key row says the steps it used.
+    bool autoSteps = false;
     // A teacher's answer key (every topic): the report starts with one summary page per
-    // mechanism, a row per record and scenario with dt, max1, the dynamic factor, the
-    // period and the verdict.
+    // mechanism, a row per record and scenario with its steps, dt, max1, the dynamic factor,
+    // the period and the verdict.
     bool answerKey = false;
     ChartLook look;
     QDateTime made; // shown in the heading

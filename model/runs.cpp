@@ -18,4 +18,13 @@ void integrateRun(Scenario s, const TravelParams& tp, const HoistParams& hp,
     scenarioRow(s).integrate(tp, hp, tc, hc, steps, arrays);
 }
 
+StartSpeeds brakingStartSpeeds(Scenario s, const TravelParams& tp, const TravelCoefficients& tc,
+                               const HoistCoefficients& hc) {
+    if (isTravel(s)) {
+        const TravelBrakingStart start = travelBrakingStart(tp, tc);
+        return {start.om1, start.om2};
+    }
+    return {hc.ratedRopeSpeed, hc.ratedRopeSpeed};
+}
+
 } // namespace kolvera

@@ -42,6 +42,16 @@ inline double runTimeStep(Scenario s, const TravelCoefficients& tc, const HoistC
     return isTravel(s) ? tc.dt : hc.dt;
 }
 
+// The speeds of mass 1 and mass 2 at the run's t = 0 of a braking scenario, which the
+// arrays do not hold (index 0 is not written): travel om1, om2 [rad/s] after the backlash
+// is taken up, hoisting the rated rope speed [m/s] for both (`hc.ratedRopeSpeed`, which
+// the run stored). Throws FloatingPointError as the run's own start does.
+struct StartSpeeds {
+    double v1 = 0, v2 = 0;
+};
+StartSpeeds brakingStartSpeeds(Scenario s, const TravelParams& tp, const TravelCoefficients& tc,
+                               const HoistCoefficients& hc);
+
 inline void computeRunCoefficients(Scenario s, const MechanismRecord& r, RunCoefficients& c) {
     computeRunCoefficients(s, r.travel, r.hoist, c.travel, c.hoist);
 }

@@ -44,6 +44,13 @@ struct ScenarioRow {
     // The run starts from the rated rope speed (hoisting braking), which it stores into
     // the hoisting coefficients.
     bool fromRatedRopeSpeed;
+    // Mass 1 is braked to rest: the run has a braking time (mass 1 stops), a stop time and
+    // a stopping distance (mass 2 stops).
+    bool braking;
+    // The model keeps loading mass 2 with its constant resistance after it has stopped,
+    // which drives it backwards (a travel resistance is friction and vanishes at rest): the
+    // design figures describe the run only up to mass 2's stop.
+    bool figuresEndAtMass2Stop;
     // The scenario's coefficients from the record of its mechanism, each field stored as
     // computed.
     void (*coefficients)(const TravelParams&, const HoistParams&, TravelCoefficients&,

@@ -186,6 +186,19 @@ void integrateTravelStartUp(const TravelParams& p, const TravelCoefficients& c, 
     }
 }
 
+TravelBrakingStart travelBrakingStart(const TravelParams& p, const TravelCoefficients& c) {
+    // The ratios as the run computes them, so that the start is the run's to the bit.
+    const TravelRatios r = ratiosOf(c);
+    // Steady travel at the motor speed reduced to the drive shaft [rad/s]; during the
+    // backlash take-up time tb each mass decelerates on its own.
+    const double omega = (Ext(kPi) * p.motorSpeed / (Ext(30) * p.gearRatio)).toDouble();
+    const double tb = sqrtChecked(Ext(2) * p.reducedBacklash / (Ext(r.a1) - r.b2)).toDouble();
+    TravelBrakingStart start;
+    start.om1 = (Ext(omega) - Ext(tb) * r.a1).toDouble();
+    start.om2 = (Ext(omega) - Ext(tb) * r.b2).toDouble();
+    return start;
+}
+
 void integrateTravelBraking(const TravelParams& p, const TravelCoefficients& c, int steps,
                             ResultArrays& out) {
     const TravelRatios r = ratiosOf(c);
@@ -196,13 +209,10 @@ void integrateTravelBraking(const TravelParams& p, const TravelCoefficients& c, 
     double* R2 = out.a2.data();
     double* R3 = out.a3.data();
 
-    // Steady travel at the motor speed reduced to the drive shaft [rad/s]; during the
-    // backlash take-up time tb each mass decelerates on its own.
     double phi1 = 0.0, phi2 = 0.0;
-    const double omega = (Ext(kPi) * p.motorSpeed / (Ext(30) * p.gearRatio)).toDouble();
-    const double tb = sqrtChecked(Ext(2) * p.reducedBacklash / (Ext(a1) - b2)).toDouble();
-    double om1 = (Ext(omega) - Ext(tb) * a1).toDouble();
-    double om2 = (Ext(omega) - Ext(tb) * b2).toDouble();
+    const TravelBrakingStart start = travelBrakingStart(p, c);
+    double om1 = start.om1;
+    double om2 = start.om2;
     bool held = false; // the brake holds mass 1 from the step after it stopped
     R1[0] = 0.0;
 

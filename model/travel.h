@@ -41,6 +41,17 @@ void computeTravelCoefficientsInto(const TravelParams& p, TravelForm form,
 // on omega0 = 0 (division by zero) and on a quotient beyond the 64-bit range (invalid).
 double travelTimeStep(double omega0, TravelForm form);
 
+// The braking run's start: steady travel at the motor speed reduced to the drive shaft,
+// omega = pi n / (30 i) [rad/s]; while the backlash is taken up, in tb = sqrt(2 backlash /
+// (a1 - b2)) [s] with a1 = M1/I1 and b2 = M2/I2 [rad/s^2], each mass decelerates on its
+// own. om1 = omega - tb a1, om2 = omega - tb b2 [rad/s] at the run's t = 0. Throws
+// FloatingPointError (a1 <= b2: the backlash never closes, an invalid operation or a
+// division by zero).
+struct TravelBrakingStart {
+    double om1 = 0, om2 = 0; // rad/s
+};
+TravelBrakingStart travelBrakingStart(const TravelParams& p, const TravelCoefficients& c);
+
 // Integrations: fill indices of `out` for `steps` steps. They read the record only for
 // the initial state (backlash, motor speed, gear ratio). Throw FloatingPointError.
 // The caller has zeroed indices 1..steps first (ResultArrays::clear); both set a1[0] = 0.

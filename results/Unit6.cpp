@@ -939,7 +939,8 @@ void TForm6::refreshDynamics(bool opening) {
         const MechanismRecord record = workRecord(s);
         if (!finer)
             finer = finerRunner().run(s, record, steps);
-        m_dynamicsView = ui::dynamicsView(record, run, *finer);
+        // A run too short searches the steps it needs on the finer run's arrays, now idle.
+        m_dynamicsView = ui::dynamicsView(record, run, *finer, &finerRunner().idleArrays());
         m_dynamicsMarks = m_dynamicsView->marks;
     }
     showDynamicsTexts(false);

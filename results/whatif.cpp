@@ -683,7 +683,7 @@ void WhatIfWindow::fillExtremesTable() {
     QStringList rows;
     for (const ReadoutRow& e : extremeReadouts(SeriesExtremes{}, travel))
         rows << toQString(e.name);
-    rows << tr("współczynnik dynamiczny") << tr("okres drgań");
+    rows << tr("współczynnik dynamiczny") << tr("okres drgań nietłumionych");
     if (ExtremesGrid->verticalHeaderItem(0) == nullptr ||
         ExtremesGrid->verticalHeaderItem(0)->text() != rows.front() ||
         ExtremesGrid->verticalHeaderItem(kExtremeRows)->text() != rows[kExtremeRows])

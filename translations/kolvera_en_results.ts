@@ -290,10 +290,6 @@
         <translation>natural frequency</translation>
     </message>
     <message>
-        <source>okres drgań własnych</source>
-        <translation>natural period</translation>
-    </message>
-    <message>
         <source>stopień tłumienia</source>
         <translation>damping ratio</translation>
     </message>
@@ -352,10 +348,6 @@
     <message>
         <source>Nie można ocenić kroku całkowania: %1.</source>
         <translation>The integration step cannot be assessed: %1.</translation>
-    </message>
-    <message>
-        <source>wyniki zmieniają się o %1 % przy kroku dwa razy mniejszym</source>
-        <translation>the results change by %1 % at half the step</translation>
     </message>
     <message>
         <source> (okres drgań własnych %1 s)</source>
@@ -614,6 +606,190 @@
         <translation>the file name is too long</translation>
     </message>
     <message>
+        <source>za krótki przebieg</source>
+        <translation>run too short</translation>
+    </message>
+    <message>
+        <source>przebieg kończy się wcześniej</source>
+        <translation>the run ends first</translation>
+    </message>
+    <message>
+        <source>model nie drga (ζ ≥ 1)</source>
+        <translation>the model does not vibrate (ζ ≥ 1)</translation>
+    </message>
+    <message>
+        <source>okres drgań nietłumionych</source>
+        <translation>undamped period</translation>
+    </message>
+    <message>
+        <source>okres drgań tłumionych</source>
+        <translation>damped period</translation>
+    </message>
+    <message>
+        <source>%1 (%2 = 0)</source>
+        <translation>%1 (%2 = 0)</translation>
+    </message>
+    <message>
+        <source>czas hamowania</source>
+        <translation>braking time</translation>
+    </message>
+    <message>
+        <source>czas zatrzymania</source>
+        <translation>stop time</translation>
+    </message>
+    <message>
+        <source>droga zatrzymania wózka</source>
+        <translation>stopping distance of the trolley</translation>
+    </message>
+    <message>
+        <source>droga zatrzymania ładunku</source>
+        <translation>stopping distance of the load</translation>
+    </message>
+    <message>
+        <source>przebieg obejmuje okres po szczycie</source>
+        <translation>run covers a period after the peak</translation>
+    </message>
+    <message>
+        <source>najmniejsza wystarczająca liczba kroków</source>
+        <translation>smallest sufficient step count</translation>
+    </message>
+    <message>
+        <source>tak</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>ponad %1</source>
+        <translation>over %1</translation>
+    </message>
+    <message>
+        <source>Potrzeba co najmniej %1 kroków.</source>
+        <translation>At least %1 steps are needed.</translation>
+    </message>
+    <message>
+        <source>Nie wystarcza nawet %1 kroków.</source>
+        <translation>Even %1 steps are not enough.</translation>
+    </message>
+    <message>
+        <source>Przesuń suwak na pozycję %1 (%2 kroków) lub dalej.</source>
+        <translation>Move the slider to position %1 (%2 steps) or further.</translation>
+    </message>
+    <message>
+        <source>Potrzeba więcej niż %1 kroków, ile daje suwak: kolvera-sim --steps %2.</source>
+        <translation>More than the slider’s %1 steps are needed: kolvera-sim --steps %2.</translation>
+    </message>
+    <message>
+        <source>%1 zmienia się o %2 % przy kroku dwa razy mniejszym</source>
+        <translation>%1 changes by %2 % at half the step</translation>
+    </message>
+    <message>
+        <source>Za krótki przebieg: po największej wartości %1 nie mija okres drgań tłumionych (%2 s), więc nie widać, czy %1 jeszcze nie wzrośnie; współczynników dynamicznych i czasu szczytu nie podano.</source>
+        <translation>Run too short: a damped period (%2 s) does not pass after the largest value of %1, so it cannot be seen whether %1 rises further; the dynamic factors and the peak time are not given.</translation>
+    </message>
+    <message>
+        <source>Za krótki przebieg: po największej wartości %1 nie mija okres drgań nietłumionych (%2 s), więc nie widać, czy %1 jeszcze nie wzrośnie; współczynników dynamicznych i czasu szczytu nie podano.</source>
+        <translation>Run too short: an undamped period (%2 s) does not pass after the largest value of %1, so it cannot be seen whether %1 rises further; the dynamic factors and the peak time are not given.</translation>
+    </message>
+    <message>
+        <source>Dzielenie przez zero: %1 = 0, a model dzieli przez tę wartość.</source>
+        <translation>Division by zero: %1 = 0, and the model divides by this value.</translation>
+    </message>
+    <message>
+        <source>Pierwiastek z liczby ujemnej przy częstości drgań własnych ω0: ujemne %1%2. Masy, momenty bezwładności i sztywność nie mogą być ujemne.</source>
+        <translation>Square root of a negative number in the natural frequency ω0: negative %1%2. Masses, moments of inertia and stiffness cannot be negative.</translation>
+    </message>
+    <message>
+        <source>Dzielenie przez zero: zredukowany moment bezwładności po stronie silnika I1 = 0 (momenty bezwładności po tej stronie wału są równe 0).</source>
+        <translation>Division by zero: the reduced moment of inertia on the motor side I1 = 0 (the moments of inertia on this side of the shaft are 0).</translation>
+    </message>
+    <message>
+        <source>Dzielenie przez zero: zredukowany moment bezwładności po stronie kół I2 = 0 (masy wózka i kół oraz moment bezwładności sprzęgła 2 są równe 0).</source>
+        <translation>Division by zero: the reduced moment of inertia on the wheel side I2 = 0 (the trolley and wheel masses and the inertia of coupling 2 are 0).</translation>
+    </message>
+    <message>
+        <source>Dzielenie przez zero: sztywność wału k = 0 (%1 = 0), więc ω0 = 0 i nie ma kroku całkowania.</source>
+        <translation>Division by zero: the shaft stiffness k = 0 (%1 = 0), so ω0 = 0 and there is no integration step.</translation>
+    </message>
+    <message>
+        <source>Okres drgań własnych jest zbyt długi, by wyznaczyć krok całkowania (ω0 = %1 rad/s).</source>
+        <translation>The natural period is too long to set the integration step (ω0 = %1 rad/s).</translation>
+    </message>
+    <message>
+        <source>%1: luz nie może być ujemny (pierwiastek z liczby ujemnej na początku przebiegu).</source>
+        <translation>%1: the backlash cannot be negative (square root of a negative number at the start of the run).</translation>
+    </message>
+    <message>
+        <source>Pierwiastek z liczby ujemnej na początku rozruchu: moment silnika M1 = %1 N·m i moment bezwładności I1 = %2 kg·m² mają różne znaki.</source>
+        <translation>Square root of a negative number at the start of the start-up: the motor torque M1 = %1 N·m and the moment of inertia I1 = %2 kg·m² have opposite signs.</translation>
+    </message>
+    <message>
+        <source>Hamulec opóźnia masę 1 tak samo jak opór jazdy masę 2 (%1 rad/s²): luz nigdy się nie zamyka (dzielenie przez zero).</source>
+        <translation>The brake decelerates mass 1 exactly as the travel resistance decelerates mass 2 (%1 rad/s²): the backlash never closes (division by zero).</translation>
+    </message>
+    <message>
+        <source>Hamulec opóźnia masę 1 o %1 rad/s², a opór jazdy opóźnia masę 2 o %2 rad/s², czyli bardziej: luz nie może się zamknąć (pierwiastek z liczby ujemnej). Sprawdź %3 i %4.</source>
+        <translation>The brake decelerates mass 1 by %1 rad/s², and the travel resistance decelerates mass 2 by %2 rad/s², that is more: the backlash cannot close (square root of a negative number). Check %3 and %4.</translation>
+    </message>
+    <message>
+        <source>Dzielenie przez zero: masa zredukowana napędu m1 = 0 (momenty bezwładności napędu są równe 0).</source>
+        <translation>Division by zero: the reduced mass of the drive m1 = 0 (the drive’s moments of inertia are 0).</translation>
+    </message>
+    <message>
+        <source>Dzielenie przez zero: masa zredukowana ładunku m2 = 0 (%1 i %2 są równe 0).</source>
+        <translation>Division by zero: the reduced mass of the load m2 = 0 (%1 and %2 are 0).</translation>
+    </message>
+    <message>
+        <source>Dzielenie przez zero: sztywność liny k = 0 (%1 = 0), więc ω0 = 0 i nie ma kroku całkowania.</source>
+        <translation>Division by zero: the rope stiffness k = 0 (%1 = 0), so ω0 = 0 and there is no integration step.</translation>
+    </message>
+    <message>
+        <source>Pierwiastek z liczby ujemnej na początku rozruchu: siła napędowa S1 = %1 N i masa m1 = %2 kg mają różne znaki.</source>
+        <translation>Square root of a negative number at the start of the start-up: the driving force S1 = %1 N and the mass m1 = %2 kg have opposite signs.</translation>
+    </message>
+    <message>
+        <source>%1: sprawność nie może przekraczać 1.</source>
+        <translation>%1: an efficiency cannot exceed 1.</translation>
+    </message>
+    <message>
+        <source>%1: sprawność musi być większa od 0.</source>
+        <translation>%1: an efficiency must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>%1: ta wielkość musi być większa od 0.</source>
+        <translation>%1: this quantity must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>%1: ta wielkość nie może być ujemna.</source>
+        <translation>%1: this quantity cannot be negative.</translation>
+    </message>
+    <message>
+        <source>%1: hamulec nie hamuje masy 1.</source>
+        <translation>%1: the brake does not brake mass 1.</translation>
+    </message>
+    <message>
+        <source>Stopień tłumienia ζ = %1 nie jest mniejszy od 1: model nie drga, nie ma okresu drgań tłumionych, a szczyt nie jest przerzutem drgań.</source>
+        <translation>The damping ratio ζ = %1 is not below 1: the model does not vibrate, there is no damped period, and the peak is no overshoot of a vibration.</translation>
+    </message>
+    <message>
+        <source>Krok całkowania dt = 0: czas przebiegu nie płynie, przebiegi stoją w miejscu.</source>
+        <translation>The integration step dt = 0: the run’s time stands still, the curves do not move.</translation>
+    </message>
+    <message>
+        <source>Krok całkowania dt = %1 s jest dłuższy niż jedna dziesiąta okresu drgań nietłumionych (%2 s): drgania są próbkowane zbyt rzadko.</source>
+        <translation>The integration step dt = %1 s is longer than a tenth of the undamped period (%2 s): the vibration is sampled too sparsely.</translation>
+    </message>
+    <message>
+        <source>Wózek zatrzymuje się po %1 s. Potem model dalej obciąża go stałym momentem oporów jazdy, który w rzeczywistości znika, i pcha go do tyłu: dalsza część przebiegu nie opisuje wózka, a wskaźniki są liczone do chwili zatrzymania.</source>
+        <translation>The trolley stops after %1 s. The model then keeps loading it with the constant travel resistance, which in reality vanishes, and drives it backwards: the rest of the run does not describe the trolley, and the figures are taken up to the stop.</translation>
+    </message>
+    <message>
+        <source>Przepełnienie: ω0·dt = %1 nie jest mniejsze niż 2√2 ≈ 2,83, metoda jest niestabilna i przebiegi rosną bez ograniczenia.</source>
+        <translation>Overflow: ω0·dt = %1 is not less than 2√2 ≈ 2,83, the method is unstable and the curves grow without bound.</translation>
+    </message>
+    <message>
         <source>plik jest używany przez inny program</source>
         <translation>the file is in use by another program</translation>
     </message>
@@ -733,16 +909,36 @@
         <translation>period [s]</translation>
     </message>
     <message>
-        <source>ocena kroku</source>
-        <translation>step</translation>
-    </message>
-    <message>
         <source>błąd obliczeń</source>
         <translation>computation fault</translation>
     </message>
     <message>
         <source>Kolvera 1.0 — raport</source>
         <translation>Kolvera 1.0 — report</translation>
+    </message>
+    <message>
+        <source>Liczba kroków symulacji: co najmniej %1, przy każdym wykresie tyle, ile potrzeba, by przebieg objął jego dynamikę</source>
+        <translation>Simulation steps: at least %1, for each chart as many as its run needs to cover its dynamics</translation>
+    </message>
+    <message>
+        <source>Liczba kroków: %1</source>
+        <translation>Steps: %1</translation>
+    </message>
+    <message>
+        <source>Liczba kroków symulacji: w każdym wierszu najmniejsza (co najmniej %1), przy której przebieg obejmuje dynamikę. Sporządzono %2, godz. %3.</source>
+        <translation>Simulation steps: in each row the smallest (at least %1) at which the run covers its dynamics. Made on %2 at %3.</translation>
+    </message>
+    <message>
+        <source>kroki</source>
+        <translation>steps</translation>
+    </message>
+    <message>
+        <source>ocena</source>
+        <translation>verdict</translation>
+    </message>
+    <message>
+        <source>W nawiasie przy ocenie „za krótki przebieg”: najmniejsza liczba kroków, przy której przebieg obejmuje dynamikę (kolvera-sim --steps auto).</source>
+        <translation>In brackets after the verdict “run too short”: the smallest step count at which the run covers its dynamics (kolvera-sim --steps auto).</translation>
     </message>
 </context>
 <context>
@@ -1079,10 +1275,6 @@
         <translation>dynamic factor</translation>
     </message>
     <message>
-        <source>okres drgań</source>
-        <translation>period</translation>
-    </message>
-    <message>
         <source>błąd</source>
         <translation>error</translation>
     </message>
@@ -1201,6 +1393,10 @@
     <message>
         <source>; bez współczynnika (obciążenie ustalone lub statyczne nie jest dodatnie): %1</source>
         <translation>; without a factor (steady or static load not positive): %1</translation>
+    </message>
+    <message>
+        <source>okres drgań nietłumionych</source>
+        <translation>undamped period</translation>
     </message>
 </context>
 </TS>

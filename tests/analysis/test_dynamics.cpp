@@ -93,10 +93,22 @@ void checkCase(const CheckedRun& r, const ScenarioCase& c, const Masses& m) {
     ASSERT_TRUE(d.steady.has());
     EXPECT_NEAR(*d.steady.value, steady, 1e-9L * std::fabs(steady));
 
+    // A run too short for its peak states no factor and no peak time: they would be
+    // those of a peak that may still be exceeded.
+    ASSERT_TRUE(d.coverage);
+    if (!d.coverage->covered) {
+        for (const DynamicQuantity* q : {&d.dynamicFactor, &d.staticFactor, &d.peakTime}) {
+            EXPECT_FALSE(q->has());
+            EXPECT_EQ(q->withheld, Withheld::TooShort);
+        }
+        EXPECT_EQ(d.verdict, StepVerdict::TooShort);
+        return;
+    }
+
     // max1 and its first point, by a plain scan of the drawn series.
     double max1 = drawnSeries1(r, 1);
     int peak = 1;
-    for (int i = 2; i <= r.result.steps; ++i)
+    for (int i = 2; i <= d.figuresEnd; ++i)
         if (drawnSeries1(r, i) > max1) {
             max1 = drawnSeries1(r, i);
             peak = i;
@@ -282,7 +294,8 @@ TEST(Dynamics, WithoutTheStepCheckTheRestIsTheSame) {
 }
 
 // Every built-in topic, every scenario, at the shortest and the longest run of the
-// window: the step is fit for its purpose.
+// window: the step is fit for its purpose; a run too short for its peak says so, and at
+// its steps needed the step is fit too.
 TEST(Dynamics, EveryBuiltInRunIsAccurateOrAdequate) {
     for (Mechanism m : {Mechanism::Travel, Mechanism::Hoisting}) {
         for (int topic = 1; topic <= 20; ++topic) {
@@ -292,8 +305,13 @@ TEST(Dynamics, EveryBuiltInRunIsAccurateOrAdequate) {
                 for (int steps : {100, 2500}) {
                     SCOPED_TRACE(testing::Message() << "topic " << topic << " scenario "
                                                     << static_cast<int>(s) << " steps " << steps);
-                    const CheckedRun r = runWithDynamics(rec, s, steps);
+                    CheckedRun r = runWithDynamics(rec, s, steps);
                     ASSERT_TRUE(r.dynamics.verdict) << r.dynamics.verdictFault;
+                    if (*r.dynamics.verdict == StepVerdict::TooShort) {
+                        ASSERT_TRUE(r.dynamics.coverage->stepsNeeded);
+                        r = runWithDynamics(rec, s, *r.dynamics.coverage->stepsNeeded);
+                        ASSERT_TRUE(r.dynamics.verdict);
+                    }
                     const StepVerdict v = *r.dynamics.verdict;
                     EXPECT_TRUE(v == StepVerdict::Accurate || v == StepVerdict::Adequate)
                         << verdictKey(v) << " " << r.dynamics.stepCheckSeries1.value.value_or(-1);
@@ -438,7 +456,7 @@ TEST(Dynamics, RunsAtTwoStepsShareOneTimeAxis) {
 TEST(Dynamics, AFaultMakesItsQuantityNoneWithTheMessage) {
     // Masses of opposite sign summing to zero: the steady value divides by zero, and the
     // dynamic factor that needs it is none with the same reason; the rest stands.
-    const CheckedRun base = runWithDynamics(travelRecord(1), Scenario::TravelStartUp, 100);
+    const CheckedRun base = runWithDynamics(travelRecord(1), Scenario::TravelStartUp, 1000);
     CompletedRun run = completedRun(travelRecord(1), base.result);
     const MechanismRecord rec = travelRecord(1);
     run.record = &rec;
@@ -451,8 +469,8 @@ TEST(Dynamics, AFaultMakesItsQuantityNoneWithTheMessage) {
     EXPECT_TRUE(d.omega0.has());
     EXPECT_TRUE(d.staticFactor.has());
     const std::vector<DynamicsRow> rows = dynamicsRows(d, Scenario::TravelStartUp);
-    EXPECT_EQ(rows[4].value, "błąd");
-    EXPECT_EQ(rows[4].fault, kDivisionByZeroMessage);
+    EXPECT_EQ(rows[kSteadyRow].value, "błąd");
+    EXPECT_EQ(rows[kSteadyRow].fault, kDivisionByZeroMessage);
 
     // Without the record the step check cannot run: it and the verdict are none, with a
     // note, and nothing else changes.
@@ -531,30 +549,46 @@ TEST(DynamicsTexts, RowsAndSentences) {
     d.period.value = 2 * std::numbers::pi / 83.456789;
     d.steady.value = 1234.56789;
     d.dynamicFactor.value = 1.87654;
+    d.stepCheck.max1.value = 0.0002;
+    d.stepCheck.min1.value = 0.0001;
     d.stepCheckSeries1.value = 0.0002;
+    d.coverage = Coverage{true, 300, true};
     d.verdict = StepVerdict::Accurate;
     const std::vector<DynamicsRow> rows = dynamicsRows(d, Scenario::TravelBraking);
-    ASSERT_EQ(rows.size(), 17u);
-    EXPECT_EQ(rows[0].value, "83,457");
-    EXPECT_EQ(rows[0].unit, "rad/s");
+    // The fixed rows, three braking rows, omega0 dt, coverage, steps needed, six checks,
+    // the series-1 check and the verdict.
+    ASSERT_EQ(rows.size(), 23u);
+    EXPECT_EQ(rows[kOmega0Row].value, "83,457");
+    EXPECT_EQ(rows[kOmega0Row].unit, "rad/s");
     EXPECT_EQ(rows[1].value, "brak"); // not computed: none without a fault
-    EXPECT_EQ(rows[4].name, "wartość ustalona M");
-    EXPECT_EQ(rows[4].value, "1234,568");
-    EXPECT_EQ(rows[4].unit, "Nm");
-    EXPECT_EQ(rows[5].value, "1,877");
-    EXPECT_EQ(rows[15].value, "0,02");
-    EXPECT_EQ(rows[15].unit, "%");
-    EXPECT_EQ(rows[16].value, "wystarczający");
-    EXPECT_EQ(dynamicsRowsText({rows[0], rows[5]}),
+    EXPECT_EQ(rows[kPeriodRow].name, "okres drgań nietłumionych");
+    EXPECT_EQ(rows[kDampedPeriodRow].name, "okres drgań tłumionych");
+    EXPECT_EQ(rows[kSteadyRow].name, "wartość ustalona M");
+    EXPECT_EQ(rows[kSteadyRow].value, "1234,568");
+    EXPECT_EQ(rows[kSteadyRow].unit, "Nm");
+    EXPECT_EQ(rows[kDynamicFactorRow].value, "1,877");
+    EXPECT_EQ(rows[9].name, "czas hamowania (om1 = 0)");
+    EXPECT_EQ(rows[10].name, "czas zatrzymania (om2 = 0)");
+    EXPECT_EQ(rows[11].name, "droga zatrzymania wózka");
+    EXPECT_EQ(rows[11].unit, "m");
+    EXPECT_EQ(rows[dynamicsRowIndex(rows, "covered")].value, "tak");
+    EXPECT_EQ(rows[dynamicsRowIndex(rows, "stepsNeeded")].value, "300");
+    EXPECT_EQ(rows[dynamicsRowIndex(rows, "stepCheckSeries1")].value, "0,02");
+    EXPECT_EQ(rows[dynamicsRowIndex(rows, "stepCheckSeries1")].unit, "%");
+    EXPECT_EQ(rows.back().key, "verdict");
+    EXPECT_EQ(rows.back().value, "wystarczający");
+    EXPECT_EQ(dynamicsRowsText({rows[0], rows[kDynamicFactorRow]}),
               "częstość kołowa drgań własnych ω0\t83,457\trad/s\n"
               "współczynnik dynamiczny\t1,877\t-\n");
     EXPECT_EQ(verdictSentence(d, Scenario::TravelBraking),
-              "Krok całkowania wystarczający: wyniki zmieniają się o 0,02 % przy kroku dwa razy "
+              "Krok całkowania wystarczający: M max zmienia się o 0,02 % przy kroku dwa razy "
               "mniejszym.");
+    // The sentence names the extreme whose change judges the step.
+    d.stepCheck.min1.value = 0.034;
     d.stepCheckSeries1.value = 0.034;
     d.verdict = StepVerdict::Inaccurate;
-    EXPECT_EQ(verdictSentence(d, Scenario::TravelBraking),
-              "Krok całkowania za duży: wyniki zmieniają się o 3,4 % przy kroku dwa razy "
+    EXPECT_EQ(verdictSentence(d, Scenario::HoistLifting),
+              "Krok całkowania za duży: S min zmienia się o 3,4 % przy kroku dwa razy "
               "mniejszym, więc przebiegi nie są wiarygodne.");
     d.period.value = 0.0812;
     d.verdict = StepVerdict::ZeroStep;
@@ -563,6 +597,34 @@ TEST(DynamicsTexts, RowsAndSentences) {
               "przebiegi nie zmieniają się w czasie.");
     EXPECT_EQ(verdictKey(StepVerdict::ZeroStep), "zero-step");
     EXPECT_EQ(verdictKey(StepVerdict::Adequate), "adequate");
+    EXPECT_EQ(verdictKey(StepVerdict::TooShort), "too-short");
+
+    // A withheld value: an empty cell with its reason, in parentheses on the clipboard.
+    d.dynamicFactor = DynamicQuantity{{}, {}, Withheld::TooShort};
+    const std::vector<DynamicsRow> start = dynamicsRows(d, Scenario::TravelStartUp);
+    ASSERT_EQ(start.size(), 20u); // no braking rows
+    EXPECT_EQ(start[kDynamicFactorRow].value, "");
+    EXPECT_EQ(dynamicsRowsText({start[kDynamicFactorRow]}),
+              "współczynnik dynamiczny\t(za krótki przebieg)\t-\n");
+}
+
+// One order of the verdicts: a fault, a zero step, a run too short, an unstable step, then
+// the step check's three. The first that applies is the verdict.
+TEST(DynamicsTexts, VerdictKeysOfARunsDynamics) {
+    RunDynamics d;
+    EXPECT_EQ(verdictKeyOf(d), ""); // not judged
+    d.verdictFault = kInvalidOperationMessage;
+    EXPECT_EQ(verdictKeyOf(d), "fault");
+    d.verdict = StepVerdict::TooShort;
+    EXPECT_EQ(verdictKeyOf(d), "too-short");
+    d.coverage = Coverage{false, std::nullopt, true};
+    EXPECT_EQ(sliderAdvice(*d.coverage, 2500), "Nie wystarcza nawet 100000 kroków.");
+    d.coverage = Coverage{false, 3100, true};
+    EXPECT_EQ(sliderAdvice(*d.coverage, 2500),
+              "Potrzeba więcej niż 2500 kroków, ile daje suwak: kolvera-sim --steps 3100.");
+    EXPECT_EQ(stepsNeededText(*d.coverage), "Potrzeba co najmniej 3100 kroków.");
+    d.coverage = Coverage{false, std::nullopt, false};
+    EXPECT_EQ(sliderAdvice(*d.coverage, 2500), ""); // not searched: nothing to advise
 }
 
 } // namespace

@@ -70,12 +70,14 @@ TEST(Texts, DynamicsTextsGoThroughTheLookup) {
         }
         EXPECT_EQ(other[kDynamicFactorRow].fault, marked(kNoRunDataFault));
         EXPECT_EQ(polish[kDynamicFactorRow].fault, kNoRunDataFault);
+        // The sentence names the series it judges.
+        const std::string judged = isTravel(s) ? "M max" : "S max";
         EXPECT_EQ(verdictSentence(d, s),
-                  "Krok całkowania wystarczający: wyniki zmieniają się o 0,03 % przy kroku dwa "
-                  "razy mniejszym.");
+                  "Krok całkowania wystarczający: " + judged +
+                      " zmienia się o 0,03 % przy kroku dwa razy mniejszym.");
         EXPECT_EQ(verdictSentence(d, s, marked),
-                  "<Krok całkowania wystarczający: <wyniki zmieniają się o 0,03 % przy kroku dwa "
-                  "razy mniejszym>.>");
+                  "<Krok całkowania wystarczający: <" + judged +
+                      " zmienia się o 0,03 % przy kroku dwa razy mniejszym>.>");
     }
     EXPECT_EQ(shownFault(stepCapacityFault(), marked), stepCapacityFault(marked));
     EXPECT_EQ(shownFault("Floating point division by zero", marked),

@@ -22,20 +22,22 @@ TEST(ScenarioTable, EveryRowHoldsItsTextsAndRules) {
         int initialIndex;
         bool negated;
         bool rated;
+        bool braking;
+        bool endAtStop;
     };
     const Case cases[] = {
         {Scenario::TravelStartUp, Mechanism::Travel, 1, "startup", "Wykres rozruchu",
-         "Wykres momentów i prędkosci przy rozruchu", "M [Nm]", 0, false, false},
+         "Wykres momentów i prędkosci przy rozruchu", "M [Nm]", 0, false, false, false, false},
         {Scenario::TravelBraking, Mechanism::Travel, 2, "braking", "Wykres hamowania",
-         "Wykres momentów i prędkosci przy hamowaniu", "M [Nm]", 0, false, false},
+         "Wykres momentów i prędkosci przy hamowaniu", "M [Nm]", 0, false, false, true, true},
         {Scenario::HoistStartUp, Mechanism::Hoisting, 1, "startup", "Wykres rozruchu",
-         "Wykres sił i prędkosci przy rozruchu", "S [N]", 1, false, false},
+         "Wykres sił i prędkosci przy rozruchu", "S [N]", 1, false, false, false, false},
         {Scenario::HoistLifting, Mechanism::Hoisting, 2, "braking-lifting",
          "Wykres hamowania-podnoszenie", "Wykres sił i prędkosci przy hamowaniu-podnoszenie",
-         "S [N]", 0, false, true},
+         "S [N]", 0, false, true, true, false},
         {Scenario::HoistLowering, Mechanism::Hoisting, 3, "braking-lowering",
          "Wykres hamowania-opuszczanie", "Wykres momentów i prędkosci przy hamowaniu-opuszczanie",
-         "S [N]", 0, true, true},
+         "S [N]", 0, true, true, true, false},
     };
     ASSERT_EQ(allScenarios().size(), std::size(cases));
     for (const Case& c : cases) {
@@ -53,6 +55,8 @@ TEST(ScenarioTable, EveryRowHoldsItsTextsAndRules) {
         EXPECT_EQ(row.initialIndex, c.initialIndex);
         EXPECT_EQ(row.series1Negated, c.negated);
         EXPECT_EQ(row.fromRatedRopeSpeed, c.rated);
+        EXPECT_EQ(row.braking, c.braking);
+        EXPECT_EQ(row.figuresEndAtMass2Stop, c.endAtStop);
         EXPECT_NE(row.coefficients, nullptr);
         EXPECT_NE(row.integrate, nullptr);
         Scenario back{};

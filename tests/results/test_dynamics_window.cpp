@@ -231,7 +231,16 @@ private slots:
         QVERIFY(!chart.marks().any());
         QVERIFY(!chart.steadySeries());
         child<QCheckBox>("CheckBox4")->setChecked(false);
-        const ui::DynamicsView v = expected(Scenario::TravelStartUp, 100);
+        // 100 steps are too short for topic 1's start-up: the steady value is marked, the
+        // peak, which a longer run may still exceed, is not.
+        const ui::DynamicsView tooShort = expected(Scenario::TravelStartUp, 100);
+        QVERIFY(!tooShort.marks.peak && tooShort.marks.steady);
+        QVERIFY(!chart.marks().peak);
+        QCOMPARE(*chart.marks().steady, *tooShort.marks.steady);
+        // At 200 steps it covers: both marks.
+        child<QSlider>("TrackBar1")->setValue(2);
+        child<QCheckBox>("CheckBox4")->setChecked(false);
+        const ui::DynamicsView v = expected(Scenario::TravelStartUp, 200);
         QVERIFY(v.marks.peak && v.marks.steady);
         QCOMPARE(*chart.marks().peak, *v.marks.peak);
         QCOMPARE(*chart.marks().steady, *v.marks.steady);

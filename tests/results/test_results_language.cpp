@@ -170,7 +170,7 @@ private slots:
         row("dynamics", "title", "kolvera::ui::DynamicsWindow", "Wskaźniki dynamiczne");
         row("dynamics", "CopyButton", "kolvera::ui::DynamicsWindow", "&Kopiuj");
         row("dynamics", "column", "kolvera::ui::DynamicsWindow", "Wielkość");
-        row("dynamics", "row", "Kolvera", "okres drgań własnych");
+        row("dynamics", "row", "Kolvera", "okres drgań nietłumionych");
         row("whatif", "title", "kolvera::ui::WhatIfWindow", "Zmiana parametru");
         row("whatif", "RestoreButton", "kolvera::ui::WhatIfWindow", "Przywróć");
         row("whatif", "tab", "kolvera::ui::WhatIfWindow", "&Wpływ parametru");
@@ -360,7 +360,7 @@ private slots:
             {"Kolvera", "Srednica kola jezdnego [m]", 0},
             {"Kolvera", "Wykres hamowania", 2},
             {"Report", "Wskaźniki dynamiczne", 1},
-            {"Kolvera", "okres drgań własnych", 1},
+            {"Kolvera", "okres drgań nietłumionych", 1},
             {"ResultsChart", "Czas [s]", 1},
         };
         for (const Text& t : texts) {

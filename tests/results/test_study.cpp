@@ -281,7 +281,7 @@ private slots:
         auto* grid = child<QTableWidget>(w, "ExtremesGrid");
         QCOMPARE(grid->rowCount(), 8);
         QCOMPARE(grid->verticalHeaderItem(6)->text(), QString::fromUtf8("współczynnik dynamiczny"));
-        QCOMPARE(grid->verticalHeaderItem(7)->text(), QString::fromUtf8("okres drgań"));
+        QCOMPARE(grid->verticalHeaderItem(7)->text(), QString::fromUtf8("okres drgań nietłumionych"));
         MechanismRecord original;
         original.travel = TravelTopicParams;
         const MechanismRecord variant = w->variantRecord();
@@ -301,8 +301,8 @@ private slots:
         };
         QCOMPARE(grid->item(6, 0)->text(), shown(o, "współczynnik dynamiczny"));
         QCOMPARE(grid->item(6, 1)->text(), shown(v, "współczynnik dynamiczny"));
-        QCOMPARE(grid->item(7, 0)->text(), shown(o, "okres drgań własnych"));
-        QCOMPARE(grid->item(7, 1)->text(), shown(v, "okres drgań własnych"));
+        QCOMPARE(grid->item(7, 0)->text(), shown(o, "okres drgań nietłumionych"));
+        QCOMPARE(grid->item(7, 1)->text(), shown(v, "okres drgań nietłumionych"));
         QCOMPARE(grid->item(6, 2)->text(),
                  QString::fromStdString(
                      formatGeneral(*v.dynamicFactor.value / *o.dynamicFactor.value, 4)));

@@ -30,21 +30,38 @@ if command -v pdftotext >/dev/null 2>&1; then
     grep -q "temat zadania nr $t\$" "$dir/key.txt" || { echo "FAIL key misses topic $t"; fail=1; }
   done
   grep -q 'Strona 61 z 61' "$dir/key.txt" || { echo "FAIL key page numbers"; fail=1; }
-  # The summary page first: 40 rows (20 topics x 2 scenarios), each with its verdict.
+  # The summary page first: 40 rows (20 topics x 2 scenarios), each with its verdict and
+  # its steps; at the default 100 steps most start-ups are too short, with the steps they
+  # need in brackets.
   pdftotext -f 1 -l 1 "$dir/key.pdf" "$dir/summary.txt"
   grep -q 'klucz odpowiedzi: wskaźniki dynamiczne' "$dir/summary.txt" \
     || { echo "FAIL key summary page"; fail=1; }
-  [ "$(grep -c -E '^(wystarczający|dopuszczalny)$' "$dir/summary.txt")" -eq 40 ] \
+  [ "$(grep -c -E '^(wystarczający|dopuszczalny|za krótki przebieg \([0-9]+00\))$' "$dir/summary.txt")" -eq 40 ] \
     || { echo "FAIL key summary verdicts"; fail=1; }
-  # A scenario page has the dynamics table and its sentence.
+  grep -q -E '^za krótki przebieg \(200\)$' "$dir/summary.txt" \
+    || { echo "FAIL key summary too short"; fail=1; }
+  # A scenario page has the dynamics table and its sentence (topic 1's start-up at 100
+  # steps: too short).
   pdftotext -f 3 -l 3 "$dir/key.pdf" "$dir/page3.txt"
   grep -q 'Wskaźniki dynamiczne' "$dir/page3.txt" || { echo "FAIL dynamics table"; fail=1; }
-  grep -q '^Krok całkowania' "$dir/page3.txt" || { echo "FAIL verdict sentence"; fail=1; }
+  grep -q '^Za krótki przebieg' "$dir/page3.txt" || { echo "FAIL verdict sentence"; fail=1; }
+  pdftotext -f 4 -l 4 "$dir/key.pdf" "$dir/page4.txt"
+  grep -q '^Krok całkowania' "$dir/page4.txt" || { echo "FAIL step verdict sentence"; fail=1; }
   pdftotext "$dir/v.PDF" "$dir/v.txt"
   grep -q 'wartości podane w wierszu poleceń' "$dir/v.txt" || { echo "FAIL values source"; fail=1; }
 else
   echo "pdftotext (poppler-utils) not installed: report texts not checked"
   [ -n "$CI" ] && fail=1
+fi
+
+# With --steps auto every row of the key covers its dynamics: no run too short.
+run 0 "all topics, auto steps" --mechanism travel --topic all --steps auto --report "$dir/auto.pdf"
+[ "$(pages "$dir/auto.pdf")" -eq 61 ] || { echo "FAIL auto key pages"; fail=1; }
+if command -v pdftotext >/dev/null 2>&1; then
+  pdftotext -f 1 -l 1 "$dir/auto.pdf" "$dir/auto.txt"
+  [ "$(grep -c -E '^(wystarczający|dopuszczalny)$' "$dir/auto.txt")" -eq 40 ] \
+    || { echo "FAIL auto key verdicts"; fail=1; }
+  grep -q 'najmniejsza (co najmniej 100)' "$dir/auto.txt" || { echo "FAIL auto key heading"; fail=1; }
 fi
 
 # A record file: one section per record, its line and name in the report.

@@ -102,10 +102,24 @@ TEST(SimFailures, ProgramMessagesExitOne) {
     // A floating-point fault: motor speed 0 divides by zero.
     std::string zero = kTopicOneTravel;
     zero.replace(zero.find(";750;"), 5, ";0;");
+    // The fault's message, then its cause in the program's words naming the field.
     o = run({"--mechanism", "travel", "--values", zero, "--scenario", "startup"});
     EXPECT_EQ(o.status, 1);
-    EXPECT_EQ(o.err, "kolvera-sim: Floating point division by zero\n");
+    EXPECT_EQ(o.err, "kolvera-sim: Floating point division by zero\n"
+                     "kolvera-sim: Dzielenie przez zero: Predkosc obrotowa silnika [obr/min] = 0, "
+                     "a model dzieli przez tę wartość.\n");
     EXPECT_TRUE(o.out.empty());
+    // As JSON, the run's object with the error, its cause and the record's notes.
+    o = run({"--mechanism", "travel", "--values", zero, "--scenario", "startup", "--format",
+             "json"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out,
+              "{\"mechanism\":\"travel\",\"scenario\":\"startup\",\"steps\":100,"
+              "\"error\":\"Floating point division by zero\",\"cause\":\"Dzielenie przez zero: "
+              "Predkosc obrotowa silnika [obr/min] = 0, a model dzieli przez tę wartość.\","
+              "\"notes\":[{\"kind\":\"zero\",\"field\":\"Predkosc obrotowa silnika [obr/min]\","
+              "\"value\":0,\"text\":\"Predkosc obrotowa silnika [obr/min] = 0: ta wielkość musi "
+              "być większa od 0.\"}]}\n");
     // A value beyond the double range.
     std::string huge = kTopicOneTravel;
     huge.replace(0, 4, "1e400");
@@ -235,11 +249,28 @@ TEST(SimJson, DynamicsObjectKeysAndNulls) {
     d.stepCheck.min3.fault = kOverflowMessage;
     d.verdict = StepVerdict::ZeroStep;
     EXPECT_EQ(dynamicsJsonText(d),
-              "{\"omega0\":80,\"frequency\":null,\"period\":0.25,\"dampingRatio\":null,"
-              "\"steady\":-3,\"dynamicFactor\":null,\"staticFactor\":null,\"peakTime\":null,"
-              "\"omegaDt\":null,\"stepCheck\":{\"max1\":0.5,\"min1\":null,\"max2\":null,"
+              "{\"omega0\":80,\"frequency\":null,\"period\":0.25,\"dampedPeriod\":null,"
+              "\"dampingRatio\":null,\"steady\":-3,\"dynamicFactor\":null,\"staticFactor\":null,"
+              "\"peakTime\":null,\"brakingTime\":null,\"stopTime\":null,"
+              "\"stoppingDistance\":null,\"omegaDt\":null,\"coverage\":null,"
+              "\"stepCheck\":{\"max1\":0.5,\"min1\":null,\"max2\":null,"
               "\"min2\":null,\"max3\":null,\"min3\":null},\"stepCheckSeries1\":null,"
-              "\"verdict\":\"zero-step\"}");
+              "\"verdict\":\"zero-step\",\"notes\":[]}");
+    // A run too short, a braking with its figures, a note, a verdict a fault left none.
+    d.verdict.reset();
+    d.verdictFault = kOverflowMessage;
+    d.coverage = Coverage{false, 400, true};
+    d.stopTime.value = 1.25;
+    d.notes.push_back({NoteKind::EfficiencyAboveOne, Mechanism::Travel, 7, 1.5, 0});
+    const std::string json = dynamicsJsonText(d);
+    EXPECT_NE(json.find("\"stopTime\":1.25,"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"coverage\":{\"covered\":false,\"stepsNeeded\":400}"),
+              std::string::npos);
+    EXPECT_NE(json.find("\"verdict\":\"fault\",\"notes\":[{\"kind\":\"efficiency-above-one\","
+                        "\"field\":\"Sprawnosc reduktora\",\"value\":1.5,\"text\":"
+                        "\"Sprawnosc reduktora = 1,5: sprawność nie może przekraczać 1.\"}]}"),
+              std::string::npos)
+        << json;
 }
 
 // Every output of many runs carries the dynamics of each run as the core computes them:
@@ -263,12 +294,18 @@ TEST(SimJson, DynamicsOfEveryRun) {
 
     const Outcome csv =
         run({"--mechanism", "travel", "--topic", "all", "--steps", "300", "--format", "csv"});
+    // Travel braking at 300 steps: neither mass has stopped, the braking figures are empty
+    // cells.
+    ASSERT_FALSE(d.brakingTime.has());
+    ASSERT_FALSE(d.stopTime.has());
     const std::string cells =
         "," + numberText(*d.dynamicFactor.value) + "," + numberText(*d.staticFactor.value) + "," +
-        numberText(*d.period.value) + "," + numberText(*d.stepCheckSeries1.value) + "," +
-        std::string(verdictKey(*d.verdict)) + ",";
+        numberText(*d.period.value) + "," + numberText(*d.dampedPeriod.value) + "," +
+        numberText(*d.peakTime.value) + ",,,," +
+        numberText(*d.stepCheckSeries1.value) + "," + std::string(verdictKey(*d.verdict)) +
+        ",true," + std::to_string(*d.coverage->stepsNeeded) + ",,,";
     EXPECT_EQ(lines(csv.out)[4],
-              "2,braking," + numberText(r.travel.dt) + "," + numberText(r.extremes.max1) + "," +
+              "2,braking,300," + numberText(r.travel.dt) + "," + numberText(r.extremes.max1) + "," +
                   numberText(r.extremes.min1) + "," + numberText(r.extremes.max2) + "," +
                   numberText(r.extremes.min2) + "," + numberText(r.extremes.max3) + "," +
                   numberText(r.extremes.min3) + cells);
@@ -276,12 +313,16 @@ TEST(SimJson, DynamicsOfEveryRun) {
     const Outcome text =
         run({"--mechanism", "travel", "--topic", "all", "--steps", "300", "--format", "text"});
     const auto t = lines(text.out);
-    EXPECT_NE(t[0].find("om2 min  factor  period [s]"), std::string::npos) << t[0];
+    EXPECT_NE(t[0].find("om2 min  factor  period [s]  damped [s]   verdict"), std::string::npos)
+        << t[0];
     const std::vector<DynamicsRow> rows = dynamicsRows(d, Scenario::TravelBraking);
     const std::string& factor = rows[kDynamicFactorRow].value;
     const std::string& period = rows[kPeriodRow].value;
+    const std::string& damped = rows[kDampedPeriodRow].value;
     EXPECT_NE(t[4].find(" " + factor + "  "), std::string::npos) << t[4];
-    EXPECT_EQ(t[4].substr(t[4].size() - period.size() - 1), " " + period) << t[4];
+    EXPECT_NE(t[4].find(" " + period + "    " + damped + "  accurate"), std::string::npos)
+        << t[4];
+    EXPECT_EQ(t[4].rfind("    2  braking     300  ", 0), 0u) << t[4];
 }
 
 TEST(SimJson, ScalingFaultIsReportedInPlace) {
@@ -311,10 +352,12 @@ TEST(SimAllTopics, EveryTopicAndScenario) {
     ASSERT_EQ(csv.status, 0) << csv.err;
     const auto rows = lines(csv.out);
     ASSERT_EQ(rows.size(), 61u);
-    EXPECT_EQ(rows[0], "topic,scenario,dt,max1,min1,max2,min2,max3,min3,dynamic_factor,"
-                       "static_factor,period,step_check,verdict,error");
-    EXPECT_EQ(rows[1].rfind("1,startup,0.005,", 0), 0u);
-    EXPECT_EQ(rows[2].rfind("1,braking-lifting,0.004,", 0), 0u);
+    EXPECT_EQ(rows[0], "topic,scenario,steps,dt,max1,min1,max2,min2,max3,min3,dynamic_factor,"
+                       "static_factor,period,damped_period,peak_time,braking_time,stop_time,"
+                       "stopping_distance,step_check,verdict,covered,steps_needed,notes,error,"
+                       "cause");
+    EXPECT_EQ(rows[1].rfind("1,startup,100,0.005,", 0), 0u);
+    EXPECT_EQ(rows[2].rfind("1,braking-lifting,100,0.004,", 0), 0u);
     EXPECT_EQ(rows[60].rfind("20,braking-lowering,", 0), 0u);
 
     const Outcome text = run({"--mechanism", "travel", "--topic", "all"});
@@ -326,7 +369,8 @@ TEST(SimAllTopics, EveryTopicAndScenario) {
 
     const Outcome json =
         run({"--mechanism", "travel", "--topic", "all", "--format", "json", "--steps", "50"});
-    EXPECT_NE(json.out.find("\"steps\":50,\"runs\":[{\"topic\":1,\"scenario\":\"startup\""),
+    EXPECT_NE(json.out.find("\"steps\":50,\"autoSteps\":false,\"runs\":[{\"topic\":1,"
+                            "\"scenario\":\"startup\",\"steps\":50,"),
               std::string::npos);
 }
 

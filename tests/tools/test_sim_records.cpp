@@ -96,8 +96,10 @@ TEST_F(SimRecords, EveryRecordAsItsSingleRun) {
     const std::string path = file("warianty.csv", bytes);
 
     std::string json = "[";
-    std::string csv = "line,name,scenario,dt,max1,min1,max2,min2,max3,min3,dynamic_factor,"
-                      "static_factor,period,step_check,verdict,error\n";
+    std::string csv = "line,name,scenario,steps,dt,max1,min1,max2,min2,max3,min3,"
+                      "dynamic_factor,static_factor,period,damped_period,peak_time,braking_time,"
+                      "stop_time,stopping_distance,step_check,verdict,covered,steps_needed,notes,"
+                      "error,cause\n";
     std::string faults;
     for (const Record& r : records) {
         for (const Scenario s : scenariosOf(m)) {
@@ -117,7 +119,7 @@ TEST_F(SimRecords, EveryRecordAsItsSingleRun) {
                 auto arrays = std::make_unique<ResultArrays>();
                 const ScenarioResult result =
                     runScenario(valuesInput(m, valuesText(r)), s, 100, *arrays);
-                csv += std::to_string(r.line) + "," + csvName + "," + scenario + "," +
+                csv += std::to_string(r.line) + "," + csvName + "," + scenario + ",100," +
                        numberText(result.hoist.dt);
                 const SeriesExtremes& e = result.extremes;
                 for (const double v : {e.max1, e.min1, e.max2, e.min2, e.max3, e.min3})
@@ -125,23 +127,33 @@ TEST_F(SimRecords, EveryRecordAsItsSingleRun) {
                 const RunDynamics d =
                     computeRunDynamics(completedRun(valuesInput(m, valuesText(r)), result));
                 for (const DynamicQuantity* q :
-                     {&d.dynamicFactor, &d.staticFactor, &d.period, &d.stepCheckSeries1})
+                     {&d.dynamicFactor, &d.staticFactor, &d.period, &d.dampedPeriod, &d.peakTime,
+                      &d.brakingTime, &d.stopTime, &d.stoppingDistance, &d.stepCheckSeries1})
                     csv += "," + (q->value ? numberText(*q->value) : std::string());
-                csv += "," + (d.verdict ? std::string(verdictKey(*d.verdict)) : std::string());
-                csv += ",\n";
+                csv += "," + std::string(verdictKeyOf(d));
+                ASSERT_TRUE(d.coverage);
+                csv += std::string(d.coverage->covered ? ",true," : ",false,") +
+                       std::to_string(*d.coverage->stepsNeeded);
+                ASSERT_TRUE(d.notes.empty());
+                csv += ",,,\n";
             } else {
                 ASSERT_EQ(single.status, 1);
-                // The single run's message, after the runner's name.
+                // The single run's message and its cause, each after the runner's name; its
+                // JSON object.
+                const std::vector<std::string> err = split(single.err, '\n');
                 const std::string prefix = "kolvera-sim: ";
-                ASSERT_EQ(single.err.rfind(prefix, 0), 0u) << single.err;
-                const std::string message =
-                    single.err.substr(prefix.size(), single.err.size() - prefix.size() - 1);
-                json +=
-                    head + "\"scenario\":\"" + scenario + "\",\"error\":" + jsonText(message) + "}";
-                csv += std::to_string(r.line) + "," + csvName + "," + scenario + ",,,,,,,,,,,,," +
-                       message + "\n";
+                ASSERT_EQ(err.size(), 3u) << single.err;
+                ASSERT_EQ(err[0].rfind(prefix, 0), 0u) << single.err;
+                ASSERT_EQ(err[1].rfind(prefix, 0), 0u) << single.err;
+                const std::string message = err[0].substr(prefix.size());
+                const std::string cause = err[1].substr(prefix.size());
+                json += head + single.out.substr(1, single.out.size() - 2);
+                // The cause holds a comma: quoted.
+                ASSERT_NE(cause.find(','), std::string::npos);
+                csv += std::to_string(r.line) + "," + csvName + "," + scenario + ",100" +
+                       std::string(20, ',') + "," + message + ",\"" + cause + "\"\n";
                 faults += "kolvera-sim: line " + std::to_string(r.line) + " " + scenario + ": " +
-                          message + "\n";
+                          message + ": " + cause + "\n";
             }
         }
     }

@@ -63,6 +63,26 @@ const Study kStudies[] = {
      Scenario::HoistStartUp, "Luz [m]", "0,1", "0,3", 4, 200},
 };
 
+// The cells of a CSV line, a quoted cell (the notes hold commas) as one.
+std::vector<std::string> csvFields(const std::string& line) {
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        const char c = line[k];
+        if (quoted && c == '"' && k + 1 < line.size() && line[k + 1] == '"') {
+            cells.back() += '"';
+            ++k;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            cells.emplace_back();
+        } else {
+            cells.back() += c;
+        }
+    }
+    return cells;
+}
+
 std::vector<std::string> studyArgs(const Study& c, const char* format) {
     return {"--mechanism",
             std::string(mechanismName(c.mechanism)),
@@ -85,16 +105,18 @@ TEST(SimVary, RowsEqualSingleRunsOfTheSameRecords) {
         const Outcome o = run(studyArgs(c, "csv"));
         const std::vector<std::string> rows = split(o.out, '\n');
         ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.count) + 2) << o.err; // + header, ""
-        EXPECT_EQ(rows[0], "value,dt,max1,min1,max2,min2,max3,min3,dynamic_factor,static_factor,"
-                           "period,step_check,verdict,error");
+        EXPECT_EQ(rows[0], "value,steps,dt,max1,min1,max2,min2,max3,min3,dynamic_factor,"
+                           "static_factor,period,damped_period,peak_time,braking_time,stop_time,"
+                           "stopping_distance,step_check,verdict,covered,steps_needed,notes,error,"
+                           "cause");
         const int field = *fieldByLabel(c.mechanism, c.label);
         const double from = textToDouble(c.from);
         const double to = textToDouble(c.to);
         bool faulted = false;
         for (int k = 0; k < c.count; ++k) {
             SCOPED_TRACE(k);
-            const std::vector<std::string> f = split(rows[static_cast<std::size_t>(k) + 1], ',');
-            ASSERT_EQ(f.size(), 14u);
+            const std::vector<std::string> f = csvFields(rows[static_cast<std::size_t>(k) + 1]);
+            ASSERT_EQ(f.size(), 24u);
             const double value = parse(f[0]);
             // Value k is k ((TO - FROM)/(COUNT - 1)) + FROM, the last one TO exactly.
             if (k == c.count - 1) {
@@ -108,34 +130,49 @@ TEST(SimVary, RowsEqualSingleRunsOfTheSameRecords) {
 
             MechanismRecord record = convertTopic(c.mechanism, c.topic);
             record.field(field) = value;
+            // Each row is run for as many steps as cover its dynamics, --steps or more: the
+            // single run at the steps the row says, which is the first that covers.
+            const int steps = std::stoi(f[1]);
             ScenarioResult single;
             const std::string fault =
-                faultOf([&] { single = runScenario(record, c.s, c.steps, *arrays); });
+                faultOf([&] { single = runScenario(record, c.s, steps, *arrays); });
             if (!fault.empty()) {
                 faulted = true;
-                EXPECT_EQ(f[13], fault);
-                EXPECT_EQ(f[1], "");
-                EXPECT_EQ(f[12], "");
+                EXPECT_EQ(steps, c.steps);
+                EXPECT_EQ(f[22], fault);
+                EXPECT_EQ(f[2], "");
+                EXPECT_EQ(f[18], "");
                 continue;
             }
-            EXPECT_EQ(f[13], "");
-            EXPECT_EQ(parse(f[1]),
+            EXPECT_EQ(f[22], "");
+            EXPECT_EQ(parse(f[2]),
                       c.mechanism == Mechanism::Travel ? single.travel.dt : single.hoist.dt);
             const SeriesExtremes& e = single.extremes;
             const double expected[] = {e.max1, e.min1, e.max2, e.min2, e.max3, e.min3};
             for (int j = 0; j < 6; ++j)
-                EXPECT_EQ(parse(f[static_cast<std::size_t>(j) + 2]), expected[j]) << j;
+                EXPECT_EQ(parse(f[static_cast<std::size_t>(j) + 3]), expected[j]) << j;
             const RunDynamics d = computeRunDynamics(completedRun(record, single));
+            ASSERT_TRUE(d.coverage);
+            EXPECT_TRUE(d.coverage->covered);
+            EXPECT_EQ(f[19], "true");
+            if (steps > c.steps) {
+                // The run one slider position shorter did not cover.
+                auto shorter = std::make_unique<ResultArrays>();
+                const ScenarioResult less = runScenario(record, c.s, steps - 100, *shorter);
+                EXPECT_FALSE(
+                    computeRunDynamics(completedRun(record, less), nullptr).coverage->covered);
+            }
             const DynamicQuantity* quantities[] = {&d.dynamicFactor, &d.staticFactor, &d.period,
-                                                   &d.stepCheckSeries1};
-            for (std::size_t j = 0; j < 4; ++j) {
+                                                   &d.dampedPeriod, &d.stepCheckSeries1};
+            const std::size_t columns[] = {9, 10, 11, 12, 17};
+            for (std::size_t j = 0; j < 5; ++j) {
                 if (quantities[j]->value)
-                    EXPECT_EQ(parse(f[j + 8]), *quantities[j]->value) << j;
+                    EXPECT_EQ(parse(f[columns[j]]), *quantities[j]->value) << j;
                 else
-                    EXPECT_EQ(f[j + 8], "") << j;
+                    EXPECT_EQ(f[columns[j]], "") << j;
             }
             ASSERT_TRUE(d.verdict);
-            EXPECT_EQ(f[12], verdictKey(*d.verdict));
+            EXPECT_EQ(f[18], verdictKey(*d.verdict));
         }
         // A study with a faulting value still writes every row, and says so in its status.
         EXPECT_EQ(o.status, faulted ? 1 : 0) << o.err;
@@ -275,18 +312,22 @@ TEST(SimVary, JsonOfOneValue) {
                            "0,24;50;1250;14;0,005;350",
                            "--scenario", "startup", "--vary", "Obroty silnika [obr/min]=750:0:2",
                            "--format", "json"});
+    // Topic 1's start-up covers its dynamics at 200 steps, not at 100: the row is that run.
     auto arrays = std::make_unique<ResultArrays>();
     const ScenarioResult r =
-        runScenario(convertTopic(Mechanism::Travel, 1), Scenario::TravelStartUp, 100, *arrays);
+        runScenario(convertTopic(Mechanism::Travel, 1), Scenario::TravelStartUp, 200, *arrays);
     const RunDynamics d = computeRunDynamics(completedRun(convertTopic(Mechanism::Travel, 1), r));
-    EXPECT_EQ(o.out, "[{\"value\":750,\"dt\":" + numberText(r.travel.dt) + ",\"extremes\":" +
-                         extremesJsonText(r.extremes) + ",\"dynamics\":" + dynamicsJsonText(d) +
-                         "},{\"value\":0,\"error\":\"" + faultOf([&] {
+    ASSERT_TRUE(d.coverage && d.coverage->covered);
+    EXPECT_EQ(o.out, "[{\"value\":750,\"steps\":200,\"dt\":" + numberText(r.travel.dt) +
+                         ",\"extremes\":" + extremesJsonText(r.extremes) +
+                         ",\"dynamics\":" + dynamicsJsonText(d) +
+                         "},{\"value\":0,\"steps\":100,\"error\":\"" + faultOf([&] {
                              MechanismRecord z = convertTopic(Mechanism::Travel, 1);
                              z.travel.motorSpeed = 0;
                              runScenario(z, Scenario::TravelStartUp, 100, *arrays);
                          }) +
-                         "\"}]\n");
+                         "\",\"cause\":\"Dzielenie przez zero: Predkosc obrotowa silnika "
+                         "[obr/min] = 0, a model dzieli przez tę wartość.\"}]\n");
 }
 
 // A label typed by a person finds its parameter with or without the Polish letters and

@@ -35,16 +35,16 @@ const char* const kDrawingOptions[] = {"--chart", "--size", "--report"};
 constexpr const char* kSynopsis =
     "Usage:\n"
     "  kolvera-sim --mechanism travel|hoisting (--topic N | --values \"v1;v2;...\")\n"
-    "              --scenario S [--steps N] [--format csv|csv-pl|json]\n"
+    "              --scenario S [--steps N|auto] [--format csv|csv-pl|json]\n"
     "  kolvera-sim --mechanism travel|hoisting (--topic N | --values \"v1;v2;...\")\n"
-    "              --scenario S --vary LABEL=FROM:TO:COUNT [--steps N]\n"
+    "              --scenario S --vary LABEL=FROM:TO:COUNT [--steps N|auto]\n"
     "              [--format csv|csv-pl|json|text]\n"
-    "  kolvera-sim --mechanism travel|hoisting --topic all [--steps N]\n"
+    "  kolvera-sim --mechanism travel|hoisting --topic all [--steps N|auto]\n"
     "              [--format text|csv|json]\n"
-    "  kolvera-sim --records FILE --scenario S|all [--line N] [--steps N]\n"
+    "  kolvera-sim --records FILE --scenario S|all [--line N] [--steps N|auto]\n"
     "              [--format csv|json|text]\n"
     "  kolvera-sim --records FILE --scenario S [--line N] --vary LABEL=FROM:TO:COUNT\n"
-    "              [--steps N] [--format csv|json|text]\n"
+    "              [--steps N|auto] [--format csv|json|text]\n"
     "  kolvera-sim --mechanism travel|hoisting --topic N --save-record FILE\n"
     "  kolvera-sim --help\n";
 
@@ -196,9 +196,13 @@ std::string onlyThese(const Given& given, const char* mode, const std::set<std::
 
 std::string readSteps(const Given& given, Command& c) {
     if (const auto it = given.find("--steps"); it != given.end()) {
+        if (it->second == "auto") {
+            c.autoSteps = true;
+            return {};
+        }
         const std::optional<int> n = steps(it->second);
         if (!n)
-            return "--steps must be a whole number from 1 to 100000";
+            return "--steps must be a whole number from 1 to 100000, or auto";
         c.steps = *n;
     }
     return {};
@@ -432,11 +436,15 @@ std::string usage() {
            "  --topic N   built-in topic 1..20\n"
            "  --values    the 19 (travel) or 25 (hoisting) values in the order of the entry\n"
            "              form, separated by \";\", with a decimal comma (\"3,3\")\n"
-           "  --steps N   integration steps and points, 1..100000 (default 100)\n"
+           "  --steps N   integration steps and points, 1..100000 (default 100);\n"
+           "              auto: each run as long as its figures need (the smallest\n"
+           "              multiple of 100 steps, up to 100000, after whose peak a period\n"
+           "              of the vibration passes; travel braking: the trolley stops)\n"
            "  --vary      the record run with the parameter LABEL (entry-form label or\n"
            "              topic-table spelling) set to COUNT (2..1000) values evenly spaced\n"
            "              from FROM to TO (decimal comma); one row per value: dt and the\n"
-           "              six extremes, or the fault\n"
+           "              six extremes, or the fault; each value run as long as its\n"
+           "              figures need, --steps N or more (the steps used in each row)\n"
            "  --format    csv (default for one scenario or a study), json, or text (default\n"
            "              for all; also for a study);\n"
            "              csv-pl: one scenario for a spreadsheet in Polish conventions\n"

@@ -79,6 +79,9 @@ struct Command {
     // record file: a name of either mechanism, or "all"). Absent with --report alone.
     std::optional<std::string> scenario;
     int steps = kDefaultSteps;
+    // --steps auto: each run as long as it takes to cover its dynamics (the smallest
+    // multiple of 100 steps that does, up to 100000); `steps` is then where the search starts.
+    bool autoSteps = false;
     OutputFormat format = OutputFormat::Csv;
     std::optional<std::string> study;      // --vary LABEL=FROM:TO:COUNT
     std::optional<std::string> saveRecord; // --save-record FILE (with a TopicRecord)

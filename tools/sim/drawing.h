@@ -22,6 +22,7 @@ struct ReportDrawing {
     std::string path; // .pdf
     const std::vector<SimRecord>* records = nullptr;
     int steps = kDefaultSteps;
+    bool autoSteps = false;   // each scenario as long as its dynamics need, `steps` or more
     bool answerKey = false;   // every topic: the teacher's answer key
     bool typedValues = false; // the record's source reads "values given on the command line"
 };
@@ -39,7 +40,7 @@ using Drawer = std::function<int(const Drawing& drawing, std::ostream& err)>;
 
 // The module's entry point (extern "C"), given the interface version the runner was built
 // with; a module of another version draws nothing and answers kOtherInterface.
-inline constexpr int kDrawingInterface = 2;
+inline constexpr int kDrawingInterface = 3;
 inline constexpr int kOtherInterface = 64;
 inline constexpr const char* kDrawingEntry = "kolvera_sim_draw";
 using DrawingEntry = int (*)(int interfaceVersion, const Drawing& drawing, std::ostream& err);

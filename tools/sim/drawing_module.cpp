@@ -78,6 +78,7 @@ void drawReport(const ReportDrawing& drawing) {
     }
     ui::ReportOptions options;
     options.steps = drawing.steps;
+    options.autoSteps = drawing.autoSteps;
     options.answerKey = drawing.answerKey;
     options.made = QDateTime::currentDateTime();
     ui::saveWhole(ui::pathFromUtf8(drawing.path),

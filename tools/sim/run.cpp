@@ -1,6 +1,7 @@
 #include "tools/sim/run.h"
 
 #include "core/errors.h"
+#include "analysis/notes.h"
 #include "analysis/runtable.h"
 #include "tools/sim/sources.h"
 #include "tools/sim/study.h"
@@ -24,12 +25,32 @@ int refuse(const std::string& problem, std::ostream& err) {
 int runSingle(const Command& c, const MechanismRecord& record, Scenario s, std::ostream& out,
               std::ostream& err, const Drawer& draw) {
     const auto arrays = std::make_unique<ResultArrays>();
-    const ScenarioResult r = runScenario(record, s, c.steps, *arrays);
+    const auto scratch = std::make_unique<ResultArrays>(); // the step check's and search's runs
+    int steps = c.steps;
+    try {
+        if (c.autoSteps)
+            if (const std::optional<int> n = coveringSteps(s, record, c.steps, *scratch))
+                steps = *n;
+    } catch (const FloatingPointError&) {
+        // The run below meets the same fault.
+    }
+    ScenarioResult r;
+    try {
+        r = runScenario(record, s, steps, *arrays);
+    } catch (const FloatingPointError& e) {
+        // The fault in the program's words too, and in JSON the run's object with it.
+        const std::string cause = explainRunFault(s, record);
+        if (c.format == OutputFormat::Json)
+            out << faultJsonObject(record, s, steps, e.what()) << '\n';
+        err << "kolvera-sim: " << e.what() << '\n';
+        if (!cause.empty())
+            err << "kolvera-sim: " << cause << '\n';
+        return kProgramFault;
+    }
     if (c.chart)
         if (const int status = draw(ChartDrawing{*c.chart, &r}, err); status != kDone)
             return status;
     if (c.format == OutputFormat::Json) {
-        const auto scratch = std::make_unique<ResultArrays>(); // the step check's run
         writeJson(r, computeRunDynamics(completedRun(record, r), *scratch), out);
     } else if (c.format == OutputFormat::CsvPl) {
         out << runTableCsv(r.scenario, *r.arrays, r.steps, r.dt());
@@ -64,6 +85,7 @@ int act(const Command& c, const SourceRecords& read, std::ostream& out, std::ost
         report.path = *c.report;
         report.records = &read.records;
         report.steps = c.steps;
+        report.autoSteps = c.autoSteps;
         report.answerKey = std::holds_alternative<EveryTopic>(c.source);
         report.typedValues = std::holds_alternative<TypedValues>(c.source);
         if (const int status = draw(report, err); status != kDone)
@@ -75,9 +97,9 @@ int act(const Command& c, const SourceRecords& read, std::ostream& out, std::ost
         return runStudy(read.records.front().record, scenarios->front(), c.steps, *study, c.format,
                         out, err);
     if (std::holds_alternative<EveryTopic>(c.source))
-        return runTopicTable(read, c.steps, c.format, out, err);
+        return runTopicTable(read, c.steps, c.autoSteps, c.format, out, err);
     if (file)
-        return runRecordTable(read, *scenarios, c.steps, c.format, out, err);
+        return runRecordTable(read, *scenarios, c.steps, c.autoSteps, c.format, out, err);
     return runSingle(c, read.records.front().record, scenarios->front(), out, err, draw);
 }
 

@@ -58,7 +58,8 @@ int runStudy(const MechanismRecord& record, Scenario s, int steps, const VaryStu
     int status = kDone;
     for (const StudyRow& row : rows)
         if (!row.error.empty()) {
-            err << prefix << "value " << formatGeneral(row.value, 15) << ": " << row.error << '\n';
+            err << prefix << "value " << formatGeneral(row.value, 15) << ": " << row.error
+                << (row.cause.empty() ? "" : ": " + row.cause) << '\n';
             status = kProgramFault;
         }
     return status;

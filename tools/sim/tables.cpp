@@ -2,6 +2,7 @@
 
 #include "core/csvcell.h"
 #include "core/errors.h"
+#include "analysis/notes.h"
 #include "tools/sim/names.h"
 #include "tools/sim/summary.h"
 #include "tools/sim/writers.h"
@@ -23,7 +24,7 @@ struct TopicRow : RunSummary {
 };
 
 std::string topicTableText(const std::vector<TopicRow>& rows, Mechanism m, int steps,
-                           OutputFormat format) {
+                           bool autoSteps, OutputFormat format) {
     std::string s;
     if (format == OutputFormat::Csv) {
         s += "topic,scenario" + std::string(kSummaryCsvColumns) + '\n';
@@ -32,7 +33,8 @@ std::string topicTableText(const std::vector<TopicRow>& rows, Mechanism m, int s
                  summaryCsvCells(row) + '\n';
     } else if (format == OutputFormat::Json) {
         s += "{\"mechanism\":" + jsonText(mechanismName(m)) +
-             ",\"steps\":" + std::to_string(steps) + ",\"runs\":[";
+             ",\"steps\":" + std::to_string(steps) +
+             ",\"autoSteps\":" + (autoSteps ? "true" : "false") + ",\"runs\":[";
         for (std::size_t k = 0; k < rows.size(); ++k) {
             const TopicRow& row = rows[k];
             s += (k > 0 ? ",{\"topic\":" : "{\"topic\":") + std::to_string(row.topic) +
@@ -52,8 +54,8 @@ std::string topicTableText(const std::vector<TopicRow>& rows, Mechanism m, int s
 
 } // namespace
 
-int runTopicTable(const SourceRecords& topics, int steps, OutputFormat format, std::ostream& out,
-                  std::ostream& err) {
+int runTopicTable(const SourceRecords& topics, int steps, bool autoSteps, OutputFormat format,
+                  std::ostream& out, std::ostream& err) {
     const auto arrays = std::make_unique<ResultArrays>();
     const auto scratch = std::make_unique<ResultArrays>(); // the step checks' runs
     std::vector<TopicRow> rows;
@@ -61,24 +63,25 @@ int runTopicTable(const SourceRecords& topics, int steps, OutputFormat format, s
         for (const Scenario s : scenariosOf(topics.mechanism)) {
             TopicRow row;
             static_cast<RunSummary&>(row) =
-                summariseRun(record.record, s, steps, *arrays, *scratch);
+                autoSteps ? summariseCoveringRun(record.record, s, steps, *arrays, *scratch)
+                          : summariseRun(record.record, s, steps, *arrays, *scratch);
             row.topic = record.origin.topic;
             row.scenario = s;
             rows.push_back(row);
         }
-    out << topicTableText(rows, topics.mechanism, steps, format);
+    out << topicTableText(rows, topics.mechanism, steps, autoSteps, format);
     int status = kDone;
     for (const TopicRow& row : rows)
         if (!row.error.empty()) {
             err << "kolvera-sim: topic " << row.topic << ' ' << scenarioName(row.scenario) << ": "
-                << row.error << '\n';
+                << row.error << (row.cause.empty() ? "" : ": " + row.cause) << '\n';
             status = kProgramFault;
         }
     return status;
 }
 
 int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scenarios, int steps,
-                   OutputFormat format, std::ostream& out, std::ostream& err) {
+                   bool autoSteps, OutputFormat format, std::ostream& out, std::ostream& err) {
     const auto arrays = std::make_unique<ResultArrays>();
     const auto scratch = std::make_unique<ResultArrays>(); // the step checks' runs
     std::string buffer;
@@ -100,19 +103,28 @@ int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scena
         for (const Scenario s : scenarios) {
             ScenarioResult result;
             RunDynamics dynamics;
-            std::string error;
+            std::string error, cause;
+            int used = steps;
             try {
-                result = runScenario(record.record, s, steps, *arrays);
+                if (autoSteps)
+                    if (const std::optional<int> n = coveringSteps(s, record.record, steps, *scratch))
+                        used = *n;
+            } catch (const FloatingPointError&) {
+                // The run below meets the same fault.
+            }
+            try {
+                result = runScenario(record.record, s, used, *arrays);
                 dynamics = computeRunDynamics(completedRun(record.record, result), *scratch);
             } catch (const FloatingPointError& e) {
                 error = e.what();
+                cause = explainRunFault(s, record.record);
                 faults += "kolvera-sim: line " + std::to_string(record.line) + ' ' +
-                          std::string(scenarioName(s)) + ": " + error + '\n';
+                          std::string(scenarioName(s)) + ": " + error +
+                          (cause.empty() ? "" : ": " + cause) + '\n';
             }
-            SummaryRow row{
-                {error, isTravel(s) ? result.travel.dt : result.hoist.dt, result.extremes,
-                 dynamics},
-                {std::to_string(record.line), record.name, std::string(scenarioName(s))}};
+            SummaryRow row{{used, error, cause, isTravel(s) ? result.travel.dt : result.hoist.dt,
+                            result.extremes, dynamics},
+                           {std::to_string(record.line), record.name, std::string(scenarioName(s))}};
             switch (format) {
             case OutputFormat::CsvPl: // one scenario's points only; refused with --records
             case OutputFormat::Csv:
@@ -129,8 +141,7 @@ int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scena
                     // The single run's object with the record's line and name in front.
                     buffer += head + runJsonObject(result, dynamics, false).substr(1);
                 } else {
-                    buffer += head + "\"scenario\":" + jsonText(scenarioName(s)) +
-                              ",\"error\":" + jsonText(error) + '}';
+                    buffer += head + faultJsonObject(record.record, s, used, error).substr(1);
                 }
                 break;
             }

@@ -11,13 +11,16 @@
 
 namespace kolvera::sim {
 
+// With `autoSteps` each run is as long as its dynamics need, `steps` or more (the
+// smallest multiple of 100 that covers, up to 100000); each row says the steps it used.
+
 // Rows keyed by topic and scenario: text (readout texts), CSV or JSON.
-int runTopicTable(const SourceRecords& topics, int steps, OutputFormat format, std::ostream& out,
-                  std::ostream& err);
+int runTopicTable(const SourceRecords& topics, int steps, bool autoSteps, OutputFormat format,
+                  std::ostream& out, std::ostream& err);
 
 // Rows keyed by the record's line, name and scenario, in file order: CSV, text, or a JSON
 // array of the single run's object (without its points) with the line and name in front.
 int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scenarios, int steps,
-                   OutputFormat format, std::ostream& out, std::ostream& err);
+                   bool autoSteps, OutputFormat format, std::ostream& out, std::ostream& err);
 
 } // namespace kolvera::sim

@@ -2,6 +2,7 @@
 
 #include "records/labels.h"
 #include "records/numconv.h"
+#include "analysis/notes.h"
 #include "analysis/readouts.h"
 #include "analysis/runtable.h"
 #include "tools/sim/names.h"
@@ -129,18 +130,49 @@ std::string extremesJsonText(const SeriesExtremes& e) {
     return s;
 }
 
+std::string notesJsonText(const std::vector<FigureNote>& notes) {
+    std::string s = "[";
+    for (const FigureNote& n : notes) {
+        if (s.size() > 1)
+            s += ',';
+        JsonObject o(s);
+        o.member("kind", jsonText(noteKey(n.kind)));
+        o.member("field", n.field >= 0 ? jsonText(fieldLabel(n.mechanism, n.field)) : "null");
+        o.number("value", n.value);
+        o.member("text", jsonText(noteText(n)));
+        o.close();
+    }
+    return s + ']';
+}
+
 std::string dynamicsJsonText(const RunDynamics& d) {
     std::string s;
     JsonObject o(s);
     o.member("omega0", optionalNumber(d.omega0));
     o.member("frequency", optionalNumber(d.frequency));
     o.member("period", optionalNumber(d.period));
+    o.member("dampedPeriod", optionalNumber(d.dampedPeriod));
     o.member("dampingRatio", optionalNumber(d.dampingRatio));
     o.member("steady", optionalNumber(d.steady));
     o.member("dynamicFactor", optionalNumber(d.dynamicFactor));
     o.member("staticFactor", optionalNumber(d.staticFactor));
     o.member("peakTime", optionalNumber(d.peakTime));
+    o.member("brakingTime", optionalNumber(d.brakingTime));
+    o.member("stopTime", optionalNumber(d.stopTime));
+    o.member("stoppingDistance", optionalNumber(d.stoppingDistance));
     o.member("omegaDt", optionalNumber(d.omegaDt));
+    if (d.coverage) {
+        std::string coverage;
+        JsonObject c(coverage);
+        c.member("covered", d.coverage->covered ? "true" : "false");
+        c.member("stepsNeeded", d.coverage->stepsNeeded
+                                    ? std::to_string(*d.coverage->stepsNeeded)
+                                    : std::string("null"));
+        c.close();
+        o.member("coverage", coverage);
+    } else {
+        o.member("coverage", "null");
+    }
     std::string check;
     JsonObject c(check);
     c.member("max1", optionalNumber(d.stepCheck.max1));
@@ -152,9 +184,26 @@ std::string dynamicsJsonText(const RunDynamics& d) {
     c.close();
     o.member("stepCheck", check);
     o.member("stepCheckSeries1", optionalNumber(d.stepCheckSeries1));
-    o.member("verdict", d.verdict ? jsonText(verdictKey(*d.verdict)) : "null");
+    const std::string_view verdict = verdictKeyOf(d);
+    o.member("verdict", verdict.empty() ? std::string("null") : jsonText(verdict));
+    o.member("notes", notesJsonText(d.notes));
     o.close();
     return s;
+}
+
+std::string faultJsonObject(const MechanismRecord& record, Scenario s, int steps,
+                            const std::string& error) {
+    std::string out;
+    JsonObject root(out);
+    root.member("mechanism", jsonText(isTravel(s) ? "travel" : "hoisting"));
+    root.member("scenario", jsonText(scenarioName(s)));
+    root.member("steps", std::to_string(steps));
+    root.member("error", jsonText(error));
+    const std::string cause = explainRunFault(s, record);
+    root.member("cause", cause.empty() ? std::string("null") : jsonText(cause));
+    root.member("notes", notesJsonText(recordNotes(record)));
+    root.close();
+    return out;
 }
 
 void writeCsv(const ScenarioResult& r, std::ostream& out) {

@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kolvera::sim {
 
@@ -17,8 +18,18 @@ std::string numberText(double v);
 std::string jsonText(std::string_view s);
 // The six extremes as a JSON object {"max1", "min1", ..., "min3"}.
 std::string extremesJsonText(const SeriesExtremes& e);
-// The "dynamics" object: every quantity of RunDynamics, null where none, the verdict's key.
+// The "dynamics" object: every quantity of RunDynamics, null where none (a run too short
+// for a factor, a braking that ends after the run, a start-up's braking figures), the
+// coverage {"covered", "stepsNeeded"}, the verdict's key and the notes.
 std::string dynamicsJsonText(const RunDynamics& d);
+// The notes as a JSON array of {"kind", "field" (entry-form label or null), "value",
+// "text"}.
+std::string notesJsonText(const std::vector<FigureNote>& notes);
+// The JSON object of a run that faulted: mechanism, scenario, steps, the fault's message
+// ("error"), its cause in the program's words ("cause", null when it cannot be told) and
+// the record's notes.
+std::string faultJsonObject(const MechanismRecord& record, Scenario s, int steps,
+                            const std::string& error);
 
 // i,Czas [s],<series titles>, then one row per point.
 void writeCsv(const ScenarioResult& r, std::ostream& out);
