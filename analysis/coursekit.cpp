@@ -12,6 +12,7 @@
 #include "analysis/runtable.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -22,36 +23,23 @@ namespace kolvera {
 namespace {
 
 // The figures of the key in the order of the sheets. `braking`: only in a braking
-// scenario.
+// scenario. Each is read from the run's readouts (the extremes) or its dynamics row of
+// the same key; a new figure is one line here and one in keyFigureValue.
 struct FigureRow {
     const char* key;
     bool braking;
 };
 constexpr FigureRow kFigures[] = {
-    {"max1", false}, {"min1", false}, {"dynamicFactor", false}, {"period", false},
-    {"peakTime", false},
+    {"max1", false},        {"min1", false},        {"dynamicFactor", false},
+    {"dampedPeriod", false}, {"peakTime", false},   {"brakingTime", true},
+    {"stoppingDistance", true},
 };
-
-bool isBraking(Scenario s) {
-    return s != Scenario::TravelStartUp && s != Scenario::HoistStartUp;
-}
 
 const FigureRow* figureRow(std::string_view key) {
     for (const FigureRow& f : kFigures)
         if (key == f.key)
             return &f;
     return nullptr;
-}
-
-// The row of the dynamics table that shows a figure (its name and unit).
-std::size_t dynamicsRowOf(std::string_view key) {
-    if (key == "dynamicFactor")
-        return kDynamicFactorRow;
-    if (key == "period")
-        return kPeriodRow;
-    if (key == "peakTime")
-        return kPeakTimeRow;
-    return kDynamicsRowCount;
 }
 
 // Crockford's base-32 digits: no I, L, O, U, so a code read aloud or copied by hand
@@ -91,12 +79,28 @@ struct Judgement {
     int stepsNeeded = kKitSliderStep;
 };
 
-// Runs every scenario of `record` for `limit` steps: accepted when none faults and each
-// gives every figure of the key. `stepsNeeded` is the smallest multiple of 100 from
-// which each run gives them.
-Judgement judgeVariant(const MechanismRecord& record, int limit, KitArrays& arrays,
-                       TextLookup lookup) {
+// The first point at which a speed series is at rest (<= 0), 0 when none up to `points`:
+// a braking figure needs the run to reach it.
+int firstRestPoint(const std::array<double, kResultCapacity>& v, int points) {
+    for (int i = 1; i <= points; ++i)
+        if (v[static_cast<std::size_t>(i)] <= 0.0)
+            return i;
+    return 0;
+}
+
+int roundUpToSlider(int points) {
+    return std::max(kKitSliderStep, (points + kKitSliderStep - 1) / kKitSliderStep * kKitSliderStep);
+}
+
+// Runs every scenario of `record` for `limit` steps: accepted when none faults, each
+// covers its dynamics and gives every figure of the key. With `everyCount`, the step
+// count is chosen for the set afterwards: the runs must then cover at every slider
+// position from the steps they need up to `limit`, so that any count the set may take
+// serves this variant too; `stepsNeeded` is the smallest of them (a multiple of 100).
+Judgement judgeVariant(const MechanismRecord& record, int limit, bool everyCount,
+                       KitArrays& arrays, TextLookup lookup) {
     Judgement j;
+    int needed = kKitSliderStep;
     for (const Scenario s : scenariosOf(record.mechanism)) {
         ScenarioResult result;
         try {
@@ -106,6 +110,15 @@ Judgement judgeVariant(const MechanismRecord& record, int limit, KitArrays& arra
             return j;
         }
         const RunDynamics d = computeRunDynamics(completedRun(record, result), nullptr);
+        if (!d.coverage || !d.coverage->covered) {
+            j.why = refusedRun(s,
+                               fillArgs(lookup(QT_TRANSLATE_NOOP(
+                                            "Kolvera", "przebieg nie obejmuje okresu drgań po "
+                                                       "szczycie w %1 krokach")),
+                                        {std::to_string(limit)}),
+                               lookup);
+            return j;
+        }
         for (const std::string_view key : keyFigureKeys(s))
             if (!keyFigureValue(key, result, d)) {
                 j.why = refusedRun(
@@ -115,8 +128,28 @@ Judgement judgeVariant(const MechanismRecord& record, int limit, KitArrays& arra
                     lookup);
                 return j;
             }
+        if (!everyCount)
+            continue;
+        int own = d.coverage->stepsNeeded.value_or(limit);
+        if (scenarioRow(s).braking)
+            own = std::max({own, roundUpToSlider(firstRestPoint(result.arrays->a2, limit)),
+                            roundUpToSlider(firstRestPoint(result.arrays->a3, limit))});
+        const std::optional<double> period =
+            naturalVibration(s, result.travel, result.hoist).coveragePeriod();
+        for (int n = own; n <= limit; n += kKitSliderStep)
+            if (!period || !runCovers(s, *result.arrays, n, result.dt(), *period)) {
+                j.why = refusedRun(s,
+                                   fillArgs(lookup(QT_TRANSLATE_NOOP(
+                                                "Kolvera", "przebieg nie obejmuje okresu drgań "
+                                                           "po szczycie w %1 krokach")),
+                                            {std::to_string(n)}),
+                                   lookup);
+                return j;
+            }
+        needed = std::max(needed, own);
     }
     j.accepted = true;
+    j.stepsNeeded = needed;
     return j;
 }
 
@@ -132,6 +165,8 @@ std::optional<ScenarioKey> scenarioKey(const KitRequest& request, const Mechanis
                                        Scenario s, int steps, KitArrays& arrays) {
     const ScenarioResult result = runScenario(record, s, steps, *arrays.run);
     const RunDynamics d = computeRunDynamics(completedRun(record, result), *arrays.check);
+    if (!d.covers())
+        return std::nullopt;
     ScenarioKey key;
     key.scenario = s;
     for (const std::string_view f : keyFigureKeys(s)) {
@@ -162,7 +197,7 @@ void report(const KitProgress& progress, int done, int total) {
 std::vector<std::string_view> keyFigureKeys(Scenario s) {
     std::vector<std::string_view> out;
     for (const FigureRow& f : kFigures)
-        if (!f.braking || isBraking(s))
+        if (!f.braking || scenarioRow(s).braking)
             out.push_back(f.key);
     return out;
 }
@@ -175,13 +210,10 @@ std::vector<std::string_view> allKeyFigureKeys() {
 }
 
 std::string keyFigureLabel(std::string_view key, Scenario s, TextLookup lookup) {
-    const bool travel = isTravel(s);
-    if (key == "max1" || key == "min1") {
-        const std::vector<ReadoutRow> rows = extremeReadouts(SeriesExtremes{}, travel);
-        return rows[key == "max1" ? 0 : 1].name;
-    }
+    if (key == "max1" || key == "min1")
+        return extremeReadouts(SeriesExtremes{}, isTravel(s))[key == "max1" ? 0 : 1].name;
     const std::vector<DynamicsRow> rows = dynamicsRows(RunDynamics{}, s, lookup);
-    const std::size_t row = dynamicsRowOf(key);
+    const std::size_t row = dynamicsRowIndex(rows, key);
     return row < rows.size() ? rows[row].name : std::string(key);
 }
 
@@ -189,7 +221,7 @@ std::string keyFigureUnit(std::string_view key, Scenario s) {
     if (key == "max1" || key == "min1")
         return isTravel(s) ? "Nm" : "N";
     const std::vector<DynamicsRow> rows = dynamicsRows(RunDynamics{}, s);
-    const std::size_t row = dynamicsRowOf(key);
+    const std::size_t row = dynamicsRowIndex(rows, key);
     return row < rows.size() ? rows[row].unit : std::string("-");
 }
 
@@ -203,16 +235,22 @@ std::string keyFigureName(std::string_view key, Scenario s, TextLookup lookup) {
 
 std::optional<double> keyFigureValue(std::string_view key, const ScenarioResult& run,
                                      const RunDynamics& d) {
+    // The extremes as the readouts show them (the whole run); the others as the dynamics
+    // window shows them.
     if (key == "max1")
         return run.extremes.max1;
     if (key == "min1")
         return run.extremes.min1;
     if (key == "dynamicFactor")
         return d.dynamicFactor.value;
-    if (key == "period")
-        return d.period.value;
+    if (key == "dampedPeriod")
+        return d.dampedPeriod.value;
     if (key == "peakTime")
         return d.peakTime.value;
+    if (key == "brakingTime")
+        return d.brakingTime.value;
+    if (key == "stoppingDistance")
+        return d.stoppingDistance.value;
     return std::nullopt;
 }
 
@@ -383,7 +421,7 @@ CourseSet makeCourseSet(const KitRequest& request, const KitProgress& progress,
             record.mechanism = m;
             for (int i = 0; i < fieldCount(m); ++i)
                 record.field(i) = textToDouble(texts[static_cast<std::size_t>(i)]);
-            const Judgement j = judgeVariant(record, limit, arrays, lookup);
+            const Judgement j = judgeVariant(record, limit, set.stepsChosen, arrays, lookup);
             if (!j.accepted) {
                 why = j.why;
                 continue;

@@ -52,7 +52,7 @@ struct ScenarioKey {
 };
 
 // The figures of a scenario, in the order the sheets and the key list them: the extremes
-// of series 1, the dynamic factor, the period, the peak time, and in a braking scenario
+// of series 1, the dynamic factor, the damped period, the peak time, and in a braking scenario
 // the braking time and the stopping distance. A list, so that a figure is added in one
 // place.
 std::vector<std::string_view> keyFigureKeys(Scenario s);
@@ -102,6 +102,9 @@ struct KitRequest {
     // tolerancePercent.
     std::vector<std::pair<std::string, double>> figureTolerances;
     std::string title; // the sheets' title line
+    // The students are numbered variants ("Wariant 1"..), not a list's: the sheets name
+    // the variant alone.
+    bool numbered = false;
 };
 
 // What is wrong with a request before anything is drawn, in the lookup's language (the
