@@ -418,6 +418,7 @@ void summaryPage(ReportPainter& out, const std::vector<ReportRecord>& records, M
                                    Report::tr("ocena")}};
     const int dtDigits =
         travel ? kTravelCoefficientItems[6].digits : kHoistCoefficientItems[6].digits;
+    bool anyTooShort = false;
     for (const ReportRecord& rec : records) {
         if (rec.record.mechanism != m)
             continue;
@@ -436,16 +437,19 @@ void summaryPage(ReportPainter& out, const std::vector<ReportRecord>& records, M
                 row[6] = d.period;
                 row[7] = d.verdictName;
                 const std::optional<Coverage>& c = d.dynamics.coverage;
-                if (c && !c->covered && c->stepsNeeded)
+                if (c && !c->covered && c->stepsNeeded) {
                     row[7] = QStringLiteral("%1 (%2)").arg(d.verdictName).arg(*c->stepsNeeded);
+                    anyTooShort = true;
+                }
             } catch (const FloatingPointError&) {
                 row[7] = Report::tr("błąd obliczeń");
             }
             rows.push_back(row);
         }
     }
-    out.compactTable(kMargin, out.y(), {24, 29, 10, 14, 19, 22, 14, 38}, rows);
-    out.line(Report::tr("W nawiasie przy ocenie „za krótki przebieg”: najmniejsza liczba kroków, "
+    out.compactTable(kMargin, out.y(), {26, 33, 9, 12, 18, 24, 13, 35}, rows);
+    if (anyTooShort)
+        out.line(Report::tr("W nawiasie przy ocenie „za krótki przebieg”: najmniejsza liczba kroków, "
                         "przy której przebieg obejmuje dynamikę (kolvera-sim --steps auto)."),
              reportFont(7.5), 1);
 }

@@ -40,9 +40,10 @@ inline std::vector<std::string> csvCells(std::string_view line, char separator) 
 }
 
 // The cell under `header` for `row` of a study of field `field` of mechanism `m`: the
-// parameter's value under its entry-form label, the time step, the six extremes under
-// the readout items' names, the two factors and the period (empty when none), the verdict
-// in words; a faulted run has empty cells and "błąd: <message>" as its verdict. Numbers are
+// parameter's value under its entry-form label, the steps of its run, the time step, the
+// six extremes under the readout items' names, the two factors and the undamped and damped
+// period (empty when none), the verdict in words; a faulted run has empty cells and
+// "błąd: <message>: <cause>" as its verdict. Numbers are
 // the shortest texts that read back to the row's doubles, with a decimal comma. Nothing
 // for a header that is not one of these.
 inline std::optional<std::string> studyCsvPlCell(const std::string& header, const StudyRow& row,
@@ -65,16 +66,26 @@ inline std::optional<std::string> studyCsvPlCell(const std::string& header, cons
                                                {"v2 max", e.max3}, {"v2 min", e.min3}};
     if (const auto x = extremes.find(header); x != extremes.end())
         return faulted ? std::string() : number(x->second);
+    if (header == "liczba kroków")
+        return std::to_string(row.steps);
     if (header == "dt [s]")
         return faulted ? std::string() : number(row.dt);
     if (header == "współczynnik dynamiczny")
         return faulted ? std::string() : optional(row.dynamics.dynamicFactor.value);
     if (header == "współczynnik obciążenia statycznego")
         return faulted ? std::string() : optional(row.dynamics.staticFactor.value);
-    if (header == "okres drgań [s]")
+    if (header == "okres drgań nietłumionych [s]")
         return faulted ? std::string() : optional(row.dynamics.period.value);
-    if (header == "ocena kroku")
-        return faulted ? "błąd: " + row.error : verdictText(row.dynamics);
+    if (header == "okres drgań tłumionych [s]")
+        return faulted ? std::string() : optional(row.dynamics.dampedPeriod.value);
+    if (header == "ocena kroku") {
+        if (faulted)
+            return "błąd: " + row.error + (row.cause.empty() ? "" : ": " + row.cause);
+        // A run too short even at the longest: the verdict and what it lacks.
+        const std::optional<Coverage>& c = row.dynamics.coverage;
+        const std::string needed = c ? stepsNeededText(*c) : std::string();
+        return verdictText(row.dynamics) + (needed.empty() ? "" : " " + needed);
+    }
     return std::nullopt;
 }
 
@@ -96,8 +107,9 @@ inline std::vector<std::string> studyCsvPlFaults(const std::string& text,
         return {std::to_string(lines.size()) + " lines for " + std::to_string(rows.size()) +
                 " rows"};
     const std::vector<std::string> header = csvCells(lines[0], ';');
-    // The parameter, dt, six extremes, two factors, the period and the verdict.
-    if (header.size() != 12)
+    // The parameter, the steps, dt, six extremes, two factors, the two periods and the
+    // verdict.
+    if (header.size() != 14)
         faults.push_back(std::to_string(header.size()) + " columns: " + lines[0]);
     for (std::size_t c = 0; c < header.size(); ++c) {
         if (!studyCsvPlCell(header[c], StudyRow{}, m, field))

@@ -10,6 +10,7 @@
 #include "analysis/runtable.h"
 #include "analysis/series.h"
 #include "sim_outcome.h"
+#include "study_columns.h"
 #include "tools/sim/names.h"
 #include "tools/sim/run.h"
 #include "tools/sim/writers.h"
@@ -433,6 +434,29 @@ TEST(SimAllTopics, EveryColumnByItsHeaderIsTheSingleRunOfItsRow) {
         {"verdict",
          [](const SingleRun& r) { return std::string(verdictKey(*r.dynamics.verdict)); }},
         {"error", [](const SingleRun&) { return std::string(); }},
+        {"steps", [](const SingleRun& r) { return std::to_string(r.result.steps); }},
+        {"damped_period", [&](const SingleRun& r) { return optional(r.dynamics.dampedPeriod); }},
+        {"peak_time", [&](const SingleRun& r) { return optional(r.dynamics.peakTime); }},
+        {"braking_time", [&](const SingleRun& r) { return optional(r.dynamics.brakingTime); }},
+        {"stop_time", [&](const SingleRun& r) { return optional(r.dynamics.stopTime); }},
+        {"stopping_distance",
+         [&](const SingleRun& r) { return optional(r.dynamics.stoppingDistance); }},
+        {"covered",
+         [](const SingleRun& r) {
+             return std::string(r.dynamics.coverage->covered ? "true" : "false");
+         }},
+        {"steps_needed",
+         [](const SingleRun& r) { return std::to_string(*r.dynamics.coverage->stepsNeeded); }},
+        // Built-in topics have no notes on their data; a travel braking that stops has
+        // one on the trolley driven backwards.
+        {"notes",
+         [](const SingleRun& r) {
+             std::string notes;
+             for (const FigureNote& n : r.dynamics.notes)
+                 notes += (notes.empty() ? "" : " | ") + noteText(n);
+             return notes;
+         }},
+        {"cause", [](const SingleRun&) { return std::string(); }},
     };
     for (const Mechanism m : {Mechanism::Travel, Mechanism::Hoisting}) {
         SCOPED_TRACE(std::string(mechanismName(m)));
@@ -448,8 +472,23 @@ TEST(SimAllTopics, EveryColumnByItsHeaderIsTheSingleRunOfItsRow) {
                          return c.text;
                  return std::string("<no dt readout>");
              }},
-            {"factor", [](const SingleRun& r) { return r.rows[kDynamicFactorRow].value; }},
+            // A factor withheld from a run too short reads "-", the verdict says why and
+            // how many steps would do.
+            {"factor",
+             [](const SingleRun& r) {
+                 const std::string& v = r.rows[kDynamicFactorRow].value;
+                 return v.empty() ? std::string("-") : v;
+             }},
             {"period [s]", [](const SingleRun& r) { return r.rows[kPeriodRow].value; }},
+            {"damped [s]", [](const SingleRun& r) { return r.rows[kDampedPeriodRow].value; }},
+            {"steps", [](const SingleRun& r) { return std::to_string(r.result.steps); }},
+            {"verdict",
+             [](const SingleRun& r) {
+                 std::string v(verdictKey(*r.dynamics.verdict));
+                 if (!r.dynamics.coverage->covered)
+                     v += " (" + std::to_string(*r.dynamics.coverage->stepsNeeded) + ")";
+                 return v;
+             }},
         };
         for (std::size_t k = 0; k < 6; ++k)
             textColumns[extremeReadouts(SeriesExtremes{}, travel)[k].name] =
@@ -477,7 +516,7 @@ TEST(SimAllTopics, EveryColumnByItsHeaderIsTheSingleRunOfItsRow) {
             const std::vector<std::string> table = lines(o.out);
             ASSERT_EQ(table.size(), runs.size() + 1);
             const auto cellsOf = [csv](const std::string& line) {
-                return csv ? split(line, ',') : textCells(line);
+                return csv ? kolvera::test_support::csvCells(line, ',') : textCells(line);
             };
             const std::vector<std::string> header = cellsOf(table[0]);
             const std::map<std::string, Expected>& columns = csv ? csvColumns : textColumns;

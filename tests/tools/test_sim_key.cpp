@@ -180,9 +180,22 @@ TEST_P(AnswerKey, SummaryColumnsUnderTheirHeadersAreTheSingleRunsOfTheirRows) {
          [travel](const SingleRun& r) {
              return extremeReadouts(r.result.extremes, travel)[0].text;
          }},
-        {"wsp. dynamiczny", [](const SingleRun& r) { return r.rows[kDynamicFactorRow].value; }},
+        // A factor withheld from a run too short reads "—"; the verdict says so, with
+        // the steps that would do in brackets.
+        {"wsp. dynamiczny",
+         [](const SingleRun& r) {
+             const std::string& v = r.rows[kDynamicFactorRow].value;
+             return v.empty() ? std::string("—") : v;
+         }},
         {"okres [s]", [](const SingleRun& r) { return r.rows[kPeriodRow].value; }},
-        {"ocena kroku", [](const SingleRun& r) { return verdictText(r.dynamics); }},
+        {"kroki", [](const SingleRun& r) { return std::to_string(r.result.steps); }},
+        {"ocena",
+         [](const SingleRun& r) {
+             std::string v = verdictText(r.dynamics);
+             if (!r.dynamics.coverage->covered)
+                 v += " (" + std::to_string(*r.dynamics.coverage->stepsNeeded) + ")";
+             return v;
+         }},
     };
 
     const std::vector<std::vector<Cell>> lines = pageLines(pageWords(xhtml));

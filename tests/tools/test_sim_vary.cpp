@@ -63,26 +63,6 @@ const Study kStudies[] = {
      Scenario::HoistStartUp, "Luz [m]", "0,1", "0,3", 4, 200},
 };
 
-// The cells of a CSV line, a quoted cell (the notes hold commas) as one.
-std::vector<std::string> csvFields(const std::string& line) {
-    std::vector<std::string> cells(1);
-    bool quoted = false;
-    for (std::size_t k = 0; k < line.size(); ++k) {
-        const char c = line[k];
-        if (quoted && c == '"' && k + 1 < line.size() && line[k + 1] == '"') {
-            cells.back() += '"';
-            ++k;
-        } else if (c == '"') {
-            quoted = !quoted;
-        } else if (c == ',' && !quoted) {
-            cells.emplace_back();
-        } else {
-            cells.back() += c;
-        }
-    }
-    return cells;
-}
-
 std::vector<std::string> studyArgs(const Study& c, const char* format) {
     return {"--mechanism",
             std::string(mechanismName(c.mechanism)),
@@ -115,7 +95,9 @@ TEST(SimVary, RowsEqualSingleRunsOfTheSameRecords) {
         bool faulted = false;
         for (int k = 0; k < c.count; ++k) {
             SCOPED_TRACE(k);
-            const std::vector<std::string> f = csvFields(rows[static_cast<std::size_t>(k) + 1]);
+            // A quoted cell (the notes hold commas) is one.
+            const std::vector<std::string> f =
+                kolvera::test_support::csvCells(rows[static_cast<std::size_t>(k) + 1], ',');
             ASSERT_EQ(f.size(), 24u);
             const double value = parse(f[0]);
             // Value k is k ((TO - FROM)/(COUNT - 1)) + FROM, the last one TO exactly.
@@ -234,6 +216,31 @@ TEST(SimVary, StudyFilesColumnByColumnUnderTheirHeaders) {
                                        : std::string();
          })},
         {"error", [](const StudyRow& r) { return r.error; }},
+        {"cause", [](const StudyRow& r) { return r.cause; }},
+        {"steps", [](const StudyRow& r) { return std::to_string(r.steps); }},
+        {"damped_period",
+         ran([&](const StudyRow& r) { return optional(r.dynamics.dampedPeriod.value); })},
+        {"peak_time", ran([&](const StudyRow& r) { return optional(r.dynamics.peakTime.value); })},
+        {"braking_time",
+         ran([&](const StudyRow& r) { return optional(r.dynamics.brakingTime.value); })},
+        {"stop_time", ran([&](const StudyRow& r) { return optional(r.dynamics.stopTime.value); })},
+        {"stopping_distance",
+         ran([&](const StudyRow& r) { return optional(r.dynamics.stoppingDistance.value); })},
+        {"covered", ran([](const StudyRow& r) {
+             return std::string(r.dynamics.coverage && r.dynamics.coverage->covered ? "true"
+                                                                                    : "false");
+         })},
+        {"steps_needed", ran([](const StudyRow& r) {
+             return r.dynamics.coverage && r.dynamics.coverage->stepsNeeded
+                        ? std::to_string(*r.dynamics.coverage->stepsNeeded)
+                        : std::string();
+         })},
+        {"notes", ran([](const StudyRow& r) {
+             std::string notes;
+             for (const FigureNote& n : r.dynamics.notes)
+                 notes += (notes.empty() ? "" : " | ") + noteText(n);
+             return notes;
+         })},
     };
     for (const Study& c : kStudies) {
         SCOPED_TRACE(c.name);
