@@ -360,7 +360,8 @@ QDateTime kitDate() {
 }
 
 QByteArray withPdfDate(QByteArray pdf, const QDateTime& made) {
-    static const QByteArray kKey = "/CreationDate (D:";
+    // The info dictionary's creation date, as Qt writes it: "/CreationDate (D:...)".
+    static const QByteArray kKey = QByteArray("/CreationDate") + " (" + "D:";
     const qsizetype at = pdf.indexOf(kKey);
     if (at < 0)
         return pdf;
