@@ -6,6 +6,7 @@
 #include "core/stablehash.h"
 #include "records/labels.h"
 #include "records/numconv.h"
+#include "records/topics.h"
 #include "analysis/dynamics.h"
 #include "analysis/readouts.h"
 #include "analysis/run.h"
@@ -267,6 +268,31 @@ std::string kitScenarioName(Scenario s, TextLookup lookup) {
         return lookup(QT_TRANSLATE_NOOP("Kolvera", "hamowanie-opuszczanie"));
     }
     return {};
+}
+
+std::vector<std::string> topicBaseTexts(Mechanism m, int topic) {
+    std::vector<std::string> texts;
+    const auto column = static_cast<std::size_t>(topic);
+    for (int row = 1; row <= fieldCount(m); ++row) {
+        const auto r = static_cast<std::size_t>(row);
+        texts.emplace_back(m == Mechanism::Travel ? travelTopicCells().at(r).at(column)
+                                                  : hoistTopicCells().at(r).at(column));
+    }
+    return texts;
+}
+
+std::string topicBaseSource(int topic, TextLookup lookup) {
+    return fillArgs(lookup(QT_TRANSLATE_NOOP("Kolvera", "temat zadania nr %1")),
+                    {std::to_string(topic)});
+}
+
+std::string fileBaseSource(std::string_view fileName, int line, std::string_view recordName,
+                           TextLookup lookup) {
+    std::string s = fillArgs(lookup(QT_TRANSLATE_NOOP("Kolvera", "plik „%1”, wiersz %2")),
+                             {fileName, std::to_string(line)});
+    if (!recordName.empty())
+        s += fillArgs(lookup(QT_TRANSLATE_NOOP("Kolvera", " („%1”)")), {recordName});
+    return s;
 }
 
 std::string kitRequestProblem(const KitRequest& r, TextLookup lookup) {

@@ -107,6 +107,14 @@ struct KitRequest {
     bool numbered = false;
 };
 
+// A topic of the built-in table as a base: its cell texts in field order, and the
+// source as the key's first page names it ("temat zadania nr 5").
+std::vector<std::string> topicBaseTexts(Mechanism m, int topic);
+std::string topicBaseSource(int topic, TextLookup lookup = polishText);
+// A record of a record file as a base's source: "plik „dane.csv”, wiersz 3 („Wariant B”)".
+std::string fileBaseSource(std::string_view fileName, int line, std::string_view recordName,
+                           TextLookup lookup = polishText);
+
 // What is wrong with a request before anything is drawn, in the lookup's language (the
 // first problem found); empty when nothing is. Names the field, the figure or the value.
 std::string kitRequestProblem(const KitRequest& request, TextLookup lookup = polishText);

@@ -57,6 +57,14 @@ std::string kitRecordFile(const CourseSet& set) {
     return formatRecordFile(file);
 }
 
+std::vector<NamedFile> kitFiles(const CourseSet& set, std::string sheets, std::string key) {
+    return {{kKitRecordsFile, kitRecordFile(set)},
+            {kKitSheetsFile, std::move(sheets)},
+            {kKitKeyPdfFile, std::move(key)},
+            {kKitKeyCsvFile, keyCsv(set)},
+            {kKitAnswersFile, answerTemplateCsv(set)}};
+}
+
 std::string keyCsv(const CourseSet& set) {
     std::string out = header(set);
     appendLine(out, {std::string(kIdColumn), std::string(kScenarioColumn), std::string(kStepsColumn),

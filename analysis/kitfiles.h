@@ -14,6 +14,7 @@
 // The key's values are the shortest texts that read back to the same double, so the key
 // file holds the figures exactly; the pages print them as the windows show them.
 #include "core/csvrows.h"
+#include "core/folderwrite.h"
 #include "core/texts.h"
 #include "analysis/coursekit.h"
 
@@ -43,6 +44,10 @@ inline constexpr std::string_view kToleranceColumn = "tolerancja [%]";
 std::string kitRecordFile(const CourseSet& set);
 std::string keyCsv(const CourseSet& set);
 std::string answerTemplateCsv(const CourseSet& set);
+
+// The set's five files in the order they are listed: records, sheets, key (PDF), key
+// (CSV), answer template; `sheets` and `key` are the PDFs' bytes (drawing/kitsheets.h).
+std::vector<NamedFile> kitFiles(const CourseSet& set, std::string sheets, std::string key);
 
 // One row of a key file, as read back.
 struct KeyRow {

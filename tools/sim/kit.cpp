@@ -6,7 +6,6 @@
 #include "core/folderwrite.h"
 #include "core/platform.h"
 #include "records/recordfile.h"
-#include "records/topics.h"
 #include "analysis/answers.h"
 #include "analysis/coursekit.h"
 #include "analysis/kitfiles.h"
@@ -30,14 +29,8 @@ int refused(const std::string& path, const std::string& message, std::ostream& e
 int readBase(const Command& c, KitRequest& request, std::ostream& err) {
     if (const auto* topic = std::get_if<TopicRecord>(&c.source)) {
         request.mechanism = topic->mechanism;
-        const auto column = static_cast<std::size_t>(topic->topic);
-        for (int row = 1; row <= fieldCount(topic->mechanism); ++row) {
-            const auto r = static_cast<std::size_t>(row);
-            request.baseTexts.emplace_back(topic->mechanism == Mechanism::Travel
-                                               ? travelTopicCells()[r][column]
-                                               : hoistTopicCells()[r][column]);
-        }
-        request.baseSource = "temat zadania nr " + std::to_string(topic->topic);
+        request.baseTexts = topicBaseTexts(topic->mechanism, topic->topic);
+        request.baseSource = topicBaseSource(topic->topic);
         return kDone;
     }
     const auto& source = std::get<RecordFileRecords>(c.source);
@@ -68,10 +61,8 @@ int readBase(const Command& c, KitRequest& request, std::ostream& err) {
     request.mechanism = file.mechanism();
     for (int i = 0; i < fieldCount(file.mechanism()); ++i)
         request.baseTexts.emplace_back(file.text(r, i));
-    request.baseSource = "plik „" + std::string(platform::fileNameOf(source.path)) + "”, wiersz " +
-                         std::to_string(file.line(r));
-    if (!file.name(r).empty())
-        request.baseSource += " („" + std::string(file.name(r)) + "”)";
+    request.baseSource =
+        fileBaseSource(platform::fileNameOf(source.path), file.line(r), file.name(r));
     return kDone;
 }
 
@@ -121,11 +112,7 @@ int runKit(const Command& c, std::ostream& out, std::ostream& err, const Drawer&
     std::string sheets, key;
     if (const int status = draw(KitDrawing{&set, &sheets, &key}, err); status != kDone)
         return status;
-    const std::vector<NamedFile> files{{kKitRecordsFile, kitRecordFile(set)},
-                                       {kKitSheetsFile, std::move(sheets)},
-                                       {kKitKeyPdfFile, std::move(key)},
-                                       {kKitKeyCsvFile, keyCsv(set)},
-                                       {kKitAnswersFile, answerTemplateCsv(set)}};
+    const std::vector<NamedFile> files = kitFiles(set, std::move(sheets), std::move(key));
     try {
         writeFilesWhole(kit.folder, files);
     } catch (const KolveraError& e) {
