@@ -1,5 +1,6 @@
 #include "app/nowy.h"
 
+#include "app/kitdialogs.h"
 #include "input/recordmenu.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -82,6 +83,14 @@ TForm1::TForm1(QWidget* parent) : kolvera::ui::FormBase(parent) {
         languageItem("JezykPolski1", QStringLiteral("&Polski"), kolvera::ui::Language::Polish);
     m_english =
         languageItem("JezykEnglish1", QStringLiteral("&English"), kolvera::ui::Language::English);
+    // The teacher's dialogs follow everything the menu had before.
+    m_plik->addSeparator();
+    m_teacher = m_plik->addMenu(QString());
+    m_teacher->setObjectName(QStringLiteral("DlaProwadzacego1"));
+    m_variants = m_teacher->addAction(QString());
+    m_variants->setObjectName(QStringLiteral("PrzygotujWarianty1"));
+    m_check = m_teacher->addAction(QString());
+    m_check->setObjectName(QStringLiteral("SprawdzOdpowiedzi1"));
     m_info = MainMenu1->addMenu(QString());
     m_info->setObjectName(QStringLiteral("Inforancje1"));
     QAction* about = m_info->addAction(QStringLiteral("&Kolvera 1.0"));
@@ -138,6 +147,8 @@ TForm1::TForm1(QWidget* parent) : kolvera::ui::FormBase(parent) {
     connect(m_otworz, &QAction::triggered, this, guarded(this, &TForm1::OtworzDane1Click));
     connect(m_zamknij, &QAction::triggered, this, guarded(this, &TForm1::Zamknij1Click));
     connect(about, &QAction::triggered, this, guarded(this, &TForm1::Kolvera101Click));
+    connect(m_variants, &QAction::triggered, this, guarded(this, &TForm1::PrzygotujWarianty1Click));
+    connect(m_check, &QAction::triggered, this, guarded(this, &TForm1::SprawdzOdpowiedzi1Click));
 
     retranslate();
     adjustSize();
@@ -148,6 +159,9 @@ void TForm1::retranslate() {
     m_plik->setTitle(tr("&Plik"));
     m_otworz->setText(tr("&Otwórz dane..."));
     m_zamknij->setText(tr("&Zamknij"));
+    m_teacher->setTitle(tr("&Dla prowadzącego"));
+    m_variants->setText(tr("&Przygotuj warianty..."));
+    m_check->setText(tr("&Sprawdź odpowiedzi..."));
     m_info->setTitle(tr("&Informacje"));
     RadioGroup1->setTitle(tr("Obliczenia mechanizmu jazdy"));
     RadioGroup2->setTitle(tr("Obliczenia mechanizmu podnoszenia"));
@@ -228,6 +242,18 @@ void TForm1::openRecordFile(const QString& path) {
     form->showModeless();
     if (auto* records = form->findChild<kolvera::ui::EntryFormRecords*>())
         records->fill(chosen->file, chosen->index, chosen->path);
+}
+
+void TForm1::PrzygotujWarianty1Click() {
+    if (!m_variantsDialog)
+        m_variantsDialog = new kolvera::ui::VariantsDialog(this);
+    kolvera::ui::runDialog(*m_variantsDialog);
+}
+
+void TForm1::SprawdzOdpowiedzi1Click() {
+    if (!m_checkDialog)
+        m_checkDialog = new kolvera::ui::CheckDialog(this);
+    kolvera::ui::runDialog(*m_checkDialog);
 }
 
 void TForm1::Zamknij1Click() {

@@ -3,8 +3,10 @@
 // "Dalej >" button (Button11Click travel, Button12Click hoisting) that opens the chosen
 // window; "&Plik" > "&Otwórz dane..." (OtworzDane1Click) reads a record file into the
 // matching entry form, "&Plik" > "&Zamknij" ends the program, "&Plik" > "&Język /
-// Language" switches the interface between Polish and English, "&Informacje" shows the
-// about box.
+// Language" switches the interface between Polish and English, "&Plik" > "&Dla
+// prowadzącego" opens the teacher's dialogs (PrzygotujWarianty1Click: a set of individual
+// variants, SprawdzOdpowiedzi1Click: checking the answers; app/kitdialogs.h),
+// "&Informacje" shows the about box.
 #include "ui/formbase.h"
 #include "ui/language.h"
 
@@ -16,6 +18,11 @@ class QRadioButton;
 class QAction;
 class QMenu;
 
+namespace kolvera::ui {
+class VariantsDialog;
+class CheckDialog;
+} // namespace kolvera::ui
+
 class TForm1 : public kolvera::ui::FormBase {
     Q_OBJECT
 public:
@@ -26,6 +33,8 @@ public:
     void OtworzDane1Click();
     void Zamknij1Click();
     void Kolvera101Click();
+    void PrzygotujWarianty1Click();
+    void SprawdzOdpowiedzi1Click();
 
     // Reads the record file at `path` (asking which record when it holds several), opens
     // the entry form of its mechanism as "Dalej >" opens it and fills the form's edits.
@@ -50,6 +59,12 @@ private:
     QAction* m_zamknij = nullptr;
     QAction* m_polski = nullptr;
     QAction* m_english = nullptr;
+    QMenu* m_teacher = nullptr;
+    QAction* m_variants = nullptr;
+    QAction* m_check = nullptr;
+    // The teacher's dialogs, made when first asked for and kept with what was typed.
+    kolvera::ui::VariantsDialog* m_variantsDialog = nullptr;
+    kolvera::ui::CheckDialog* m_checkDialog = nullptr;
     QWidget* m_client = nullptr;
     QMenuBar* MainMenu1 = nullptr;
     QFrame* Bevel1 = nullptr;

@@ -39,6 +39,16 @@ SystemFailure failureOf(const std::error_code& code);
 // removed and the target is as it was. Returns nothing on success.
 std::optional<SystemFailure> replaceFileWhole(const std::string& path, std::string_view bytes);
 
+// Whether replaceFileWhole or moveReplacing would put a file in the place of `path`:
+// nothing when no file is there or a file we may replace is; EISDIR for a folder, EACCES
+// for a read-only file (the same rule as replaceFileWhole's).
+std::optional<SystemFailure> checkReplaceable(const std::string& path);
+
+// Puts the file `from` in the place of `to` in one step (POSIX: rename; Windows:
+// MoveFileExW, replacing, write-through); both in one folder. A `to` that
+// checkReplaceable refuses is refused the same way and nothing moves.
+std::optional<SystemFailure> moveReplacing(const std::string& from, const std::string& to);
+
 // The standard library's path for a UTF-8 path. Throws std::system_error (EILSEQ) where
 // the system needs another form and the text is not valid UTF-8.
 std::filesystem::path fsPath(std::string_view utf8);

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 #include <dlfcn.h>
@@ -68,6 +69,25 @@ std::optional<SystemFailure> replaceFileWhole(const std::string& path, std::stri
         ::unlink(temp.c_str());
         return SystemFailure{error, {}};
     }
+    return std::nullopt;
+}
+
+std::optional<SystemFailure> checkReplaceable(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return errno == ENOENT ? std::nullopt : std::optional<SystemFailure>(SystemFailure{errno, {}});
+    if (S_ISDIR(st.st_mode))
+        return SystemFailure{EISDIR, {}};
+    if ((st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)
+        return SystemFailure{EACCES, {}};
+    return std::nullopt;
+}
+
+std::optional<SystemFailure> moveReplacing(const std::string& from, const std::string& to) {
+    if (const auto refused = checkReplaceable(to))
+        return refused;
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        return SystemFailure{errno, {}};
     return std::nullopt;
 }
 

@@ -187,6 +187,36 @@ std::optional<SystemFailure> replaceFileWhole(const std::string& path, std::stri
     return failure;
 }
 
+std::optional<SystemFailure> checkReplaceable(const std::string& path) {
+    std::wstring target;
+    if (!toWide(path, target))
+        return SystemFailure{EILSEQ, {}};
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD code = ::GetLastError();
+        if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND)
+            return std::nullopt;
+        return failureOfWindows(code);
+    }
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        return SystemFailure{EISDIR, {}};
+    if (attributes & FILE_ATTRIBUTE_READONLY)
+        return SystemFailure{EACCES, {}};
+    return std::nullopt;
+}
+
+std::optional<SystemFailure> moveReplacing(const std::string& from, const std::string& to) {
+    if (const auto refused = checkReplaceable(to))
+        return refused;
+    std::wstring source, target;
+    if (!toWide(from, source) || !toWide(to, target))
+        return SystemFailure{EILSEQ, {}};
+    if (!::MoveFileExW(source.c_str(), target.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return lastFailure();
+    return std::nullopt;
+}
+
 std::filesystem::path fsPath(std::string_view utf8) {
     std::wstring wide;
     if (!toWide(utf8, wide))

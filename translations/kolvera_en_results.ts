@@ -36,6 +36,201 @@
     </message>
 </context>
 <context>
+    <name>KitSheets</name>
+    <message>
+        <source>Obliczenia mechanizmu jazdy</source>
+        <translation>Travel mechanism computations</translation>
+    </message>
+    <message>
+        <source>Obliczenia mechanizmu podnoszenia</source>
+        <translation>Hoisting mechanism computations</translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć pliku PDF</source>
+        <translation>Cannot make the PDF file</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Kolvera 1.0 — zestaw %1 — karta %2 z %3</source>
+        <translation>Kolvera 1.0 — set %1 — sheet %2 of %3</translation>
+    </message>
+    <message>
+        <source>Karta zadania — %1</source>
+        <translation>Task sheet — %1</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Student: %1</translation>
+    </message>
+    <message>
+        <source>Kod wariantu: %1     Zestaw: %2     Data: %3</source>
+        <translation>Variant code: %1     Set: %2     Date: %3</translation>
+    </message>
+    <message>
+        <source>Dane</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Obliczenia</source>
+        <translation>Computations</translation>
+    </message>
+    <message>
+        <source>Wpisz dane w formularzu („Wprowadzanie danych z klawiatury” w ramce mechanizmu) i policz wykresy: %1. Czas symulacji: %2. Ekstrema odczytaj z pola „Ekstrema wykresów”, pozostałe wielkości z okna „Wskaźniki dynamiczne” (menu „Analiza”). Wyniki przepisz tak, jak pokazuje je program.</source>
+        <translation>Type the data into the entry form (“Data entry from the keyboard” in the mechanism&apos;s frame) and compute the charts: %1. Simulation time: %2. Read the extremes from the box “Chart extremes” and the other figures from the window “Dynamic indicators” (menu “Analysis”). Copy the results as the program shows them.</translation>
+    </message>
+    <message>
+        <source>Odpowiedzi</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Wykres</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Wielkość</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Jednostka</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Odpowiedź</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Wartość</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Tol. [%]</source>
+        <translation>Tol. [%]</translation>
+    </message>
+    <message>
+        <source>Poprawne od</source>
+        <translation>Correct from</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>; %1: %2 %</source>
+        <translation>; %1: %2 %</translation>
+    </message>
+    <message>
+        <source>suwak „Czas symulacji” w pozycji %1 (%2 kroków)</source>
+        <translation>the slider “Simulation time” at position %1 (%2 steps)</translation>
+    </message>
+    <message>
+        <source>%1 kroków (więcej niż daje suwak: policz wykresy programem kolvera-sim z opcją --steps %1)</source>
+        <translation>%1 steps (more than the slider gives: compute the charts with kolvera-sim and its option --steps %1)</translation>
+    </message>
+    <message>
+        <source>Karty zadań — zestaw %1</source>
+        <translation>Task sheets — set %1</translation>
+    </message>
+    <message>
+        <source>Klucz odpowiedzi — zestaw %1</source>
+        <translation>Answer key — set %1</translation>
+    </message>
+    <message>
+        <source>%1 — najmniejsza pozycja suwaka, przy której przebieg każdego wariantu obejmuje okres drgań po szczycie</source>
+        <translation>%1 — the smallest slider position at which the run of every variant covers a vibration period after its peak</translation>
+    </message>
+    <message>
+        <source>%1 (podana przez prowadzącego)</source>
+        <translation>%1 (given by the teacher)</translation>
+    </message>
+    <message>
+        <source>Dane bazowe</source>
+        <translation>Base data</translation>
+    </message>
+    <message>
+        <source>Rozrzut</source>
+        <translation>Spread</translation>
+    </message>
+    <message>
+        <source>±%1 %</source>
+        <translation>±%1 %</translation>
+    </message>
+    <message>
+        <source>Pola losowane</source>
+        <translation>Fields to vary</translation>
+    </message>
+    <message>
+        <source>Ziarno kursu</source>
+        <translation>Course seed</translation>
+    </message>
+    <message>
+        <source>Liczba kroków</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Tolerancja</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Liczba studentów</source>
+        <translation>Students</translation>
+    </message>
+    <message>
+        <source>Odpowiedź jest poprawna, gdy |odpowiedź − klucz| ≤ tolerancja × |klucz|. Wartości klucza są wynikami pojedynczych przebiegów danych studenta przy podanej liczbie kroków; plik klucz.csv zawiera je z pełną dokładnością.</source>
+        <translation>An answer is correct when |answer − key| ≤ tolerance × |key|. The key&apos;s values are the results of single runs of the student&apos;s data at the step count given; the file klucz.csv holds them to full precision.</translation>
+    </message>
+    <message>
+        <source>%1. Sporządzono %2.</source>
+        <translation>%1. Made on %2.</translation>
+    </message>
+    <message>
+        <source>Kolvera 1.0 — klucz odpowiedzi — zestaw %1 — strona %2 z %3</source>
+        <translation>Kolvera 1.0 — answer key — set %1 — page %2 of %3</translation>
+    </message>
+    <message>
+        <source>%1 — kod wariantu %2</source>
+        <translation>%1 — variant code %2</translation>
+    </message>
+    <message>
+        <source>Wyniki sprawdzenia — zestaw %1</source>
+        <translation>Results of the check — set %1</translation>
+    </message>
+    <message>
+        <source>Kolvera 1.0 — wyniki sprawdzenia — zestaw %1 — strona %2 z %3</source>
+        <translation>Kolvera 1.0 — results of the check — set %1 — page %2 of %3</translation>
+    </message>
+    <message>
+        <source>Sporządzono %1. Studentów: %2, poprawnych odpowiedzi: %3 z %4.</source>
+        <translation>Made on %1. Students: %2, correct answers: %3 of %4.</translation>
+    </message>
+    <message>
+        <source>Lp.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Poprawne</source>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <source>Wszystkie</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Wynik [%]</source>
+        <translation>Score [%]</translation>
+    </message>
+</context>
+<context>
     <name>Kolvera</name>
     <message>
         <source>dzielenie przez zero</source>
@@ -1108,6 +1303,230 @@
     <message>
         <source>Lina bez tłumienia napinana przy pełnej prędkości, gdy ładunek leży, a napęd nie ustępuje, dałaby φ2 = 1 + v·√(k·m2)/S2 = %1; od wyniku symulacji różni go luz liny, tłumienie i podatność napędu.</source>
         <translation>An undamped rope taken up at full speed with the load resting and an unyielding drive would give φ2 = 1 + v·√(k·m2)/S2 = %1; the slack, the damping and the drive&apos;s own give set it apart from the simulation.</translation>
+    </message>
+    <message>
+        <source>dobrze</source>
+        <translation>correct</translation>
+    </message>
+    <message>
+        <source>źle</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>brak odpowiedzi</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>odpowiedzi należą do zestawu %1, a klucz do zestawu %2: to pliki dwóch różnych zestawów</source>
+        <translation>the answers belong to set %1 and the key to set %2: these are files of two different sets</translation>
+    </message>
+    <message>
+        <source>brak identyfikatora studenta</source>
+        <translation>no student ID</translation>
+    </message>
+    <message>
+        <source>studenta %1 nie ma w kluczu</source>
+        <translation>student %1 is not in the key</translation>
+    </message>
+    <message>
+        <source>scenariusza %1 nie ma w kluczu studenta %2</source>
+        <translation>scenario %1 is not in the key of student %2</translation>
+    </message>
+    <message>
+        <source>wielkości %1 nie ma w kluczu (student %2, scenariusz %3)</source>
+        <translation>figure %1 is not in the key (student %2, scenario %3)</translation>
+    </message>
+    <message>
+        <source>ten wiersz powtarza wiersz %1 (ten sam student, scenariusz i wielkość)</source>
+        <translation>this row repeats row %1 (the same student, scenario and figure)</translation>
+    </message>
+    <message>
+        <source>liczba kroków %1 różni się od liczby kroków klucza (%2)</source>
+        <translation>the step count %1 differs from the key&apos;s (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>przebieg nie obejmuje okresu drgań po szczycie w %1 krokach</source>
+        <translation>the run does not cover a vibration period after its peak in %1 steps</translation>
+    </message>
+    <message>
+        <source>brak wielkości „%1”</source>
+        <translation>no figure “%1”</translation>
+    </message>
+    <message>
+        <source>rozruch</source>
+        <translation>start-up</translation>
+    </message>
+    <message>
+        <source>hamowanie</source>
+        <translation>braking</translation>
+    </message>
+    <message>
+        <source>hamowanie-podnoszenie</source>
+        <translation>braking-lifting</translation>
+    </message>
+    <message>
+        <source>hamowanie-opuszczanie</source>
+        <translation>braking-lowering</translation>
+    </message>
+    <message>
+        <source>temat zadania nr %1</source>
+        <translation>task topic no. %1</translation>
+    </message>
+    <message>
+        <source>plik „%1”, wiersz %2</source>
+        <translation>file “%1”, line %2</translation>
+    </message>
+    <message>
+        <source> („%1”)</source>
+        <translation> (“%1”)</translation>
+    </message>
+    <message>
+        <source>Rekord bazowy nie ma wartości każdego pola.</source>
+        <translation>The base record does not have a value for every field.</translation>
+    </message>
+    <message>
+        <source>Pole „%1” rekordu bazowego: %2 nie jest liczbą.</source>
+        <translation>Field “%1” of the base record: %2 is not a number.</translation>
+    </message>
+    <message>
+        <source>Rozrzut musi wynosić od %1 do %2 % (podano %3 %).</source>
+        <translation>The spread must be from %1 to %2 % (%3 % given).</translation>
+    </message>
+    <message>
+        <source>Podaj ziarno kursu (dowolny tekst, np. rok i grupę).</source>
+        <translation>Give the course seed (any text, e.g. the year and the group).</translation>
+    </message>
+    <message>
+        <source>Zestaw nie ma żadnego studenta.</source>
+        <translation>The set has no student.</translation>
+    </message>
+    <message>
+        <source>Zestaw może mieć najwyżej %1 studentów.</source>
+        <translation>A set may have at most %1 students.</translation>
+    </message>
+    <message>
+        <source>Student bez identyfikatora.</source>
+        <translation>A student without an ID.</translation>
+    </message>
+    <message>
+        <source>Identyfikator %1 powtarza się.</source>
+        <translation>The ID %1 is given twice.</translation>
+    </message>
+    <message>
+        <source>Liczba kroków musi wynosić od 1 do %1 (podano %2).</source>
+        <translation>The step count must be from 1 to %1 (%2 given).</translation>
+    </message>
+    <message>
+        <source>Tolerancja musi wynosić od 0 do %1 % (podano %2 %).</source>
+        <translation>The tolerance must be from 0 to %1 % (%2 % given).</translation>
+    </message>
+    <message>
+        <source>Nieznana wielkość %1 (znane: %2).</source>
+        <translation>Unknown figure %1 (known: %2).</translation>
+    </message>
+    <message>
+        <source>Tolerancja wielkości %1 musi wynosić od 0 do %2 % (podano %3 %).</source>
+        <translation>The tolerance of figure %1 must be from 0 to %2 % (%3 % given).</translation>
+    </message>
+    <message>
+        <source>Nieznane pole do losowania.</source>
+        <translation>An unknown field to vary.</translation>
+    </message>
+    <message>
+        <source>Pole „%1” podano dwa razy.</source>
+        <translation>Field “%1” is given twice.</translation>
+    </message>
+    <message>
+        <source>dane takie same jak innego studenta</source>
+        <translation>the same data as another student&apos;s</translation>
+    </message>
+    <message>
+        <source>Dla „%1” żadne z %2 losowań nie dało danych, które można zadać przy %3 krokach (ostatnio: %4). Zwiększ rozrzut, losuj więcej pól albo podaj większą liczbę kroków.</source>
+        <translation>For “%1” none of %2 draws gave data that can be set at %3 steps (last: %4). Widen the spread, vary more fields or give a larger step count.</translation>
+    </message>
+    <message>
+        <source>Dane „%1” nie dają wszystkich wielkości klucza przy %2 krokach.</source>
+        <translation>The data of “%1” do not give every figure of the key at %2 steps.</translation>
+    </message>
+    <message>
+        <source>brak kodu zestawu: pierwszy wiersz pliku zestawu to „zestaw;KOD” (plik nie pochodzi z zestawu Kolvery albo usunięto ten wiersz)</source>
+        <translation>no set code: the first line of a set&apos;s file is “zestaw;CODE” (the file is not from a Kolvera set, or that line was removed)</translation>
+    </message>
+    <message>
+        <source>Brak wiersza nagłówka pod wierszem zestawu.</source>
+        <translation>No header line below the set&apos;s line.</translation>
+    </message>
+    <message>
+        <source>brak kolumny %1 (nagłówek to %2)</source>
+        <translation>no column %1 (the header is %2)</translation>
+    </message>
+    <message>
+        <source>%1 nie jest liczbą</source>
+        <translation>%1 is not a number</translation>
+    </message>
+    <message>
+        <source>%1 nie jest liczbą całkowitą od %2 do %3</source>
+        <translation>%1 is not a whole number from %2 to %3</translation>
+    </message>
+    <message>
+        <source>pusta komórka</source>
+        <translation>empty cell</translation>
+    </message>
+    <message>
+        <source>tolerancja musi wynosić od 0 do 100 %</source>
+        <translation>the tolerance must be from 0 to 100 %</translation>
+    </message>
+    <message>
+        <source>Klucz nie zawiera żadnej wielkości.</source>
+        <translation>The key holds no figure.</translation>
+    </message>
+    <message>
+        <source>Lista studentów jest za duża (ponad 10 MB).</source>
+        <translation>The student list is too large (over 10 MB).</translation>
+    </message>
+    <message>
+        <source>brak identyfikatora studenta (pierwsza komórka wiersza jest pusta)</source>
+        <translation>no student ID (the line&apos;s first cell is empty)</translation>
+    </message>
+    <message>
+        <source>identyfikator studenta zawiera znak sterujący</source>
+        <translation>the student ID holds a control character</translation>
+    </message>
+    <message>
+        <source>identyfikator %1 jest za długi (najwyżej %2 znaków)</source>
+        <translation>the ID %1 is too long (at most %2 characters)</translation>
+    </message>
+    <message>
+        <source>identyfikator %1 powtarza się (pierwszy raz w wierszu %2)</source>
+        <translation>the ID %1 is given twice (first on line %2)</translation>
+    </message>
+    <message>
+        <source>za dużo studentów (zestaw ma najwyżej %1)</source>
+        <translation>too many students (a set has at most %1)</translation>
+    </message>
+    <message>
+        <source>Lista studentów nie zawiera żadnego studenta.</source>
+        <translation>The student list holds no student.</translation>
+    </message>
+    <message>
+        <source>Pola „%1” o wartości %2 nie można losować: w przedziale ±%3 % nie ma wartości, jaką to pole może mieć (sprawność od 0,01 do 0,99, przełożenie wielokrążka co najmniej 1).</source>
+        <translation>Field “%1” of value %2 cannot be varied: within ±%3 % there is no value the field may have (an efficiency from 0,01 to 0,99, a pulley ratio of at least 1).</translation>
+    </message>
+    <message>
+        <source>za dużo komórek w wierszu (najwyżej %1)</source>
+        <translation>too many cells in the line (at most %1)</translation>
+    </message>
+    <message>
+        <source>Plik „%1” jest za duży (ponad 10 MB).</source>
+        <translation>The file “%1” is too large (over 10 MB).</translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć folderu „%1”: %2</source>
+        <translation>Cannot make the folder “%1”: %2</translation>
     </message>
 </context>
 <context>

@@ -310,13 +310,15 @@ private slots:
         polski->trigger();
         QCOMPARE(currentLanguage(), Language::Polish);
         QCOMPARE(storedLanguage(), Language::Polish);
-        // The specified items keep their places; the language follows them.
+        // The specified items keep their places; the language follows them, and the
+        // teacher's submenu comes last, after a separator.
         QStringList items;
-        for (const QAction* a : form->findChild<QMenu*>(QStringLiteral("Plik1"))->actions())
+        const QList<QAction*> actions = form->findChild<QMenu*>(QStringLiteral("Plik1"))->actions();
+        for (const QAction* a : actions)
             items << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-        QCOMPARE(items, (QStringList{"OtworzDane1", "Zamknij1", "-", QString()}));
-        QCOMPARE(form->findChild<QMenu*>(QStringLiteral("Plik1"))->actions().last()->menu(),
-                 form->findChild<QMenu*>(QStringLiteral("Jezyk1")));
+        QCOMPARE(items, (QStringList{"OtworzDane1", "Zamknij1", "-", QString(), "-", QString()}));
+        QCOMPARE(actions.at(3)->menu(), form->findChild<QMenu*>(QStringLiteral("Jezyk1")));
+        QCOMPARE(actions.last()->menu(), form->findChild<QMenu*>(QStringLiteral("DlaProwadzacego1")));
     }
 
     // A start follows the remembered choice; a Polish one loads no English catalogue.

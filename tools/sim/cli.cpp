@@ -7,6 +7,9 @@
 #include "records/topics.h"
 #include "analysis/study.h"
 #include "analysis/sway.h"
+#include "analysis/coursekit.h"
+#include "analysis/kitfiles.h"
+#include "analysis/students.h"
 #include "tools/sim/names.h"
 
 #include <algorithm>
@@ -29,7 +32,10 @@ constexpr int kMaxRecordLine = std::numeric_limits<int>::max();
 // Every option; each takes a value ("--name value" or "--name=value").
 const char* const kOptions[] = {
     "--mechanism",   "--topic", "--values", "--scenario", "--steps", "--format", "--records",
-    "--save-record", "--vary",  "--line",   "--chart",    "--size",  "--report", "--rope"};
+    "--save-record", "--vary",  "--line",   "--chart",    "--size",  "--report", "--rope",
+    // The course kit and the checking of answers.
+    "--variants", "--students", "--spread", "--fields", "--seed", "--out", "--title",
+    "--tolerance", "--check", "--key", "--summary"};
 // The drawing options, in the order their refusals are checked.
 const char* const kDrawingOptions[] = {"--chart", "--size", "--report"};
 
@@ -48,6 +54,12 @@ constexpr const char* kSynopsis =
     "  kolvera-sim --records FILE --scenario S [--line N] --vary LABEL=FROM:TO:COUNT\n"
     "              [--steps N|auto] [--format csv|json|text]\n"
     "  kolvera-sim --mechanism travel|hoisting --topic N --save-record FILE\n"
+    "  kolvera-sim --variants N|--students FILE (--mechanism M --topic T |\n"
+    "              --records FILE [--line N]) [--spread P] [--fields LABEL,...]\n"
+    "              --seed S --out DIR [--title TEXT] [--steps N]\n"
+    "              [--tolerance P[;FIGURE=P...]]\n"
+    "  kolvera-sim --check ANSWERS --key KEY [--tolerance P] [--out FILE]\n"
+    "              [--summary FILE.csv|FILE.pdf]\n"
     "  kolvera-sim --help\n";
 
 // The options given, by name (sorted: the first option a mode refuses is the first by name).
@@ -442,6 +454,164 @@ std::string readRunCommand(const Given& given, Command& c) {
     return readReport(given, c);
 }
 
+// A percentage: a number with a decimal comma or point within low..high.
+std::optional<double> percentage(std::string_view text, double low, double high) {
+    const std::optional<double> v = answerNumber(text);
+    if (!v || !(*v >= low && *v <= high))
+        return std::nullopt;
+    return v;
+}
+
+// --tolerance P[;FIGURE=P...]: the set's tolerance and single figures' (by their keys).
+std::string readKitTolerance(const std::string& text, KitCommand& kit) {
+    const std::string refusal =
+        "--tolerance must be P or P;FIGURE=P... (percent, 0 to " +
+        std::to_string(static_cast<int>(kMaxTolerancePercent)) + "; FIGURE: " + [] {
+            std::string all;
+            for (const std::string_view k : allKeyFigureKeys())
+                all += (all.empty() ? "" : ", ") + std::string(k);
+            return all;
+        }() + ")";
+    bool first = true;
+    for (const std::string_view part : splitAt(text, ';')) {
+        const std::size_t eq = part.find('=');
+        if (eq == std::string_view::npos) {
+            const std::optional<double> p = percentage(part, 0, kMaxTolerancePercent);
+            if (!first || !p)
+                return refusal;
+            kit.tolerancePercent = *p;
+        } else {
+            const std::string key(trimBlanks(part.substr(0, eq)));
+            const std::optional<double> p = percentage(part.substr(eq + 1), 0, kMaxTolerancePercent);
+            const std::vector<std::string_view> keys = allKeyFigureKeys();
+            if (!p || std::find(keys.begin(), keys.end(), key) == keys.end())
+                return refusal;
+            kit.figureTolerances.emplace_back(key, *p);
+        }
+        first = false;
+    }
+    return {};
+}
+
+// --variants N | --students FILE with one record and the set's options.
+std::string readKitCommand(const Given& given, Command& c) {
+    if (std::string problem =
+            onlyThese(given, given.count("--variants") ? "--variants" : "--students",
+                      {"--variants", "--students", "--mechanism", "--topic", "--records", "--line",
+                       "--spread", "--fields", "--seed", "--out", "--title", "--steps",
+                       "--tolerance"});
+        !problem.empty())
+        return problem;
+    KitCommand kit;
+    if (given.count("--variants") && given.count("--students"))
+        return "give either --variants N or --students FILE";
+    if (const auto it = given.find("--variants"); it != given.end()) {
+        kit.count = wholeNumber(it->second, 1, kMaxStudents);
+        if (!kit.count)
+            return "--variants must be a whole number from 1 to " + std::to_string(kMaxStudents);
+    } else {
+        kit.studentList = given.at("--students");
+        if (kit.studentList->empty())
+            return "--students needs a file name";
+    }
+    if (given.count("--records")) {
+        if (given.count("--mechanism") || given.count("--topic"))
+            return "give either --records FILE or --mechanism and --topic";
+        RecordFileRecords file;
+        file.path = given.at("--records");
+        if (file.path.empty())
+            return "--records needs a file name";
+        if (const auto line = given.find("--line"); line != given.end()) {
+            file.line = wholeNumber(line->second, 1, kMaxRecordLine);
+            if (!file.line)
+                return "--line must be a whole number: the line a record begins on";
+        }
+        c.source = file;
+    } else {
+        if (given.count("--line"))
+            return "--line is used with --records";
+        TopicRecord topic;
+        if (std::string problem = readMechanism(given, topic.mechanism); !problem.empty())
+            return problem;
+        const auto it = given.find("--topic");
+        const std::optional<int> n =
+            it == given.end() ? std::nullopt : wholeNumber(it->second, 1, kTopicCount);
+        if (!n)
+            return "--topic must be 1..20: the record the variants are drawn from";
+        topic.topic = *n;
+        c.source = topic;
+    }
+    if (const auto it = given.find("--spread"); it != given.end()) {
+        const std::optional<double> p = percentage(it->second, kMinSpreadPercent, kMaxSpreadPercent);
+        if (!p)
+            return "--spread must be a percentage from 0,1 to 50";
+        kit.spreadPercent = *p;
+    }
+    if (const auto it = given.find("--fields"); it != given.end()) {
+        for (const std::string_view label : splitAt(it->second, ','))
+            if (!trimBlanks(label).empty())
+                kit.fieldLabels.emplace_back(trimBlanks(label));
+        if (kit.fieldLabels.empty())
+            return "--fields needs the labels of the fields to vary, separated by \",\"";
+    }
+    const auto seed = given.find("--seed");
+    if (seed == given.end() || seed->second.empty())
+        return "--seed is required: the course's seed, any text (the same seed and list give "
+               "the same set)";
+    kit.seed = seed->second;
+    const auto out = given.find("--out");
+    if (out == given.end() || out->second.empty())
+        return "--out is required: the folder the set's files are written to";
+    kit.folder = out->second;
+    if (const auto it = given.find("--title"); it != given.end())
+        kit.title = it->second;
+    if (const auto it = given.find("--steps"); it != given.end()) {
+        kit.steps = steps(it->second);
+        if (!kit.steps)
+            return "--steps must be a whole number from 1 to 100000";
+    }
+    if (const auto it = given.find("--tolerance"); it != given.end())
+        if (std::string problem = readKitTolerance(it->second, kit); !problem.empty())
+            return problem;
+    c.kit = kit;
+    return {};
+}
+
+// --check ANSWERS --key KEY.
+std::string readCheckCommand(const Given& given, Command& c) {
+    if (std::string problem = onlyThese(given, "--check",
+                                        {"--check", "--key", "--tolerance", "--out", "--summary"});
+        !problem.empty())
+        return problem;
+    CheckCommand check;
+    check.answers = given.at("--check");
+    if (check.answers.empty())
+        return "--check needs the answer file";
+    const auto key = given.find("--key");
+    if (key == given.end() || key->second.empty())
+        return "--key is required: the set's klucz.csv";
+    check.key = key->second;
+    if (const auto it = given.find("--tolerance"); it != given.end()) {
+        check.tolerancePercent = percentage(it->second, 0, kMaxTolerancePercent);
+        if (!check.tolerancePercent)
+            return "--tolerance must be a percentage from 0 to " +
+                   std::to_string(static_cast<int>(kMaxTolerancePercent));
+    }
+    if (const auto it = given.find("--out"); it != given.end()) {
+        if (extensionOf(it->second) != "csv")
+            return "--out file must end in .csv";
+        check.marked = it->second;
+    }
+    if (const auto it = given.find("--summary"); it != given.end()) {
+        const std::string ext = extensionOf(it->second);
+        if (ext != "csv" && ext != "pdf")
+            return "--summary file must end in .csv or .pdf";
+        check.summary = it->second;
+    }
+    c.check = check;
+    return {};
+}
+
 } // namespace
 
 ParsedCommand parseCommand(const std::vector<std::string>& args) {
@@ -458,7 +628,10 @@ ParsedCommand parseCommand(const std::vector<std::string>& args) {
         parsed.problem = "--vary needs one record: --topic N, --values or --records";
     if (!parsed.problem.empty())
         return parsed;
-    parsed.problem = given.count("--records")       ? readRecordsCommand(given, c)
+    parsed.problem = given.count("--check")        ? readCheckCommand(given, c)
+                     : given.count("--variants") || given.count("--students")
+                         ? readKitCommand(given, c)
+                     : given.count("--records")     ? readRecordsCommand(given, c)
                      : given.count("--save-record") ? readSaveRecordCommand(given, c)
                                                     : readRunCommand(given, c);
     if (parsed.problem.empty())
@@ -467,11 +640,38 @@ ParsedCommand parseCommand(const std::vector<std::string>& args) {
 }
 
 bool needsDrawing(const Command& c) {
-    return !c.help && (c.chart || c.report);
+    const bool summaryPdf = c.check && c.check->summary && extensionOf(*c.check->summary) == "pdf";
+    return !c.help && (c.chart || c.report || c.kit || summaryPdf);
 }
 
 std::string drawingUnavailable(const Command& c) {
-    return std::string(c.chart ? "--chart" : "--report") + " is not available: nothing here draws";
+    const char* what = c.chart    ? "--chart"
+                       : c.report ? "--report"
+                       : c.check  ? "--summary FILE.pdf"
+                       : c.kit && c.kit->count ? "--variants"
+                                               : "--students";
+    return std::string(what) + " is not available: nothing here draws";
+}
+
+std::optional<std::vector<int>> kitFields(Mechanism m, const std::vector<std::string>& labels,
+                                          std::string& problem) {
+    std::vector<int> fields;
+    for (const std::string& label : labels) {
+        const std::optional<int> field = fieldByLooseLabel(m, label);
+        if (!field) {
+            problem = "--fields: '" + label + "' names no parameter of the " +
+                      std::string(mechanismName(m)) + " mechanism\nits parameters:";
+            for (int i = 0; i < fieldCount(m); ++i)
+                problem += "\n  " + std::string(trimBlanks(entryFormLabel(m, i)));
+            return std::nullopt;
+        }
+        if (std::find(fields.begin(), fields.end(), *field) != fields.end()) {
+            problem = "--fields: '" + label + "' is given twice";
+            return std::nullopt;
+        }
+        fields.push_back(*field);
+    }
+    return fields;
 }
 
 std::string shortUsage() {
@@ -520,6 +720,29 @@ std::string usage() {
            "              during each run's start-up or braking: a \"sway\" object in JSON,\n"
            "              sway columns in CSV and text, a \"theta [deg]\" column in a run's\n"
            "              CSV, and a sway page after each scenario of a report\n"
+           "\nThe course kit (a teacher's set of individual variants):\n"
+           "  --variants N   N variants named \"Wariant 1\"..\"Wariant N\" (1..2000), or\n"
+           "  --students F   one per student of the list F (UTF-8 text or CSV, one student a\n"
+           "                 line: an ID and optionally a name)\n"
+           "                 drawn from the topic (--mechanism, --topic) or the record\n"
+           "                 (--records, --line) the set is based on\n"
+           "  --spread P     each varied value drawn within base x (1 +- P %) (default 10)\n"
+           "  --fields L,... the entry-form labels of the fields to vary (default: every\n"
+           "                 field that enters a result)\n"
+           "  --seed S       the course's seed: the same seed and student give the same data\n"
+           "  --out DIR      the folder of the set's files, all written or none: warianty.csv,\n"
+           "                 karty.pdf (a task sheet per student), klucz.pdf, klucz.csv,\n"
+           "                 odpowiedzi.csv (the answer template)\n"
+           "  --title T      the sheets' title line\n"
+           "  --steps N      the step count of every run (default: the smallest slider\n"
+           "                 position at which every variant covers its dynamics)\n"
+           "  --tolerance    P[;FIGURE=P...]: the key's tolerance in percent (default 2), and\n"
+           "                 of single figures (max1, min1, dynamicFactor, dampedPeriod,\n"
+           "                 peakTime, brakingTime, stoppingDistance)\n"
+           "  --check A      mark the answers A (odpowiedzi.csv filled in) against --key K\n"
+           "                 (the set's klucz.csv); --tolerance P: one tolerance for every\n"
+           "                 figure; --out F.csv: the marked rows; --summary F.csv|F.pdf: the\n"
+           "                 result per student. The summary is printed.\n"
            "\nExit status: 0 done, 1 floating-point fault, invalid value or refused file, 2 "
            "wrong\n"
            "arguments.\n";

@@ -71,6 +71,31 @@ struct ChartFile { // --chart FILE [--size WxH]
     int height = kDefaultChartHeight;
 };
 
+// The course kit (--variants N | --students FILE): a set of individual variants of one
+// record (--mechanism M --topic T, or --records FILE [--line N]) written into a folder.
+inline constexpr double kDefaultKitTolerance = 2;
+struct KitCommand {
+    std::optional<int> count;               // --variants N
+    std::optional<std::string> studentList; // --students FILE
+    double spreadPercent = 10;              // --spread P
+    std::vector<std::string> fieldLabels;   // --fields LABEL,... (checked once the mechanism is known)
+    std::string seed;                       // --seed S
+    std::string folder;                     // --out DIR
+    std::string title;                      // --title TEXT
+    std::optional<int> steps;               // --steps N; none: the set chooses
+    double tolerancePercent = kDefaultKitTolerance; // --tolerance P[;FIGURE=P...]
+    std::vector<std::pair<std::string, double>> figureTolerances;
+};
+
+// Checking answers (--check ANSWERS --key KEY).
+struct CheckCommand {
+    std::string answers;
+    std::string key;
+    std::optional<double> tolerancePercent; // --tolerance P: one for every figure
+    std::optional<std::string> marked;      // --out FILE.csv: the marked rows
+    std::optional<std::string> summary;     // --summary FILE.csv|.pdf
+};
+
 // A command line that passed every check that needs no file.
 struct Command {
     bool help = false;
@@ -88,6 +113,8 @@ struct Command {
     std::optional<ChartFile> chart;
     std::optional<std::string> report; // --report FILE.pdf
     std::optional<double> rope;        // --rope L: the sway analysis's rope length [m]
+    std::optional<KitCommand> kit;
+    std::optional<CheckCommand> check;
 };
 
 // The command, or what is wrong with the arguments.
@@ -111,6 +138,11 @@ std::string shortUsage();
 // tolerated), each by the number rule. Throws ConversionError for a value and
 // std::invalid_argument for a wrong count.
 MechanismRecord valuesInput(Mechanism m, std::string_view values);
+
+// The fields (0-based) that --fields names for mechanism `m`, or (in `problem`) the label
+// that names none, with the mechanism's labels.
+std::optional<std::vector<int>> kitFields(Mechanism m, const std::vector<std::string>& labels,
+                                          std::string& problem);
 
 // The study `text` names for mechanism `m`, or (in `problem`) what is wrong with it.
 std::optional<VaryStudy> parseVaryStudy(Mechanism m, std::string_view text, std::string& problem);

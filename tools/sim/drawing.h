@@ -5,6 +5,8 @@
 // runner opens only when a command draws (--chart, --report): a numeric run loads no Qt
 // library at all. The module receives what the runner already read and ran — the records
 // of a report, the finished run of a chart — and reads nothing itself.
+#include "analysis/answers.h"
+#include "analysis/coursekit.h"
 #include "analysis/run.h"
 #include "tools/sim/cli.h"
 #include "tools/sim/sources.h"
@@ -35,7 +37,21 @@ struct ChartDrawing {
     const ScenarioResult* run = nullptr;
 };
 
-using Drawing = std::variant<ReportDrawing, ChartDrawing>;
+// The course kit's pages: the task sheets and the key of a set made by the runner, as PDF
+// bytes the runner then writes with the set's other files (all or none).
+struct KitDrawing {
+    const CourseSet* set = nullptr;
+    std::string* sheets = nullptr;
+    std::string* key = nullptr;
+};
+
+// The result of a check as PDF bytes (--summary FILE.pdf).
+struct CheckDrawing {
+    const CheckResult* result = nullptr;
+    std::string* pdf = nullptr;
+};
+
+using Drawing = std::variant<ReportDrawing, ChartDrawing, KitDrawing, CheckDrawing>;
 
 // Draws and writes one drawing: kDone, or kProgramFault with the message on `err`.
 using Drawer = std::function<int(const Drawing& drawing, std::ostream& err)>;

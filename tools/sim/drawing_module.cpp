@@ -6,6 +6,7 @@
 #include "drawing/chart.h"
 #include "drawing/chartexport.h"
 #include "drawing/chartrun.h"
+#include "drawing/kitsheets.h"
 #include "drawing/report.h"
 #include "tools/sim/drawing.h"
 #include "ui/savefile.h"
@@ -86,6 +87,19 @@ void drawReport(const ReportDrawing& drawing) {
                   [&](QIODevice& device) { ui::writeReport(device, sections, options); });
 }
 
+void drawKit(const KitDrawing& drawing) {
+    const QDateTime made = ui::kitDate();
+    const QByteArray sheets = ui::sheetsPdf(*drawing.set, made);
+    const QByteArray key = ui::keyPdf(*drawing.set, made);
+    drawing.sheets->assign(sheets.constData(), static_cast<std::size_t>(sheets.size()));
+    drawing.key->assign(key.constData(), static_cast<std::size_t>(key.size()));
+}
+
+void drawCheck(const CheckDrawing& drawing) {
+    const QByteArray pdf = ui::checkPdf(*drawing.result, QString(), ui::kitDate());
+    drawing.pdf->assign(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+}
+
 } // namespace
 
 } // namespace kolvera::sim
@@ -106,6 +120,10 @@ kolvera_sim_draw(int interfaceVersion, const kolvera::sim::Drawing& drawing, std
     try {
         if (const auto* chart = std::get_if<ChartDrawing>(&drawing))
             drawChart(*chart, err);
+        else if (const auto* kit = std::get_if<KitDrawing>(&drawing))
+            drawKit(*kit);
+        else if (const auto* check = std::get_if<CheckDrawing>(&drawing))
+            drawCheck(*check);
         else
             drawReport(std::get<ReportDrawing>(drawing));
     } catch (const kolvera::KolveraError& e) {

@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "analysis/notes.h"
 #include "analysis/runtable.h"
+#include "tools/sim/kit.h"
 #include "tools/sim/sources.h"
 #include "tools/sim/study.h"
 #include "tools/sim/tables.h"
@@ -125,6 +126,16 @@ int execute(const Command& c, std::ostream& out, std::ostream& err, const Drawer
     }
     if (c.saveRecord)
         return saveTopicRecord(std::get<TopicRecord>(c.source), *c.saveRecord, err);
+    if (c.check)
+        return runCheck(*c.check, out, err, draw);
+    if (c.kit) {
+        try {
+            return runKit(c, out, err, draw);
+        } catch (const KolveraError& e) {
+            err << "kolvera-sim: " << e.what() << '\n';
+            return kProgramFault;
+        }
+    }
     try {
         SourceRecords read;
         if (const int status = readRecords(c.source, read, err); status != kDone)
