@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(all(), polish);
 
         form->hide();
-        InputMode = 2; // hoisting from a topic
+        InputMode = InputModeValue::HoistTopic; // hoisting from a topic
         form->showModeless();
         form->whatIfWindow()->runPendingUpdate();
         const QStringList hoisting = all();
