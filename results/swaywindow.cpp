@@ -6,6 +6,7 @@
 #include "records/numconv.h"
 #include "results/chartactions.h"
 #include "results/resultfiles.h"
+#include "analysis/dynamics.h"
 #include "analysis/series.h"
 #include "ui/application.h"
 #include "ui/formbase.h"
@@ -287,11 +288,11 @@ void SwayWindow::showTexts() {
         // beyond it kolvera-sim.
         if (f.hasFigures() && !f.coverage.covered && f.coverage.stepsNeeded) {
             const int needed = *f.coverage.stepsNeeded;
+            // Within the slider the same advice as the dynamics window's.
             const QString advice =
                 needed <= kSliderSteps * kSliderPositions
-                    ? tr("Przesuń suwak na pozycję %1 (%2 kroków) lub dalej.")
-                          .arg(needed / kSliderSteps)
-                          .arg(needed)
+                    ? toQString(sliderAdvice(Coverage{false, needed, true},
+                                             kSliderSteps * kSliderPositions, coreLookup))
                     : tr("To więcej niż %1 kroków suwaka: policz przebieg poleceniem "
                          "kolvera-sim --steps %2 --rope %3.")
                           .arg(kSliderSteps * kSliderPositions)

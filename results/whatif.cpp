@@ -583,7 +583,8 @@ void WhatIfWindow::refreshStudy() {
     if (!m_studyStale)
         return;
     m_studyRope = studyRopeLength();
-    // The figures only: no search beyond the run for the steps a short one would need.
+    // The sway's rope; each row's sway runs to the end of the acceleration, as its
+    // dynamics run as long as they need.
     const std::optional<SwayOptions> swayRows =
         sway ? std::optional<SwayOptions>(SwayOptions{m_studyRope, false}) : std::nullopt;
     ++m_studyRuns;

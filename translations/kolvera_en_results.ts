@@ -2097,10 +2097,6 @@
         <translation>Give a positive number, e.g. 10 or 7,5.</translation>
     </message>
     <message>
-        <source>Przesuń suwak na pozycję %1 (%2 kroków) lub dalej.</source>
-        <translation>Move the slider to position %1 (%2 steps) or further.</translation>
-    </message>
-    <message>
         <source>To więcej niż %1 kroków suwaka: policz przebieg poleceniem kolvera-sim --steps %2 --rope %3.</source>
         <translation>That is more than the slider&apos;s %1 steps: compute the run with kolvera-sim --steps %2 --rope %3.</translation>
     </message>

@@ -150,7 +150,7 @@ private slots:
         // shows nothing.
         destroyResultsWindow();
         HoistKeyboardParams = convertHoistTopic(3);
-        InputMode = kolvera::InputModeValue::HoistKeyboard;
+        InputMode = InputModeValue::HoistKeyboard;
         createResultsWindow();
         form->showModeless();
         QVERIFY(!child<QAction>("Kolysanieladunku1")->isEnabled());
@@ -161,7 +161,7 @@ private slots:
         showOnTravelTopic1();
         w = openSway();
         HoistKeyboardParams = convertHoistTopic(3);
-        InputMode = kolvera::InputModeValue::HoistKeyboard;
+        InputMode = InputModeValue::HoistKeyboard;
         form->hide();
         form->showModeless();
         w->open();
@@ -296,7 +296,7 @@ private slots:
         // Travel topic 2's start-up ends after 10400 steps.
         destroyResultsWindow();
         TravelTopicParams = convertTravelTopic(2);
-        InputMode = kolvera::InputModeValue::TravelTopic;
+        InputMode = InputModeValue::TravelTopic;
         createResultsWindow();
         form->showModeless();
         child<QSlider>("TrackBar1")->setValue(25);
