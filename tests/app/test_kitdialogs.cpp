@@ -20,6 +20,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -265,6 +266,13 @@ private slots:
             }
             QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
         }
+        // The program's decimal comma in either language, also once shown.
+        variants.show();
+        check.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&check));
+        for (QDialog* d : {static_cast<QDialog*>(&variants), static_cast<QDialog*>(&check)})
+            QCOMPARE(d->findChild<QDoubleSpinBox*>(QStringLiteral("ToleranceBox"))->text(),
+                     QStringLiteral("2,0"));
         const bool english = language == int(Language::English);
         QCOMPARE(variants.windowTitle(),
                  english ? QStringLiteral("Prepare variants") : QStringLiteral("Przygotuj warianty"));
