@@ -13,6 +13,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QHashSeed>
 #include <QPdfWriter>
 #include <QStringList>
 
@@ -186,6 +187,18 @@ private:
     double m_y = kTop;
 };
 
+// Qt's PDF writer keeps the document's fonts in a hash and writes them in its order, which
+// follows the hash seed, random per process: the same set would come out with its font
+// objects in another order each time. While a document of ours is written the seed is
+// fixed, so that a set made again (with SOURCE_DATE_EPOCH) is the same bytes.
+class FixedHashSeed {
+public:
+    FixedHashSeed() { QHashSeed::setDeterministicGlobalSeed(); }
+    ~FixedHashSeed() { QHashSeed::resetRandomGlobalSeed(); }
+    FixedHashSeed(const FixedHashSeed&) = delete;
+    FixedHashSeed& operator=(const FixedHashSeed&) = delete;
+};
+
 // A PDF made in memory: the writer set up for A4 portrait in our resolution.
 class PdfDocument {
 public:
@@ -205,6 +218,7 @@ public:
     }
 
 private:
+    FixedHashSeed m_seed; // first: outlives the writer
     QBuffer m_buffer;
     std::unique_ptr<QPdfWriter> m_writer;
 };

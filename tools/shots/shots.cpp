@@ -4,7 +4,10 @@
 // Each scene puts the program's windows in a state and saves OUTDIR/<scene>.png, a grab
 // of the whole screen (window frames included when a window manager runs). With
 // --language en the program speaks English and the files are OUTDIR/<scene>-en.png.
+#include "app/kitdialogs.h"
 #include "app/startup.h"
+#include "analysis/coursekit.h"
+#include "analysis/kitfiles.h"
 #include "records/labels.h"
 #include "records/params.h"
 #include "input/recordmenu.h"
@@ -445,6 +448,58 @@ int main(int argc, char** argv) {
                  QTest::mouseMove(view->viewport(), at);
              }
              return study;
+         }},
+        // The teacher's dialogs: the variants of hoisting topic 1 for a group, with the
+        // preview; the check of a group whose answers drift 1 % further off per student.
+        {"kit-variants",
+         [&] {
+             return shootMenuDialog(main, "PrzygotujWarianty1", outDir, "kit-variants", [](QDialog& d) {
+                 if (auto* seed = d.findChild<QLineEdit*>(QStringLiteral("SeedEdit")))
+                     seed->setText(QStringLiteral("2026/27 zima, grupa 3"));
+                 if (auto* title = d.findChild<QLineEdit*>(QStringLiteral("TitleEdit")))
+                     title->setText(QStringLiteral("Napędy dźwignic: projekt 2"));
+                 if (auto* v = qobject_cast<VariantsDialog*>(&d))
+                     v->previewNow();
+             });
+         }},
+        {"kit-check",
+         [&] {
+             KitRequest r;
+             r.mechanism = Mechanism::Hoisting;
+             r.baseTexts = topicBaseTexts(Mechanism::Hoisting, 1);
+             r.students = numberedVariants(6);
+             r.numbered = true;
+             r.seed = "2026/27 zima, grupa 3";
+             const CourseSet set = makeCourseSet(r);
+             const QString key = QDir(outDir).filePath(QStringLiteral("klucz.csv"));
+             const QString answers = QDir(outDir).filePath(QStringLiteral("odpowiedzi.csv"));
+             const QString keyText = QString::fromStdString(keyCsv(set));
+             QStringList lines = keyText.split(QStringLiteral("\r\n"));
+             for (qsizetype k = 2; k < lines.size(); ++k) {
+                 QStringList cells = lines[k].split(QLatin1Char(';'));
+                 if (cells.size() < 6)
+                     continue;
+                 const int student = cells[0].section(QLatin1Char(' '), 1).toInt();
+                 const double v = QString(cells[4]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+                 cells[4] = QString::number(v * (1 + 0.01 * (student - 1)), 'g', 6)
+                                .replace(QLatin1Char('.'), QLatin1Char(','));
+                 cells.removeLast();
+                 lines[k] = cells.join(QLatin1Char(';'));
+             }
+             lines[1] = lines[1].section(QLatin1Char(';'), 0, 4);
+             for (const auto& [path, text] : {std::pair{key, keyText}, std::pair{answers, lines.join(QStringLiteral("\r\n"))}}) {
+                 QFile f(path);
+                 if (f.open(QIODevice::WriteOnly))
+                     f.write(text.toUtf8());
+             }
+             return shootMenuDialog(main, "SprawdzOdpowiedzi1", outDir, "kit-check", [&](QDialog& d) {
+                 if (auto* e = d.findChild<QLineEdit*>(QStringLiteral("KeyPath")))
+                     e->setText(key);
+                 if (auto* e = d.findChild<QLineEdit*>(QStringLiteral("AnswersPath")))
+                     e->setText(answers);
+                 if (auto* c = qobject_cast<CheckDialog*>(&d))
+                     c->CheckButtonClick();
+             });
          }},
         {"travel-schematic",
          [&] {
