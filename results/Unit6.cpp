@@ -898,6 +898,9 @@ void TForm6::Wskaznikidynamiczne1Click() {
         // Shown or hidden, the chart's marks come or go with it.
         connect(m_dynamics, &kolvera::ui::DynamicsWindow::visibilityChanged, this,
                 [this] { kolvera::ui::runGuarded([this] { refreshDynamicsMarks(); }); });
+        // The window's button moves the slider; the slider's own handler runs the scenario.
+        connect(m_dynamics, &kolvera::ui::DynamicsWindow::sliderPositionWanted, TrackBar1,
+                &QSlider::setValue);
     }
     // Filled before it is shown, so that it is placed at its full size.
     refreshDynamics(true);
@@ -906,9 +909,13 @@ void TForm6::Wskaznikidynamiczne1Click() {
 
 void TForm6::refreshDynamicsMarks() {
     // Over Series1 as drawn unscaled only: scaled, its values are not those of the marks.
-    const bool shown =
-        m_dynamics && m_dynamics->isVisible() && CheckBox1->isChecked() && !CheckBox4->isChecked();
-    m_chart->setMarks(shown ? m_dynamicsMarks : kolvera::ui::ChartMarks{});
+    const bool open = m_dynamics && m_dynamics->isVisible();
+    const bool shown = open && CheckBox1->isChecked() && !CheckBox4->isChecked();
+    kolvera::ui::ChartMarks marks = shown ? m_dynamicsMarks : kolvera::ui::ChartMarks{};
+    // The trolley's stop marks a time, whatever the scaling.
+    if (open)
+        marks.stop = m_dynamicsMarks.stop;
+    m_chart->setMarks(marks);
 }
 
 void TForm6::refreshDynamics(bool opening) {
@@ -969,13 +976,32 @@ void TForm6::showDynamicsTexts(bool retext) {
     if (!m_lastRun) {
         m_dynamics->showNoDynamics(QString(),
                                    tr("Okno wykresów nie pokazało jeszcze żadnego przebiegu."));
+        m_dynamics->showNotes({});
+        m_dynamics->showCoverageAdvice(QString(), std::nullopt);
     } else if (!m_dynamicsView) {
-        m_dynamics->showNoDynamics(
-            heading, tr("Obliczenia przebiegu przerwał błąd: nie ma wskaźników dynamicznych."));
+        // The fault's cause in the program's words, naming the field, where it can be told.
+        const kolvera::MechanismRecord record = workRecord(*m_lastRun);
+        QString reason = tr("Obliczenia przebiegu przerwał błąd: nie ma wskaźników dynamicznych.");
+        if (const QString cause = kolvera::ui::runFaultCause(*m_lastRun, record); !cause.isEmpty())
+            reason += QLatin1Char(' ') + cause;
+        m_dynamics->showNoDynamics(heading, reason);
+        QStringList notes;
+        for (const kolvera::FigureNote& n : kolvera::recordNotes(record))
+            notes << kolvera::ui::toQString(kolvera::noteText(n, kolvera::ui::coreLookup));
+        m_dynamics->showNotes(notes);
+        m_dynamics->showCoverageAdvice(QString(), std::nullopt);
     } else {
         // A view just made has its texts in the interface's language already.
         if (retext)
             kolvera::ui::retextDynamicsView(*m_dynamicsView);
         m_dynamics->showDynamics(heading, m_dynamicsView->rows, m_dynamicsView->verdict);
+        QStringList notes = kolvera::ui::dynamicsNotes(*m_dynamicsView);
+        if (m_dynamicsView->marks.stop)
+            notes << tr("Chwilę zatrzymania wózka zaznacza na wykresie okna wyników szara "
+                        "pionowa linia kreska-kropka.");
+        m_dynamics->showNotes(notes);
+        const kolvera::ui::CoverageAdvice advice =
+            kolvera::ui::coverageAdvice(*m_dynamicsView, TrackBar1->maximum() * 100);
+        m_dynamics->showCoverageAdvice(advice.text, advice.position);
     }
 }
