@@ -72,11 +72,6 @@ void DynamicsWindow::createControls() {
     AdviceLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     AdviceLabel->hide();
     advice->addWidget(AdviceLabel, 1);
-    CoverButton = new QPushButton(this);
-    CoverButton->setObjectName(QStringLiteral("CoverButton"));
-    CoverButton->setAutoDefault(false);
-    CoverButton->hide();
-    advice->addWidget(CoverButton, 0, Qt::AlignTop);
     layout->addLayout(advice);
 
     NotesLabel = new QLabel(this);
@@ -106,6 +101,12 @@ void DynamicsWindow::createControls() {
     buttons->addWidget(CopyButton);
     buttons->addWidget(CloseButton);
     layout->addLayout(buttons);
+    // Made after "Kopiuj" and "Zamknij" (the window's first buttons), beside the advice.
+    CoverButton = new QPushButton(this);
+    CoverButton->setObjectName(QStringLiteral("CoverButton"));
+    CoverButton->setAutoDefault(false);
+    CoverButton->hide();
+    advice->addWidget(CoverButton, 0, Qt::AlignTop);
 
     connect(CopyButton, &QPushButton::clicked, this,
             guarded(this, &DynamicsWindow::CopyButtonClick));
