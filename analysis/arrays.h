@@ -1,8 +1,10 @@
 #pragma once
 // The results window's module-level state: the program's one set of result arrays and
 // the current step count, and the model steps of a run on that state.
+#include "records/params.h"
 #include "model/resultarrays.h"
 #include "model/scenario.h"
+#include "analysis/run.h"
 
 namespace kolvera {
 
@@ -19,5 +21,13 @@ extern int StepCount;
 void clearTravelResults();
 void computeRunCoefficients(Scenario s);
 void integrateRun(Scenario s);
+
+// The working record of mechanism `m` as the runs read it: TravelWorkParams and
+// HoistWorkParams (the record carries both).
+MechanismRecord workingRecord(Mechanism m);
+// The last run of `s` on this state as runScenario describes a run: StepCount clamped as
+// a run clamps it, the last coefficients and extremes, the arrays Results. Its scaling is
+// left out (scalingOk false): what reads it here (the dynamics) does not use it.
+ScenarioResult lastRun(Scenario s);
 
 } // namespace kolvera

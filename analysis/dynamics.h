@@ -263,10 +263,10 @@ struct DynamicsRow {
 };
 
 // The rows in this order: omega0, frequency, period, dampedPeriod, dampingRatio, steady,
-// dynamicFactor, staticFactor, peakTime (indices below), then in a braking scenario
-// brakingTime, stopTime, stoppingDistance, then omegaDt, covered, stepsNeeded, the six
-// step checks, stepCheckSeries1 and the verdict. Find a row after the fixed ones by its
-// key (dynamicsRowIndex). The names of the steady value, the static factor, the peak, the
+// dynamicFactor, staticFactor, peakTime (the indices below name those read by position),
+// then in a braking scenario brakingTime, stopTime, stoppingDistance, then omegaDt,
+// covered, stepsNeeded, the six step checks, stepCheckSeries1 and the verdict. Find a row
+// after the fixed ones by its key (dynamicsRowIndex). The names of the steady value, the static factor, the peak, the
 // braking figures and the step checks follow the scenario's mechanism ("M", "om1"... or
 // "S", "v1"...).
 std::vector<DynamicsRow> dynamicsRows(const RunDynamics& d, Scenario s,
@@ -276,8 +276,6 @@ inline constexpr std::size_t kPeriodRow = 2;
 inline constexpr std::size_t kDampedPeriodRow = 3;
 inline constexpr std::size_t kSteadyRow = 5;
 inline constexpr std::size_t kDynamicFactorRow = 6;
-inline constexpr std::size_t kStaticFactorRow = 7;
-inline constexpr std::size_t kPeakTimeRow = 8;
 // The index of the row with `key`, or rows.size() when there is none.
 std::size_t dynamicsRowIndex(const std::vector<DynamicsRow>& rows, std::string_view key);
 // The rows as text for the clipboard: one line per row, name TAB value TAB unit (a

@@ -26,38 +26,40 @@ bool sameRecord(const MechanismRecord& a, const MechanismRecord& b) {
 
 } // namespace
 
-FinerRunner::FinerRunner() : m_arrays(std::make_unique<ResultArrays>()) {}
+FinerRunner::FinerRunner(TextLookup lookup)
+    : m_arrays(std::make_unique<ResultArrays>()), m_worker(lookup) {}
 
 FinerRunner::~FinerRunner() = default;
 
 void FinerRunner::start(Scenario s, const MechanismRecord& record, int steps) {
+    m_started = false;
     m_worker.wait();
     m_scenario = s;
     m_record = record;
     m_steps = steps;
-    m_started = true;
     m_worker.start([this] { m_result = runFinerCheck(m_scenario, m_record, m_steps, *m_arrays); });
+    m_started = true;
 }
 
 std::optional<FinerRun> FinerRunner::take(Scenario s, const MechanismRecord& record, int steps) {
     if (!m_started)
         return std::nullopt;
-    m_worker.wait();
     m_started = false;
+    m_worker.wait();
     if (m_scenario != s || m_steps != steps || !sameRecord(m_record, record))
         return std::nullopt;
     return std::move(m_result);
 }
 
 FinerRun FinerRunner::run(Scenario s, const MechanismRecord& record, int steps) {
-    m_worker.wait();
     m_started = false;
+    m_worker.wait();
     return runFinerCheck(s, record, steps, *m_arrays);
 }
 
 ResultArrays& FinerRunner::idleArrays() {
-    m_worker.wait();
     m_started = false;
+    m_worker.wait();
     return *m_arrays;
 }
 

@@ -15,15 +15,17 @@ namespace kolvera {
 
 class FinerRunner {
 public:
-    FinerRunner();
+    // `lookup`: the language of the message when the thread cannot be made.
+    explicit FinerRunner(TextLookup lookup = polishText);
     ~FinerRunner(); // waits for a job under way
 
     // Starts the finer run of `steps` steps of `s` on a copy of `record`; a job under way
-    // is waited for first and its result dropped.
+    // is waited for first and its result dropped. Throws as WorkerThread::start does;
+    // then no job is started.
     void start(Scenario s, const MechanismRecord& record, int steps);
-    // The result of the job started last if it was for `s`, `steps` and `record`, waiting
-    // for it to end; none when no job was started since the last take or it was for
-    // another run (its result is dropped).
+    // The result of the job started last if it was for `s`, `steps` and `record` to the
+    // bit, waiting for it to end; none when no job was started since the last take or it
+    // was for another run (its result is dropped). Rethrows what the job threw.
     std::optional<FinerRun> take(Scenario s, const MechanismRecord& record, int steps);
     // The finer run of `s` on `record` now, on this object's arrays.
     FinerRun run(Scenario s, const MechanismRecord& record, int steps);

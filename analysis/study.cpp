@@ -39,8 +39,8 @@ std::vector<double> studyValues(double from, double to, int count, Spacing spaci
         // The exponent (2k - intervals) / intervals, a correctly rounded quotient of two
         // whole numbers: for 41 values the slider's (50k - 1000) / 1000 to the bit.
         for (int k = 0; k < count; ++k)
-            values.push_back(middle * std::pow(ratio, static_cast<double>(2 * k - intervals) /
-                                                          intervals));
+            values.push_back(middle *
+                             std::pow(ratio, static_cast<double>(2 * k - intervals) / intervals));
         values.front() = from;
     }
     if (count > 1)

@@ -4,8 +4,8 @@ namespace kolvera {
 
 void appendCsvCell(std::string& out, std::string_view text, char separator, bool forceQuotes) {
     const char special[] = {separator, '"', '\r', '\n'};
-    if (!forceQuotes && text.find_first_of(std::string_view(special, sizeof special)) ==
-                            std::string_view::npos) {
+    if (!forceQuotes &&
+        text.find_first_of(std::string_view(special, sizeof special)) == std::string_view::npos) {
         out += text;
         return;
     }

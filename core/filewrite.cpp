@@ -41,6 +41,11 @@ std::string systemErrorText(int error, TextLookup lookup) {
         return lookup(QT_TRANSLATE_NOOP("Kolvera", "plik jest używany przez inny program"));
     case EILSEQ:
         return lookup(QT_TRANSLATE_NOOP("Kolvera", "nazwa pliku zawiera niedozwolone znaki"));
+    case EAGAIN:
+        return lookup(
+            QT_TRANSLATE_NOOP("Kolvera", "system nie ma wolnych zasobów (wątków lub pamięci)"));
+    case ENOMEM:
+        return lookup(QT_TRANSLATE_NOOP("Kolvera", "brak pamięci"));
     default:
         return std::strerror(error);
     }

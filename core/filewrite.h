@@ -19,7 +19,8 @@ namespace kolvera {
 void writeFileWhole(const std::string& path, std::string_view bytes,
                     TextLookup lookup = polishText);
 
-// The reason of a failed file operation (an errno value) in words for the user.
+// The reason of a failed file operation or of a thread that could not be made (an errno
+// value) in words for the user.
 std::string systemErrorText(int error, TextLookup lookup = polishText);
 // The same for a refusal of the platform layer (its errno value, or the system's words).
 std::string systemErrorText(const platform::SystemFailure& failure,

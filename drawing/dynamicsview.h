@@ -3,7 +3,7 @@
 // "Wskaźniki dynamiczne" (name in the interface's language, value as the readouts write numbers,
 // unit), the verdict sentence and the chart's marks (peak of Series1 and its steady value). The
 // dynamics window, the report and the parameter window take their texts from here; the
-// quantities themselves come from the core (model/dynamics.h).
+// quantities themselves come from the core (analysis/dynamics.h).
 #include "drawing/chart.h"
 #include "model/resultarrays.h"
 #include "analysis/dynamics.h"

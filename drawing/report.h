@@ -1,5 +1,7 @@
 #pragma once
-// The printable report of a design task: a PDF, A4 portrait, in Polish. For each record:
+// The printable report of a design task: a PDF, A4 portrait, in the interface's language
+// (Polish from kolvera-sim, which loads no catalogue; numbers keep the decimal comma in
+// both). For each record:
 // a page with the heading ("Kolvera 1.0", the mechanism, date and time), where the data
 // came from and the table of the 19 or 25 input values; then a page per scenario of the
 // mechanism: its chart as the results window draws it (the window's colours and

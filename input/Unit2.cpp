@@ -66,7 +66,7 @@ TForm2::TForm2(QWidget* parent) : FormBase(parent) {
 }
 
 void TForm2::FormShow() {
-    InputMode = 1;
+    InputMode = InputModeValue::TravelKeyboard;
 }
 
 void TForm2::retranslate() {
@@ -83,7 +83,7 @@ void TForm2::Button2Click() {
         return;
     TravelKeyboardOrigin = m_records->origin();
     // The values just stored are the ones to chart, whichever window set the mode last.
-    openResultsModal(this, 1);
+    openResultsModal(this, InputModeValue::TravelKeyboard);
 }
 
 void TForm2::Button1Click() {

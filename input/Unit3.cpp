@@ -60,7 +60,7 @@ TForm3::TForm3(QWidget* parent) : FormBase(parent) {
 }
 
 void TForm3::FormActivate() {
-    InputMode = 3;
+    InputMode = InputModeValue::HoistKeyboard;
 }
 
 void TForm3::retranslate() {
@@ -77,7 +77,7 @@ void TForm3::Button2Click() {
         return;
     HoistKeyboardOrigin = m_records->origin();
     // The values just stored are the ones to chart, whichever window set the mode last.
-    openResultsModal(this, 3);
+    openResultsModal(this, InputModeValue::HoistKeyboard);
 }
 
 void TForm3::Button1Click() {

@@ -65,7 +65,7 @@ void TForm4::retranslate() {
 }
 
 void TForm4::FormShow() {
-    InputMode = 0;
+    InputMode = InputModeValue::TravelTopic;
     m_placement->apply();
 }
 

@@ -56,7 +56,7 @@ void TForm5::retranslate() {
 }
 
 void TForm5::FormShow() {
-    InputMode = 2;
+    InputMode = InputModeValue::HoistTopic;
     m_placement->apply();
 }
 

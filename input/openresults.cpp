@@ -6,7 +6,7 @@
 
 namespace kolvera::ui {
 
-void openResultsModal(FormBase* form, int inputMode) {
+void openResultsModal(FormBase* form, InputModeValue inputMode) {
     FormBase* results = windows().form6;
     // A results window left open refuses to become modal; it goes on charting the
     // mechanism it shows, so the mode must not switch under it.

@@ -119,4 +119,11 @@ bool scenarioOfRadio(Mechanism m, int radio, Scenario& out) {
     return false;
 }
 
+Scenario startUpScenario(Mechanism m) {
+    Scenario s{};
+    if (!scenarioOfRadio(m, 1, s))
+        throw std::invalid_argument("a mechanism without a first scenario");
+    return s;
+}
+
 } // namespace kolvera

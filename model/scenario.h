@@ -75,5 +75,8 @@ std::vector<Scenario> scenariosOf(Mechanism m);
 // The scenario behind radio button `radio` (1..3) of a mechanism's results window; false
 // when the mechanism has no such button.
 bool scenarioOfRadio(Mechanism m, int radio, Scenario& out);
+// The mechanism's scenario of radio button 1, its start-up: what the results window runs
+// when it is activated.
+Scenario startUpScenario(Mechanism m);
 
 } // namespace kolvera

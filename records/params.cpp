@@ -90,7 +90,7 @@ TravelParams TravelWorkParams;
 HoistParams HoistKeyboardParams;
 HoistParams HoistWorkParams;
 
-int InputMode = 0;
+InputModeValue InputMode = InputModeValue::TravelTopic;
 
 int MechanismRecord::fieldCount() const {
     return kolvera::fieldCount(mechanism);
@@ -110,22 +110,22 @@ RecordOrigin TravelWorkOrigin;
 RecordOrigin HoistKeyboardOrigin;
 RecordOrigin HoistWorkOrigin;
 
-void copyWorkingRecord(int inputMode) {
-    switch (inputMode) {
-    case 0:
+void copyWorkingRecord(InputModeValue mode) {
+    switch (mode) {
+    case InputModeValue::TravelTopic:
         TravelWorkParams = TravelTopicParams;
         TravelWorkOrigin = TravelTopicOrigin;
         break;
-    case 1:
+    case InputModeValue::TravelKeyboard:
         TravelWorkParams = TravelKeyboardParams;
         TravelWorkOrigin = TravelKeyboardOrigin;
         break;
-    case 3:
+    case InputModeValue::HoistKeyboard:
         HoistWorkParams = HoistKeyboardParams;
         HoistWorkOrigin = HoistKeyboardOrigin;
         break;
-    default:
-        // Mode 2: the hoisting topic dialog already wrote HoistWorkParams itself.
+    case InputModeValue::HoistTopic: // the hoisting topic dialog wrote HoistWorkParams
+    case InputModeValue::None:
         break;
     }
 }

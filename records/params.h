@@ -108,20 +108,28 @@ extern RecordOrigin TravelWorkOrigin;
 extern RecordOrigin HoistKeyboardOrigin;
 extern RecordOrigin HoistWorkOrigin;
 
-// 0 travel/topic, 1 travel/keyboard, 2 hoisting/topic, 3 hoisting/keyboard, 10 none.
-extern int InputMode;
-inline constexpr int kInputModeNone = 10;
+// Which mechanism the results window charts and where its record comes from; each
+// value keeps the program's own number.
+enum class InputModeValue : int {
+    TravelTopic = 0,    // set by the travel topic dialog
+    TravelKeyboard = 1, // the travel entry form
+    HoistTopic = 2,     // the hoisting topic dialog
+    HoistKeyboard = 3,  // the hoisting entry form
+    None = 10,          // the results window's "&Zamknij": no mechanism
+};
+// TravelTopic at program start.
+extern InputModeValue InputMode;
 
-inline bool isTravelMode(int mode) {
-    return mode == 0 || mode == 1;
+inline bool isTravelMode(InputModeValue mode) {
+    return mode == InputModeValue::TravelTopic || mode == InputModeValue::TravelKeyboard;
 }
-inline bool isHoistMode(int mode) {
-    return mode == 2 || mode == 3;
+inline bool isHoistMode(InputModeValue mode) {
+    return mode == InputModeValue::HoistTopic || mode == InputModeValue::HoistKeyboard;
 }
 
 // The working-record copy made when the results window goes from hidden to shown:
-// 0 topic->work (travel), 1 keyboard->work (travel), 3 keyboard->work (hoisting),
-// anything else copies nothing.
-void copyWorkingRecord(int inputMode);
+// TravelTopic topic->work, TravelKeyboard and HoistKeyboard keyboard->work; HoistTopic
+// copies nothing (the hoisting topic dialog wrote the work record itself), nor does None.
+void copyWorkingRecord(InputModeValue mode);
 
 } // namespace kolvera

@@ -10,6 +10,7 @@
 #include "analysis/arrays.h"
 #include "results/chartactions.h"
 #include "results/dynamicswindow.h"
+#include "results/resultsdynamics.h"
 #include "analysis/readouts.h"
 #include "results/resultfiles.h"
 #include "analysis/run.h"
@@ -40,12 +41,12 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 using kolvera::InputMode;
@@ -80,7 +81,7 @@ QString radioCaption(kolvera::Mechanism m, int radio) {
 
 // The scenario that radio button 1..3 selects in input mode `mode`; false when the mode
 // names no mechanism.
-bool radioScenario(int mode, int radio, Scenario& s) {
+bool radioScenario(kolvera::InputModeValue mode, int radio, Scenario& s) {
     if (kolvera::isTravelMode(mode))
         return kolvera::scenarioOfRadio(kolvera::Mechanism::Travel, radio, s);
     if (kolvera::isHoistMode(mode))
@@ -100,6 +101,8 @@ TForm6::TForm6(QWidget* parent)
     setAutoFillBackground(true);
 
     createControls();
+    m_dynamics = std::make_unique<kolvera::ui::ResultsDynamics>(this, *m_chart,
+                                                                [this] { return shownRun(); });
     retranslate();
 
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
@@ -109,13 +112,8 @@ TForm6::TForm6(QWidget* parent)
 }
 
 TForm6::~TForm6() {
-    // The dynamics window is a child of this one: going, it hides, and this window's
-    // handler of that would reach into a window half destroyed. It goes first, unheard.
-    if (m_dynamics) {
-        QObject::disconnect(m_dynamics, nullptr, this, nullptr);
-        delete m_dynamics;
-        m_dynamics = nullptr;
-    }
+    // The dynamics window goes first (see ResultsDynamics).
+    m_dynamics.reset();
     // The view's scene owns the chart item: delete the view first so the chart goes
     // with it and the chart object below finds nothing left to delete.
     delete Chart1;
@@ -363,8 +361,7 @@ void TForm6::retranslate() {
     m_chart->retranslate();
     describeChart();
     // The dynamics window, hidden too, in the new language (opening it computes afresh).
-    if (m_dynamics)
-        showDynamicsTexts(true);
+    m_dynamics->retranslate();
 }
 
 void TForm6::setMechanismCaptions() {
@@ -383,12 +380,6 @@ void TForm6::setMechanismCaptions() {
         setCaption(CheckBox2, tr("Prędkość kątowa om1 masy m1"));
         setCaption(CheckBox3, tr("Prędkość kątowa om2 masy m2"));
     }
-}
-
-void TForm6::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        kolvera::ui::runGuarded([this] { retranslate(); });
-    kolvera::ui::FormBase::changeEvent(event);
 }
 
 void TForm6::layoutTopLevel() {
@@ -453,9 +444,9 @@ void TForm6::FormActivate() {
     m_chart->setGradientVisible(true);
     setAllBoxesChecked();
     if (kolvera::isTravelMode(InputMode))
-        runScenario(Scenario::TravelStartUp, RunKind::Activation);
+        runScenario(kolvera::startUpScenario(kolvera::Mechanism::Travel), RunKind::Activation);
     else if (kolvera::isHoistMode(InputMode))
-        runScenario(Scenario::HoistStartUp, RunKind::Activation);
+        runScenario(kolvera::startUpScenario(kolvera::Mechanism::Hoisting), RunKind::Activation);
 }
 
 // ---------------------------------------------------------------- runs
@@ -473,22 +464,36 @@ bool TForm6::currentScenario(Scenario& s) const {
 }
 
 void TForm6::runScenario(Scenario s, RunKind kind) {
-    using namespace kolvera;
-    const bool travel = isTravel(s);
     // A parameter study window follows every run, also one a fault ends early.
     m_lastRun = s;
     m_lastRunComplete = false;
+    std::exception_ptr fault;
+    try {
+        runSteps(s, kind);
+    } catch (...) {
+        fault = std::current_exception();
+    }
     // The dynamics window and the chart's marks follow too, and the chart's description
-    // for screen readers, before the parameter study.
-    const auto announce = qScopeGuard([this, s] {
-        refreshDynamics();
+    // for screen readers, before the parameter study. The run's fault is the one
+    // reported; one of these only when the run had none.
+    try {
+        m_dynamics->refresh();
         describeChart();
         emit scenarioRan(s);
-    });
+    } catch (...) {
+        if (!fault)
+            throw;
+    }
+    if (fault)
+        std::rethrow_exception(fault);
+}
+
+void TForm6::runSteps(Scenario s, RunKind kind) {
+    using namespace kolvera;
+    const bool travel = isTravel(s);
     // With the dynamics window open, the step check's finer run starts now beside this
-    // one (refreshDynamics takes it).
-    if (m_dynamics && m_dynamics->isVisible())
-        finerRunner().start(s, workRecord(s), std::clamp(StepCount, 0, kMaxRunSteps));
+    // one (its refresh after the run takes it).
+    m_dynamics->runStarting(s);
     // The chart takes the series of this run in one go when the run ends, also when a
     // fault ends it early (then with what the run had drawn so far).
     const ui::ResultsChart::UpdateGroup chartUpdate(*m_chart);
@@ -637,7 +642,7 @@ void TForm6::series1BoxClick() {
         drawSeries1(s, CheckBox4->isChecked());
     else
         m_chart->clearSeries(1);
-    refreshDynamicsMarks();
+    m_dynamics->refreshMarks();
 }
 
 void TForm6::arraySeriesBoxClick(int n, const QCheckBox* box) {
@@ -701,12 +706,11 @@ void TForm6::Zamknij2Click() {
             form->hide();
     m_chart->clearAll();
     m_lastRunComplete = false;
-    m_dynamicsMarks = {};
-    m_chart->clearMarks();
+    m_dynamics->clearMarks();
     RadioButton3->hide();
     Edit1->clear();
     Edit8->clear();
-    InputMode = kolvera::kInputModeNone;
+    InputMode = kolvera::InputModeValue::None;
     setFileActionsEnabled(false); // the chart is empty, no run is shown
     describeChart();
     hide();
@@ -863,9 +867,7 @@ void TForm6::Zapiszraport1Click() {
         return;
     // The working record of the shown mechanism, as the runs read it.
     ui::ReportRecord record;
-    record.record.mechanism = mechanismOf(s);
-    record.record.travel = TravelWorkParams;
-    record.record.hoist = HoistWorkParams;
+    record.record = workingRecord(mechanismOf(s));
     record.source = ui::recordSource(isTravel(s) ? TravelWorkOrigin : HoistWorkOrigin);
     ui::ReportOptions options;
     options.steps = StepCount;
@@ -893,115 +895,24 @@ void TForm6::Zmianaparametru1Click() {
 // ---------------------------------------------------------------- dynamics
 
 void TForm6::Wskaznikidynamiczne1Click() {
-    if (!m_dynamics) {
-        m_dynamics = new kolvera::ui::DynamicsWindow(this);
-        // Shown or hidden, the chart's marks come or go with it.
-        connect(m_dynamics, &kolvera::ui::DynamicsWindow::visibilityChanged, this,
-                [this] { kolvera::ui::runGuarded([this] { refreshDynamicsMarks(); }); });
-        // The window's button moves the slider; the slider's own handler runs the scenario.
-        connect(m_dynamics, &kolvera::ui::DynamicsWindow::sliderPositionWanted, TrackBar1,
-                &QSlider::setValue);
-    }
-    // Filled before it is shown, so that it is placed at its full size.
-    refreshDynamics(true);
     m_dynamics->open();
+    // The window's button moves the slider; the slider's own handler runs the scenario.
+    connect(m_dynamics->window(), &kolvera::ui::DynamicsWindow::sliderPositionWanted, TrackBar1,
+            &QSlider::setValue, Qt::UniqueConnection);
 }
 
-void TForm6::refreshDynamicsMarks() {
-    // Over Series1 as drawn unscaled only: scaled, its values are not those of the marks.
-    const bool open = m_dynamics && m_dynamics->isVisible();
-    const bool shown = open && CheckBox1->isChecked() && !CheckBox4->isChecked();
-    kolvera::ui::ChartMarks marks = shown ? m_dynamicsMarks : kolvera::ui::ChartMarks{};
-    // The trolley's stop marks a time, whatever the scaling.
-    if (open)
-        marks.stop = m_dynamicsMarks.stop;
-    m_chart->setMarks(marks);
+kolvera::ui::DynamicsWindow* TForm6::dynamicsWindow() const {
+    return m_dynamics->window();
 }
 
-void TForm6::refreshDynamics(bool opening) {
-    using namespace kolvera;
-    if (!m_dynamics || (!opening && !m_dynamics->isVisible()))
-        return; // computed only for the window: a run with it closed costs nothing more
-    m_dynamicsRadio = RadioButton3->isChecked()   ? RadioButton3
-                      : RadioButton2->isChecked() ? RadioButton2
-                                                  : RadioButton1;
-    m_dynamicsSteps = StepCount;
-    m_dynamicsMarks = {};
-    m_dynamicsView.reset();
-    const int steps = std::clamp(StepCount, 0, kMaxRunSteps);
-    // The finer run started with the run, when there is one; taken (or dropped) always.
-    std::optional<FinerRun> finer;
-    if (m_lastRun)
-        finer = finerRunner().take(*m_lastRun, workRecord(*m_lastRun), steps);
-    if (m_lastRun && m_lastRunComplete) {
-        // The window's run as the core's runs describe theirs.
-        const Scenario s = *m_lastRun;
-        ScenarioResult run;
-        run.scenario = s;
-        run.steps = steps;
-        run.travel = LastTravelCoefficients;
-        run.hoist = LastHoistCoefficients;
-        run.extremes = LastSeriesExtremes;
-        run.arrays = &Results;
-        const MechanismRecord record = workRecord(s);
-        if (!finer)
-            finer = finerRunner().run(s, record, steps);
-        // A run too short searches the steps it needs on the finer run's arrays, now idle.
-        m_dynamicsView = ui::dynamicsView(record, run, *finer, &finerRunner().idleArrays());
-        m_dynamicsMarks = m_dynamicsView->marks;
-    }
-    showDynamicsTexts(false);
-    refreshDynamicsMarks();
-}
-
-kolvera::FinerRunner& TForm6::finerRunner() {
-    if (!m_finerRunner)
-        m_finerRunner = std::make_unique<kolvera::FinerRunner>();
-    return *m_finerRunner;
-}
-
-kolvera::MechanismRecord TForm6::workRecord(Scenario s) {
-    // What the runs read: the work records of the module-level state.
-    kolvera::MechanismRecord record;
-    record.mechanism = kolvera::mechanismOf(s);
-    record.travel = kolvera::TravelWorkParams;
-    record.hoist = kolvera::HoistWorkParams;
-    return record;
-}
-
-void TForm6::showDynamicsTexts(bool retext) {
-    const QString heading = tr("%1, %2 kroków")
-                                .arg(m_dynamicsRadio ? m_dynamicsRadio->text() : QString())
-                                .arg(m_dynamicsSteps);
-    if (!m_lastRun) {
-        m_dynamics->showNoDynamics(QString(),
-                                   tr("Okno wykresów nie pokazało jeszcze żadnego przebiegu."));
-        m_dynamics->showNotes({});
-        m_dynamics->showCoverageAdvice(QString(), std::nullopt);
-    } else if (!m_dynamicsView) {
-        // The fault's cause in the program's words, naming the field, where it can be told.
-        const kolvera::MechanismRecord record = workRecord(*m_lastRun);
-        QString reason = tr("Obliczenia przebiegu przerwał błąd: nie ma wskaźników dynamicznych.");
-        if (const QString cause = kolvera::ui::runFaultCause(*m_lastRun, record); !cause.isEmpty())
-            reason += QLatin1Char(' ') + cause;
-        m_dynamics->showNoDynamics(heading, reason);
-        QStringList notes;
-        for (const kolvera::FigureNote& n : kolvera::recordNotes(record))
-            notes << kolvera::ui::toQString(kolvera::noteText(n, kolvera::ui::coreLookup));
-        m_dynamics->showNotes(notes);
-        m_dynamics->showCoverageAdvice(QString(), std::nullopt);
-    } else {
-        // A view just made has its texts in the interface's language already.
-        if (retext)
-            kolvera::ui::retextDynamicsView(*m_dynamicsView);
-        m_dynamics->showDynamics(heading, m_dynamicsView->rows, m_dynamicsView->verdict);
-        QStringList notes = kolvera::ui::dynamicsNotes(*m_dynamicsView);
-        if (m_dynamicsView->marks.stop)
-            notes << tr("Chwilę zatrzymania wózka zaznacza na wykresie okna wyników szara "
-                        "pionowa linia kreska-kropka.");
-        m_dynamics->showNotes(notes);
-        const kolvera::ui::CoverageAdvice advice =
-            kolvera::ui::coverageAdvice(*m_dynamicsView, TrackBar1->maximum() * 100);
-        m_dynamics->showCoverageAdvice(advice.text, advice.position);
-    }
+kolvera::ui::ResultsDynamics::ShownRun TForm6::shownRun() const {
+    kolvera::ui::ResultsDynamics::ShownRun shown;
+    shown.scenario = m_lastRun;
+    shown.complete = m_lastRunComplete;
+    shown.radio = RadioButton3->isChecked()   ? RadioButton3
+                  : RadioButton2->isChecked() ? RadioButton2
+                                              : RadioButton1;
+    shown.series1Unscaled = CheckBox1->isChecked() && !CheckBox4->isChecked();
+    shown.sliderSteps = TrackBar1->maximum() * 100;
+    return shown;
 }

@@ -15,11 +15,12 @@
 // opens the parameter study window, which follows the runs through scenarioRan.
 // "Analiza" > "Wskaźniki dynamiczne..." (Wskaznikidynamiczne1Click, also in the pop-up
 // menu) opens the dynamics window; while it is shown, every run computes the dynamics of
-// what it drew (refreshDynamics) and the chart marks the peak and the steady value of
-// Series1 when it is drawn unscaled (refreshDynamicsMarks).
+// what it drew and the chart marks the peak and the steady value of Series1 when it is
+// drawn unscaled (results/resultsdynamics.h keeps that window, its finer run and marks).
 #include "drawing/chart.h"
 #include "drawing/dynamicsview.h"
-#include "analysis/finerrunner.h"
+#include "records/params.h"
+#include "results/resultsdynamics.h"
 #include "analysis/series.h"
 #include "ui/formbase.h"
 
@@ -92,7 +93,7 @@ public:
     // The parameter study window (nullptr until first opened).
     kolvera::ui::WhatIfWindow* whatIfWindow() const { return m_whatIf; }
     // The dynamics window (nullptr until first opened).
-    kolvera::ui::DynamicsWindow* dynamicsWindow() const { return m_dynamics; }
+    kolvera::ui::DynamicsWindow* dynamicsWindow() const;
 
     // The application printer: shared by the printer set-up and the print dialog, so a
     // choice made in the set-up applies to the next print. Created on first use.
@@ -108,7 +109,9 @@ protected:
     void FormShow() override;
     void FormActivate() override;
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    // Every text of the window in the interface's language, made again from the window's
+    // state (the mechanism shown, the last run); lists keep their items and picks.
+    void retranslate() override;
 
 private:
     enum class RunKind { Ordinary, Activation };
@@ -123,9 +126,6 @@ private:
     void createSlider();
     void createChart(); // the chart view and its pop-up menu
     void layoutTopLevel();
-    // Every text of the window in the interface's language, made again from the window's
-    // state (the mechanism shown, the last run); lists keep their items and picks.
-    void retranslate();
     // The captions that follow the mechanism last shown.
     void setMechanismCaptions();
 
@@ -136,7 +136,11 @@ private:
     // chosen, only checks the series boxes.
     void runRadioScenario(int radio);
 
+    // A run and what follows every run (also one a fault ends early): the dynamics, the
+    // chart's description, scenarioRan; the run's fault is rethrown after them.
     void runScenario(kolvera::Scenario s, RunKind kind = RunKind::Ordinary);
+    // The run itself, in the order of its steps.
+    void runSteps(kolvera::Scenario s, RunKind kind);
     void setAllBoxesChecked();
     // The chart's accessible name and description after a run or a box.
     void describeChart();
@@ -161,14 +165,8 @@ private:
     int screenDpi() const;
     void createFileActions();
     void setFileActionsEnabled(bool on);
-    // The dynamics of the last run into the dynamics window and the chart's marks (only
-    // while that window is shown).
-    void refreshDynamics(bool opening = false);
-    void refreshDynamicsMarks();
-    // The dynamics window's heading, rows and sentence from the last computed dynamics.
-    void showDynamicsTexts(bool retext);
-    kolvera::FinerRunner& finerRunner();
-    static kolvera::MechanismRecord workRecord(kolvera::Scenario s);
+    // What the dynamics are asked for: the last run, its button, Series1's boxes.
+    kolvera::ui::ResultsDynamics::ShownRun shownRun() const;
 
     std::unique_ptr<kolvera::ui::ResultsChart> m_chart;
 
@@ -196,29 +194,21 @@ private:
     std::array<QColorDialog*, 4> m_colorDialogs{};
     std::array<QColor, 4> m_dialogColors{Qt::black, Qt::black, Qt::black, Qt::black};
     std::unique_ptr<QPrinter> m_printer;
-    // The mode the window was last shown with (its captions' mechanism), or none.
-    int m_shownMode = -1;
+    // The mode the window was last shown with (its captions' mechanism), or None.
+    kolvera::InputModeValue m_shownMode = kolvera::InputModeValue::None;
     // The scenario of the last run, for a parameter study window opened after it.
     std::optional<kolvera::Scenario> m_lastRun;
     kolvera::ui::WhatIfWindow* m_whatIf = nullptr;
     // The last run drew its series and read its extremes (a fault before that leaves
     // it without dynamics, as without extremes).
     bool m_lastRunComplete = false;
-    kolvera::ui::DynamicsWindow* m_dynamics = nullptr;
-    kolvera::ui::ChartMarks m_dynamicsMarks; // of the last run, for the boxes' redraws
-    // The dynamics last computed for the window (none: no completed run) and the run's
-    // radio button and step count, which its heading names.
-    std::optional<kolvera::ui::DynamicsView> m_dynamicsView;
-    const QRadioButton* m_dynamicsRadio = nullptr;
-    int m_dynamicsSteps = 0;
+    // The dynamics window, the step check's finer run and the chart's marks.
+    std::unique_ptr<kolvera::ui::ResultsDynamics> m_dynamics;
     // The captions of the mechanism shown: hoisting's series boxes and third button, and
     // hoisting's name of the second button (a show with no mechanism gives it the travel
     // name back and leaves the rest).
     bool m_hoistCaptions = false;
     bool m_hoistBrakingCaption = false;
-    // The step check's finer run, on a thread of its own (made when the dynamics window
-    // first needs it).
-    std::unique_ptr<kolvera::FinerRunner> m_finerRunner;
     QMenu* Analiza1 = nullptr;
     QAction* Zmianaparametru1 = nullptr;
     QAction* Zmianaparametru2 = nullptr;

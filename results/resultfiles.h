@@ -5,7 +5,7 @@
 // KolveraError with a message naming the file and the reason, which the window's
 // handler boundary shows in the error box, and nothing else changes.
 //
-// The dialogs run through runDialog (results/chartactions.h), so a test can stand in for
+// The dialogs run through runDialog (ui/dialogs.h), so a test can stand in for
 // the user: it receives the QFileDialog, selects a file (and a filter) and accepts.
 #include "drawing/chartexport.h"
 #include "drawing/report.h"

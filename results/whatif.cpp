@@ -136,7 +136,8 @@ double zeroValueSpan(Mechanism m, int field) {
 WhatIfWindow::WhatIfWindow(QWidget* owner)
     : QWidget(owner, Qt::Window), m_chart(std::make_unique<ResultsChart>()),
       m_originalArrays(std::make_unique<ResultArrays>()),
-      m_variantArrays(std::make_unique<ResultArrays>()), m_study(std::make_unique<StudyChart>()) {
+      m_variantArrays(std::make_unique<ResultArrays>()), m_study(std::make_unique<StudyChart>()),
+      m_studyWorker(coreLookup) {
     setObjectName(QStringLiteral("WhatIfWindow"));
     setFont(formFont(11));
     m_chart->enableComparison();
@@ -316,10 +317,7 @@ bool WhatIfWindow::takeResultsState() {
         return false;
     const Scenario s = *m_followed;
     const Mechanism m = mechanismOf(s);
-    MechanismRecord record;
-    record.mechanism = m;
-    record.travel = TravelWorkParams;
-    record.hoist = HoistWorkParams;
+    const MechanismRecord record = kolvera::workingRecord(m);
 
     const bool mechanismChanged = !m_scenario || mechanismOf(*m_scenario) != m;
     bool recordChanged = mechanismChanged || !m_haveWorking;
@@ -504,33 +502,35 @@ std::vector<double> WhatIfWindow::studyValues() const {
     // a linear one, as kolvera-sim --vary 'LABEL=0:HIGHEST:41' spaces its values, so that
     // both give the same rows. A working value beyond a quarter of the largest double
     // has no end on the far side: the study stops at the largest double.
-    return kolvera::studyValues(m_scale.lowest(), std::clamp(m_scale.highest(), -kLargestDouble, kLargestDouble),
-                                kStudyPoints,
-                                m_scale.logarithmic() ? Spacing::Logarithmic : Spacing::Even);
+    return kolvera::studyValues(
+        m_scale.lowest(), std::clamp(m_scale.highest(), -kLargestDouble, kLargestDouble),
+        kStudyPoints, m_scale.logarithmic() ? Spacing::Logarithmic : Spacing::Even);
 }
 
 void WhatIfWindow::refreshStudy() {
     if (!m_studyStale || !m_scenario || !m_haveWorking)
         return;
-    m_studyStale = false;
     ++m_studyRuns;
     const std::vector<double> values = studyValues();
-    m_studyRows.assign(values.size(), StudyRow{});
+    // Into rows of its own: a study that does not end keeps the last one shown and saved.
+    std::vector<StudyRow> rows(values.size());
     // Two threads at once, each on arrays of its own: the rows are independent runs. Each
     // takes the next row left, so that a thread is not left waiting on the other's share
-    // (a row that faults early costs little, one with a long-held brake more).
+    // (a row that faults early costs little, one with a long-held brake more). The worker
+    // shares this function's locals: runBeside returns only once it has ended, also when
+    // either side throws (what it threw reaches the error boundary from here).
     std::atomic<std::size_t> next{0};
     const auto compute = [&](StudyArrays& arrays) {
         for (std::size_t k = next++; k < values.size(); k = next++)
-            m_studyRows[k] =
-                runStudyRow(m_working, *m_scenario, m_steps, m_field, values[k], arrays);
+            rows[k] = runStudyRow(m_working, *m_scenario, m_steps, m_field, values[k], arrays);
     };
     if (!m_studyArrays[0])
         for (auto& a : m_studyArrays)
             a = std::make_unique<StudyArrays>();
-    m_studyWorker.start([&] { compute(*m_studyArrays[1]); });
-    compute(*m_studyArrays[0]);
-    m_studyWorker.wait();
+    m_studyWorker.runBeside([&] { compute(*m_studyArrays[1]); },
+                            [&] { compute(*m_studyArrays[0]); });
+    m_studyRows = std::move(rows);
+    m_studyStale = false;
     showStudy();
 }
 

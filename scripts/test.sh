@@ -5,7 +5,9 @@
 #   2. the Windows build of the core and kolvera-sim, cross-built and tested under Wine
 #      (scripts/windows.sh; it exchanges record files with stage 1's kolvera-sim);
 #   3. the same tests built with AddressSanitizer + UndefinedBehaviorSanitizer;
-#   4. each libFuzzer target for a bounded time (KOLVERA_FUZZ_SECONDS, default 60).
+#   4. the thread tests (worker thread, the step check's finer run) built with
+#      ThreadSanitizer, a core-only build of those tests alone;
+#   5. each libFuzzer target for a bounded time (KOLVERA_FUZZ_SECONDS, default 60).
 # KOLVERA_QUICK=1 runs stage 1 only (for a quick local loop).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -15,9 +17,9 @@ jobs="$(nproc)"
 # GoogleTest, Google Benchmark, Xvfb (screenshots, start-up benchmark), the locale
 # sources (the number rule is tried under comma locales compiled at test time), the PDF
 # tools, the validators of the desktop metadata, and Python (the include-layer check and
-# the readout figures).
+# the readout figures), and g++'s ThreadSanitizer runtime.
 test_packages=(
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev libtsan2
   libgtest-dev libbenchmark-dev
   xvfb xauth
   locales
@@ -49,6 +51,13 @@ export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir "$here/build-asan" --output-on-failure --no-tests=error -j"$jobs"
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+
+echo "== thread tests under ThreadSanitizer =="
+# Only the tests of the code that runs on two threads, without Qt: a race fails the test.
+cmake -S "$here" -B "$here/build-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLVERA_TSAN=ON >/dev/null
+cmake --build "$here/build-tsan" -j"$jobs"
+TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
+  ctest --test-dir "$here/build-tsan" --output-on-failure --no-tests=error -j"$jobs"
 
 echo "== fuzzing =="
 CXX=clang++ cmake -S "$here" -B "$here/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -606,6 +606,18 @@
         <translation>the file name is too long</translation>
     </message>
     <message>
+        <source>system nie ma wolnych zasobów (wątków lub pamięci)</source>
+        <translation>the system has no free resources (threads or memory)</translation>
+    </message>
+    <message>
+        <source>brak pamięci</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>Nie można uruchomić wątku obliczeń: %1</source>
+        <translation>Cannot start the computation thread: %1</translation>
+    </message>
+    <message>
         <source>za krótki przebieg</source>
         <translation>run too short</translation>
     </message>

@@ -116,7 +116,7 @@ bool FormBase::event(QEvent* event) {
 
 void FormBase::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
-        retranslate();
+        runGuarded([this] { retranslate(); });
     QWidget::changeEvent(event);
 }
 

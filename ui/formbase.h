@@ -38,9 +38,13 @@ protected:
     // Sets every text the window shows in the interface's current language (tr()), from
     // the window's state, never from what is displayed; typed texts, selections and
     // results stay. Runs on QEvent::LanguageChange, which Qt sends to every window, shown
-    // or hidden, when the language changes (ui/language.h).
+    // or hidden, when the language changes (ui/language.h): once, from changeEvent, inside
+    // the handler boundary (an error goes to the error box). A window calls it itself
+    // only at its creation.
     virtual void retranslate() {}
-    void changeEvent(QEvent* event) override;
+    // Final: the one place a language change reaches retranslate, so that no window
+    // runs it twice for one change.
+    void changeEvent(QEvent* event) final;
     virtual void FormActivate() {}
 
     void showEvent(QShowEvent* event) override;

@@ -44,7 +44,7 @@ inline std::unique_ptr<TForm6> openResultsWindow(bool hover = true) {
     auto form = std::make_unique<TForm6>();
     ui::windows().form6 = form.get();
     TravelTopicParams = convertTravelTopic(1);
-    InputMode = 0;
+    InputMode = InputModeValue::TravelTopic;
     if (!hover)
         form->resultsChart().setHoverEnabled(false);
     form->showModeless();

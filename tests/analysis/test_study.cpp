@@ -48,7 +48,8 @@ TEST(StudyValues, TheSlidersScaleToTheBit) {
         SCOPED_TRACE(w);
         const double from = w * std::pow(4.0, -1.0);
         const double to = w * std::pow(4.0, 1.0);
-        const std::vector<double> values = studyValues(from, to, kStudyPoints, Spacing::Logarithmic);
+        const std::vector<double> values =
+            studyValues(from, to, kStudyPoints, Spacing::Logarithmic);
         ASSERT_EQ(values.size(), std::size_t(kStudyPoints));
         for (int k = 0; k < kStudyPoints; ++k) {
             const int p = k * 2000 / (kStudyPoints - 1);
@@ -66,10 +67,10 @@ TEST(StudyValues, EndsThatDoNotAllowTheSpacingAreRefused) {
         Spacing spacing;
     };
     const Case cases[] = {
-        {0, 1, Spacing::Logarithmic},    {1, 0, Spacing::Logarithmic},
-        {-1, 1, Spacing::Logarithmic},   {DBL_MIN, DBL_MAX, Spacing::Logarithmic},
-        {1, inf, Spacing::Logarithmic},  {1, inf, Spacing::Even},
-        {nan, 1, Spacing::Even},         {-inf, 0, Spacing::Even},
+        {0, 1, Spacing::Logarithmic},   {1, 0, Spacing::Logarithmic},
+        {-1, 1, Spacing::Logarithmic},  {DBL_MIN, DBL_MAX, Spacing::Logarithmic},
+        {1, inf, Spacing::Logarithmic}, {1, inf, Spacing::Even},
+        {nan, 1, Spacing::Even},        {-inf, 0, Spacing::Even},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " " + std::to_string(c.to));

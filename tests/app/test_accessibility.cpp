@@ -168,7 +168,7 @@ private slots:
         setMessageInterceptor([this](const MessageRecord& r) { boxes.append(r); });
         createWindows();
         // The results window shows travel topic 1, and its parameter window is open.
-        kolvera::InputMode = 0;
+        kolvera::InputMode = kolvera::InputModeValue::TravelTopic;
         auto* topics = static_cast<TForm4*>(windows().form4);
         topics->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("1"));
         topics->Button2Click();

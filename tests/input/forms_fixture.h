@@ -35,12 +35,12 @@ class FakeResults : public FormBase {
 public:
     struct Shown {
         bool modal;
-        int inputMode;
+        kolvera::InputModeValue inputMode;
         TravelParams travelWork;
         HoistParams hoistWork;
     };
     std::vector<Shown> shows;
-    std::vector<int> activations;     // InputMode at each activation
+    std::vector<kolvera::InputModeValue> activations; // InputMode at each activation
     std::function<void()> whileModal; // runs inside the modal loop, before closing
 
     FakeResults() { setObjectName(QStringLiteral("TForm6")); }
@@ -110,14 +110,14 @@ struct Windows {
     }
 };
 
-// Fresh module state: zero records, InputMode 0, as at program start.
+// Fresh module state: zero records, InputMode TravelTopic, as at program start.
 inline void resetInputState() {
     kolvera::TravelKeyboardParams = {};
     kolvera::TravelTopicParams = {};
     kolvera::TravelWorkParams = {};
     kolvera::HoistKeyboardParams = {};
     kolvera::HoistWorkParams = {};
-    kolvera::InputMode = 0;
+    kolvera::InputMode = kolvera::InputModeValue::TravelTopic;
 }
 
 template <class T> T* child(QWidget* window, const QString& name) {

@@ -12,6 +12,7 @@
 using namespace fixture;
 using kolvera::HoistKeyboardParams;
 using kolvera::InputMode;
+using kolvera::InputModeValue;
 using kolvera::TravelKeyboardParams;
 
 namespace {
@@ -20,7 +21,7 @@ namespace {
 struct FormCase {
     const char* name;
     int count;     // edits
-    int inputMode; // what "OK" charts
+    InputModeValue inputMode; // what "OK" charts
     QWidget* (*form)(Windows&);
     double (*stored)(int field); // keyboard record field
     void (*setStored)(double value);
@@ -28,13 +29,13 @@ struct FormCase {
 
 const FormCase kTravel{"travel",
                        TForm2::kEditCount,
-                       1,
+                       InputModeValue::TravelKeyboard,
                        [](Windows& w) -> QWidget* { return &w.form2; },
                        [](int i) { return TravelKeyboardParams.field(i); },
                        [](double v) { TravelKeyboardParams = recordOf<kolvera::TravelParams>(v); }};
 const FormCase kHoist{"hoisting",
                       TForm3::kEditCount,
-                      3,
+                      InputModeValue::HoistKeyboard,
                       [](Windows& w) -> QWidget* { return &w.form3; },
                       [](int i) { return HoistKeyboardParams.field(i); },
                       [](double v) { HoistKeyboardParams = recordOf<kolvera::HoistParams>(v); }};
@@ -246,7 +247,7 @@ private slots:
                         {5, "5,", 5.0}, {6, "007", 7.0}, {form->count, "12,5", 12.5}};
         for (const auto& s : specials)
             edit(f, s.edit)->setText(QString::fromUtf8(s.text));
-        InputMode = 0; // whatever another window set meanwhile
+        InputMode = InputModeValue::TravelTopic; // whatever another window set meanwhile
 
         BoxLog log;
         button(f, 2)->click();
@@ -337,13 +338,13 @@ private slots:
         f->showModeless();
         QTest::keyClicks(edit(f, 1), QStringLiteral("12,5"));
         form->setStored(3);
-        InputMode = 2;
+        InputMode = InputModeValue::HoistTopic;
         if (titleBar)
             f->close();
         else
             button(f, 1)->click();
         QVERIFY(!f->isVisible());
-        QCOMPARE(InputMode, 2);
+        QCOMPARE(InputMode, InputModeValue::HoistTopic);
         QCOMPARE(form->stored(0), 3.0);
         f->showModeless();
         QCOMPARE(edit(f, 1)->text(), QStringLiteral("12,5"));

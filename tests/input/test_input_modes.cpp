@@ -11,6 +11,14 @@
 
 using namespace fixture;
 using kolvera::InputMode;
+using kolvera::InputModeValue;
+
+namespace {
+// The modes the tables below name.
+constexpr InputModeValue kTravelTopic = InputModeValue::TravelTopic;
+constexpr InputModeValue kHoistTopic = InputModeValue::HoistTopic;
+constexpr InputModeValue kHoistKeyboard = InputModeValue::HoistKeyboard;
+} // namespace
 using kolvera::Scenario;
 
 namespace {
@@ -98,26 +106,26 @@ private slots:
     // The travel form sets 1 only when it goes from hidden to shown.
     void travelFormSetsModeWhenShownFromHidden() {
         w->form2.showModeless();
-        QCOMPARE(InputMode, 1);
-        InputMode = 0;
+        QCOMPARE(InputMode, InputModeValue::TravelKeyboard);
+        InputMode = InputModeValue::TravelTopic;
         w->form2.showModeless(); // already visible: only brought to the front
         w->form2.activateFromProgram();
-        QCOMPARE(InputMode, 0);
+        QCOMPARE(InputMode, InputModeValue::TravelTopic);
         button(&w->form2, 1)->click();
         w->form2.showModeless();
-        QCOMPARE(InputMode, 1);
+        QCOMPARE(InputMode, InputModeValue::TravelKeyboard);
     }
 
     // The hoisting form sets 3 each time it becomes the active window.
     void hoistFormSetsModeOnEveryActivation() {
         w->form2.showModeless();
         w->form3.showModeless();
-        QCOMPARE(InputMode, 3);
+        QCOMPARE(InputMode, InputModeValue::HoistKeyboard);
         w->form2.activateFromProgram(); // a click into the travel form
-        QCOMPARE(InputMode, 3);
-        InputMode = 0;
+        QCOMPARE(InputMode, InputModeValue::HoistKeyboard);
+        InputMode = InputModeValue::TravelTopic;
         w->form3.activateFromProgram(); // and back into the hoisting form
-        QCOMPARE(InputMode, 3);
+        QCOMPARE(InputMode, InputModeValue::HoistKeyboard);
     }
 
     // A topic dialog opened and cancelled over an open entry form: its mode stays, and
@@ -125,18 +133,18 @@ private slots:
     void cancelledTopicDialogOverEntryForm_data() {
         QTest::addColumn<int>("form");
         QTest::addColumn<int>("dialog");
-        QTest::addColumn<int>("afterCancel");
-        QTest::addColumn<int>("afterClickBack");
-        QTest::newRow("travel form, travel topics") << 2 << 4 << 0 << 0;
-        QTest::newRow("travel form, hoisting topics") << 2 << 5 << 2 << 2;
-        QTest::newRow("hoisting form, travel topics") << 3 << 4 << 0 << 3;
-        QTest::newRow("hoisting form, hoisting topics") << 3 << 5 << 2 << 3;
+        QTest::addColumn<InputModeValue>("afterCancel");
+        QTest::addColumn<InputModeValue>("afterClickBack");
+        QTest::newRow("travel form, travel topics") << 2 << 4 << kTravelTopic << kTravelTopic;
+        QTest::newRow("travel form, hoisting topics") << 2 << 5 << kHoistTopic << kHoistTopic;
+        QTest::newRow("hoisting form, travel topics") << 3 << 4 << kTravelTopic << kHoistKeyboard;
+        QTest::newRow("hoisting form, hoisting topics") << 3 << 5 << kHoistTopic << kHoistKeyboard;
     }
     void cancelledTopicDialogOverEntryForm() {
         QFETCH(int, form);
         QFETCH(int, dialog);
-        QFETCH(int, afterCancel);
-        QFETCH(int, afterClickBack);
+        QFETCH(InputModeValue, afterCancel);
+        QFETCH(InputModeValue, afterClickBack);
         FormBase* f = form == 2 ? static_cast<FormBase*>(&w->form2) : &w->form3;
         FormBase* d = dialog == 4 ? static_cast<FormBase*>(&w->form4) : &w->form5;
         f->showModeless();
@@ -184,13 +192,14 @@ private slots:
         else if (before == "click hoisting form")
             w->form3.activateFromProgram();
         else
-            InputMode = kolvera::kInputModeNone;
+            InputMode = kolvera::InputModeValue::None;
 
         button(f, 2)->click();
         QCOMPARE(w->results.shows.size(), std::size_t(1));
         const FakeResults::Shown& shown = w->results.shows[0];
         QVERIFY(shown.modal);
-        QCOMPARE(shown.inputMode, form == 2 ? 1 : 3);
+        QCOMPARE(shown.inputMode,
+                 form == 2 ? InputModeValue::TravelKeyboard : InputModeValue::HoistKeyboard);
         for (int i = 0; i < count; ++i)
             QCOMPARE(form == 2 ? shown.travelWork.field(i) : shown.hoistWork.field(i),
                      double(i + 1));
@@ -202,17 +211,17 @@ private slots:
     // stays, and the next activation runs that mechanism's start-up under its captions.
     void refusedOkKeepsTheResultsWindowsMechanism_data() {
         QTest::addColumn<bool>("travelForm");
-        QTest::addColumn<int>("modeAfterOk");
-        QTest::addColumn<int>("modeAfterActivation");
-        QTest::newRow("travel form, hoisting topic 7") << true << 2 << 2;
+        QTest::addColumn<InputModeValue>("modeAfterOk");
+        QTest::addColumn<InputModeValue>("modeAfterActivation");
+        QTest::newRow("travel form, hoisting topic 7") << true << kHoistTopic << kHoistTopic;
         // The hoisting form takes mode 3 when clicked into; the results window takes its
         // own mode back when it is clicked into.
-        QTest::newRow("hoisting form, travel topic 7") << false << 3 << 0;
+        QTest::newRow("hoisting form, travel topic 7") << false << kHoistKeyboard << kTravelTopic;
     }
     void refusedOkKeepsTheResultsWindowsMechanism() {
         QFETCH(bool, travelForm);
-        QFETCH(int, modeAfterOk);
-        QFETCH(int, modeAfterActivation);
+        QFETCH(InputModeValue, modeAfterOk);
+        QFETCH(InputModeValue, modeAfterActivation);
         RealResults real(w->results);
         TForm6& results = real.window;
         std::vector<Scenario>& runs = real.runs;
@@ -276,10 +285,12 @@ private slots:
         });
         settle();
         openAndCancel(otherTopics);
-        QCOMPARE(InputMode, travelShown ? 2 : 0); // as the dialog's show set it
+        QCOMPARE(InputMode, travelShown
+                                ? InputModeValue::HoistTopic
+                                : InputModeValue::TravelTopic); // as the dialog's show set it
         runs.clear();
         results.activateFromProgram();
-        QCOMPARE(InputMode, travelShown ? 0 : 2);
+        QCOMPARE(InputMode, travelShown ? InputModeValue::TravelTopic : InputModeValue::HoistTopic);
         QCOMPARE(runs, std::vector<Scenario>{travelShown ? Scenario::TravelStartUp
                                                          : Scenario::HoistStartUp});
         QCOMPARE(captionMechanisms(results), travelShown ? "travel" : "hoisting");
@@ -291,20 +302,22 @@ private slots:
         w->form3.showModeless();
         fillWithFieldNumbers(&w->form3, TForm3::kEditCount);
         // Closed with the title bar: the hoisting form is the active window again.
-        w->results.whileModal = [] { InputMode = 0; }; // anything set meanwhile
+        w->results.whileModal = [] {
+            InputMode = InputModeValue::TravelTopic;
+        }; // anything set meanwhile
         button(&w->form3, 2)->click();
         QCOMPARE(FormBase::lastActiveForm(), &w->form3);
-        QCOMPARE(InputMode, 3);
+        QCOMPARE(InputMode, InputModeValue::HoistKeyboard);
 
         // Closed with its menu command: the entry forms are hidden, mode 10 stays.
         w->results.whileModal = [this] {
             w->form2.hide();
             w->form3.hide();
-            InputMode = kolvera::kInputModeNone;
+            InputMode = kolvera::InputModeValue::None;
         };
         button(&w->form3, 2)->click();
         QVERIFY(!w->form3.isVisible());
-        QCOMPARE(InputMode, kolvera::kInputModeNone);
+        QCOMPARE(InputMode, kolvera::InputModeValue::None);
     }
 };
 

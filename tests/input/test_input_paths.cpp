@@ -11,6 +11,7 @@
 
 using namespace fixture;
 using kolvera::InputMode;
+using kolvera::InputModeValue;
 
 namespace {
 
@@ -85,7 +86,7 @@ private slots:
         });
         QVERIFY2(log.boxes.empty(), qPrintable(log.texts()));
         QVERIFY(!win().form4->isVisible());
-        QCOMPARE(InputMode, 0);
+        QCOMPARE(InputMode, InputModeValue::TravelTopic);
         QCOMPARE(kolvera::TravelWorkParams.hoistedMass, 25000.0);
         const ChartState chart = readChart();
         QVERIFY(chart.visible);
@@ -103,7 +104,7 @@ private slots:
             button(win().form5, 2)->click();
         });
         QVERIFY2(log.boxes.empty(), qPrintable(log.texts()));
-        QCOMPARE(InputMode, 2);
+        QCOMPARE(InputMode, InputModeValue::HoistTopic);
         QCOMPARE(kolvera::HoistWorkParams.hoistedMass, 25000.0);
         const ChartState chart = readChart();
         QVERIFY(chart.visible);
@@ -154,7 +155,8 @@ private slots:
         next(travel ? "Button11" : "Button12");
         FormBase* form = travel ? win().form2 : win().form3;
         QVERIFY(form->isVisible());
-        QCOMPARE(InputMode, travel ? 1 : 3);
+        QCOMPARE(InputMode,
+                 travel ? InputModeValue::TravelKeyboard : InputModeValue::HoistKeyboard);
         const int count = travel ? TForm2::kEditCount : TForm3::kEditCount;
         for (int k = 1; k <= count; ++k) {
             const std::string_view cell =

@@ -474,11 +474,11 @@ private slots:
         user.file = writeFile(QStringLiteral("podnoszenie.csv"),
                               labels(Mechanism::Hoisting) + "\n" +
                                   topicLine(Mechanism::Hoisting, 12) + "\n");
-        kolvera::InputMode = 0;
+        kolvera::InputMode = kolvera::InputModeValue::TravelTopic;
         menuItem(&main, "OtworzDane1")->trigger();
         QVERIFY(w->form3.isVisible());
         QVERIFY(!w->form2.isVisible());
-        QCOMPARE(kolvera::InputMode, 3);
+        QCOMPARE(kolvera::InputMode, kolvera::InputModeValue::HoistKeyboard);
         QCOMPARE(editTexts(&w->form3, TForm3::kEditCount), topicTexts(Mechanism::Hoisting, 12));
 
         const QString travel =
@@ -486,7 +486,7 @@ private slots:
                       labels(Mechanism::Travel) + "\n" + topicLine(Mechanism::Travel, 5) + "\n");
         main.openRecordFile(travel);
         QVERIFY(w->form2.isVisible());
-        QCOMPARE(kolvera::InputMode, 1);
+        QCOMPARE(kolvera::InputMode, kolvera::InputModeValue::TravelKeyboard);
         QCOMPARE(editTexts(&w->form2, TForm2::kEditCount), topicTexts(Mechanism::Travel, 5));
 
         w->form2.hide();

@@ -16,6 +16,7 @@
 using namespace fixture;
 using kolvera::HoistWorkParams;
 using kolvera::InputMode;
+using kolvera::InputModeValue;
 using kolvera::TravelTopicParams;
 
 namespace {
@@ -41,7 +42,7 @@ const std::array<double, 25> kHoistTopic20{50000, 1330, 12.5,  6,    0.927, 22, 
 struct DialogCase {
     const char* name;
     int rows;      // grid rows, header included
-    int inputMode; // set on every showing
+    InputModeValue inputMode; // set on every showing
     QSize clientSize;
     FormBase* (*dialog)(Windows&);
     double (*stored)(int field);
@@ -51,7 +52,7 @@ struct DialogCase {
 
 const DialogCase kTravel{"travel",
                          kolvera::kTravelTopicRows,
-                         0,
+                         InputModeValue::TravelTopic,
                          QSize(1021, 486),
                          [](Windows& w) -> FormBase* { return &w.form4; },
                          [](int i) { return TravelTopicParams.field(i); },
@@ -59,7 +60,7 @@ const DialogCase kTravel{"travel",
                          kolvera::TravelParams::kFieldCount};
 const DialogCase kHoist{"hoisting",
                         kolvera::kHoistTopicRows,
-                        2,
+                        InputModeValue::HoistTopic,
                         QSize(1028, 599),
                         [](Windows& w) -> FormBase* { return &w.form5; },
                         [](int i) { return HoistWorkParams.field(i); },
@@ -250,8 +251,8 @@ private slots:
         QFETCH(const DialogCase*, dialog);
         FormBase* d = dialogOf(dialog);
         dialog->setStored(7);
-        InputMode = 3;
-        int modeInside = -1;
+        InputMode = InputModeValue::HoistKeyboard;
+        InputModeValue modeInside = InputModeValue::None;
         bool modal = false;
         runModal(d, [&] {
             modeInside = InputMode;
@@ -398,17 +399,17 @@ private slots:
 
         QVERIFY(!choose(&w->form4, QStringLiteral("5")));
         QCOMPARE(w->results.shows.size(), std::size_t(2));
-        QCOMPARE(w->results.shows[1].inputMode, 0);
+        QCOMPARE(w->results.shows[1].inputMode, InputModeValue::TravelTopic);
         QCOMPARE(w->results.shows[1].travelWork.hoistedMass, 25000.0);
         QVERIFY(!w->results.shows[1].modal);
         QCOMPARE(w->results.activations.size(), std::size_t(2));
 
         QVERIFY(!choose(&w->form5, QStringLiteral("2")));
         QCOMPARE(w->results.shows.size(), std::size_t(3));
-        QCOMPARE(w->results.shows[2].inputMode, 2);
+        QCOMPARE(w->results.shows[2].inputMode, InputModeValue::HoistTopic);
         QCOMPARE(w->results.shows[2].hoistWork.hoistedMass, 16000.0);
         QCOMPARE(w->results.activations.size(), std::size_t(3));
-        QCOMPARE(w->results.activations.back(), 2);
+        QCOMPARE(w->results.activations.back(), InputModeValue::HoistTopic);
         QVERIFY(w->results.isVisible());
     }
 };

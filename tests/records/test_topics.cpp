@@ -131,22 +131,23 @@ TEST(ParameterRecords, WorkingCopyByInputMode) {
         HoistWorkParams = hoistTopic;
     };
     reset();
-    copyWorkingRecord(0);
+    copyWorkingRecord(InputModeValue::TravelTopic);
     EXPECT_EQ(TravelWorkParams.gearRatio, topic.gearRatio);
     reset();
-    copyWorkingRecord(1);
+    copyWorkingRecord(InputModeValue::TravelKeyboard);
     EXPECT_EQ(TravelWorkParams.gearRatio, keyboard.gearRatio);
     EXPECT_EQ(HoistWorkParams.drumInertia, hoistTopic.drumInertia);
     reset();
-    copyWorkingRecord(2); // the hoisting topic dialog wrote the work record itself
+    copyWorkingRecord(
+        InputModeValue::HoistTopic); // the hoisting topic dialog wrote the work record itself
     EXPECT_EQ(HoistWorkParams.drumInertia, hoistTopic.drumInertia);
     EXPECT_EQ(TravelWorkParams.gearRatio, 0);
     reset();
-    copyWorkingRecord(3);
+    copyWorkingRecord(InputModeValue::HoistKeyboard);
     EXPECT_EQ(HoistWorkParams.drumInertia, hoistKeyboard.drumInertia);
     for (int mode : {10, -1, 4}) {
         reset();
-        copyWorkingRecord(mode);
+        copyWorkingRecord(static_cast<InputModeValue>(mode)); // any other number
         EXPECT_EQ(TravelWorkParams.gearRatio, 0);
         EXPECT_EQ(HoistWorkParams.drumInertia, hoistTopic.drumInertia);
     }

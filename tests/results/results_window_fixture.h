@@ -47,7 +47,7 @@ protected:
         boxes.clear();
         TravelTopicParams = convertTravelTopic(1);
         HoistWorkParams = convertHoistTopic(1);
-        InputMode = 0;
+        InputMode = InputModeValue::TravelTopic;
         StepCount = 0;
         createResultsWindow();
         form->showModeless();

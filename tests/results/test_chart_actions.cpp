@@ -172,7 +172,7 @@ private slots:
         TravelTopicParams = convertTravelTopic(1);
         HoistWorkParams = convertHoistTopic(1);
         createResultsWindow();
-        InputMode = 0;
+        InputMode = InputModeValue::TravelTopic;
         form->showModeless();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QCOMPARE(chart().pointCount(1), 100);
@@ -491,7 +491,7 @@ private slots:
         // The hoisting braking while lowering (Series1 negated and scaled) at 700 steps,
         // as the window draws it and as a fresh chart draws the same arrays.
         HoistWorkParams = convertHoistTopic(3);
-        InputMode = 2;
+        InputMode = InputModeValue::HoistTopic;
         form->hide();
         form->showModeless();
         reactivate();

@@ -179,7 +179,7 @@ private slots:
         // A hoisting record (its start-up keeps the start at index 1) the same way.
         destroyResultsWindow();
         HoistWorkParams = convertHoistTopic(7);
-        InputMode = 3;
+        InputMode = InputModeValue::HoistKeyboard;
         HoistKeyboardParams = HoistWorkParams;
         createResultsWindow();
         form->showModeless();
@@ -202,7 +202,8 @@ private slots:
         destroyResultsWindow();
         HoistWorkParams = convertHoistTopic(1);
         HoistWorkParams.liftHeight = 0.5;
-        InputMode = 3; // hoisting from the keyboard: the working record as it is
+        InputMode = InputModeValue::HoistKeyboard; // hoisting from the keyboard: the working record
+                                                   // as it is
         HoistKeyboardParams = HoistWorkParams;
         createResultsWindow();
         form->showModeless();

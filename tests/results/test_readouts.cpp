@@ -168,7 +168,7 @@ private slots:
             list == QLatin1String("ComboBox1") || list == QLatin1String("ComboBox4");
 
         // The first showing of topic 1 runs the start-up over 100 steps.
-        InputMode = travel ? 0 : 2;
+        InputMode = travel ? InputModeValue::TravelTopic : InputModeValue::HoistTopic;
         form->showModeless();
         QCOMPARE(errorBoxes, 0);
 

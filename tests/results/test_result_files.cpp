@@ -129,7 +129,7 @@ class TestResultFiles : public QObject, kolvera::test_support::ResultsWindowFixt
                                                filter ? QString::fromUtf8(filter) : QString()};
     }
 
-    void showWith(int mode) {
+    void showWith(InputModeValue mode) {
         InputMode = mode;
         form->showModeless();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -209,7 +209,7 @@ private slots:
 
         for (const char* n : names)
             QVERIFY2(!child<QAction>(n)->isEnabled(), n); // no run yet
-        showWith(0);
+        showWith(InputModeValue::TravelTopic);
         for (const char* n : names)
             QVERIFY2(child<QAction>(n)->isEnabled(), n);
 
@@ -232,20 +232,21 @@ private slots:
     }
 
     void dataFileEqualsTheRunnersCsvPl_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<InputModeValue>("mode");
         QTest::addColumn<int>("button");
         QTest::addColumn<int>("slider");
         QTest::addColumn<QStringList>("runnerArgs");
-        QTest::newRow("travel braking")
-            << 0 << 2 << 3 << QStringList{"--mechanism", "travel",  "--topic", "4",
-                                          "--scenario",  "braking", "--steps", "300"};
+        QTest::newRow("travel braking") << InputModeValue::TravelTopic << 2 << 3
+                                        << QStringList{"--mechanism", "travel",  "--topic", "4",
+                                                       "--scenario",  "braking", "--steps", "300"};
         // Series1 negated in the file as on the chart.
         QTest::newRow("hoisting lowering")
-            << 2 << 3 << 5 << QStringList{"--mechanism", "hoisting",         "--topic", "2",
-                                          "--scenario",  "braking-lowering", "--steps", "500"};
+            << InputModeValue::HoistTopic << 3 << 5
+            << QStringList{"--mechanism", "hoisting",         "--topic", "2",
+                           "--scenario",  "braking-lowering", "--steps", "500"};
     }
     void dataFileEqualsTheRunnersCsvPl() {
-        QFETCH(int, mode);
+        QFETCH(InputModeValue, mode);
         QFETCH(int, button);
         QFETCH(int, slider);
         QFETCH(QStringList, runnerArgs);
@@ -269,7 +270,7 @@ private slots:
         // Every cell reads back, by the program's number rule, to the drawn value.
         const QList<QByteArray> lines = file.split('\n');
         QCOMPARE(lines.size(), StepCount + 2); // header, points, the empty rest
-        const Scenario s = mode == 0 ? Scenario::TravelBraking : Scenario::HoistLowering;
+        const Scenario s = isTravelMode(mode) ? Scenario::TravelBraking : Scenario::HoistLowering;
         const QList<QPointF> series2 = form->resultsChart().points(2);
         for (int i = 1; i <= StepCount; ++i) {
             const QList<QByteArray> cells = lines[i].split(';');
@@ -285,7 +286,7 @@ private slots:
     }
 
     void chartFileByTheChosenFilter() {
-        showWith(2);
+        showWith(InputModeValue::HoistTopic);
         const struct {
             const char* name;
             const char* filter;
@@ -308,14 +309,14 @@ private slots:
     // The report holds, on each scenario's page, every value the window's two readouts
     // show for that scenario at the same step count, and the input table.
     void reportHoldsEveryReadout_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<InputModeValue>("mode");
         QTest::addColumn<int>("slider");
-        QTest::newRow("travel topic 4, 200 steps") << 0 << 2;
-        QTest::newRow("hoisting topic 2, 700 steps") << 2 << 7;
+        QTest::newRow("travel topic 4, 200 steps") << InputModeValue::TravelTopic << 2;
+        QTest::newRow("hoisting topic 2, 700 steps") << InputModeValue::HoistTopic << 7;
     }
     void reportHoldsEveryReadout() {
         REQUIRE_PDFTOTEXT();
-        QFETCH(int, mode);
+        QFETCH(InputModeValue, mode);
         QFETCH(int, slider);
         // One input of seventeen significant digits: the table gives it in full.
         TravelTopicParams.gearRatio = std::nextafter(TravelTopicParams.gearRatio, 1e9);
@@ -326,7 +327,7 @@ private slots:
         QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);
         QVERIFY(boxes.empty());
         const QStringList pages = pdfPages(path("report.pdf"));
-        const bool travel = mode == 0;
+        const bool travel = isTravelMode(mode);
         const Mechanism m = travel ? Mechanism::Travel : Mechanism::Hoisting;
         const int scenarios = travel ? 2 : 3;
         QCOMPARE(pages.size(), 1 + scenarios);
@@ -393,7 +394,7 @@ private slots:
 
     // Making a report leaves everything the window shows and holds as it was.
     void reportLeavesTheWindowAlone() {
-        showWith(2);
+        showWith(InputModeValue::HoistTopic);
         child<QSlider>("TrackBar1")->setValue(6);
         selectScenario(2);
         auto* c3 = child<QComboBox>("ComboBox3");
@@ -403,7 +404,9 @@ private slots:
         form->resultsChart().setSeriesColor(3, QColor(10, 200, 30));
 
         struct State {
-            int steps, mode, slider;
+            int steps;
+            InputModeValue mode;
+            int slider;
             bool r1, r2, r3, b2;
             QString e1, e8, title;
             int c3, c4;
@@ -466,7 +469,7 @@ private slots:
     // A file that cannot be written: the error box names it and the reason, no file (and
     // no temporary file) is left, and the window is as it was.
     void failingSaveReportsAndLeavesNothing() {
-        showWith(0);
+        showWith(InputModeValue::TravelTopic);
         const QString edit1 = child<QLineEdit>("Edit1")->text();
         const QList<QPointF> points = form->resultsChart().points(1);
         const QString gone = dir.filePath(QStringLiteral("gone"));
@@ -559,7 +562,7 @@ private slots:
     // The readout under the mouse: the time and the visible series' values of the point
     // nearest to the pointer, Series1 in its own unit although drawn scaled.
     void valuesUnderTheMouse() {
-        showWith(2);
+        showWith(InputModeValue::HoistTopic);
         child<QSlider>("TrackBar1")->setValue(5);
         selectScenario(3); // lowering: Series1 is the negated array, drawn scaled
         ui::HoverItem* hover = form->resultsChart().hover();
@@ -605,15 +608,15 @@ private slots:
     // last pair of a 100-point run (about 7 pixels apart). The pointer's x is the chart's
     // own mapping of the two points' x, not a rounded pixel.
     void valuesUnderTheMouseTakeTheNearerPoint_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<InputModeValue>("mode");
         QTest::addColumn<int>("button");
-        QTest::newRow("travel start-up") << 0 << 1;
+        QTest::newRow("travel start-up") << InputModeValue::TravelTopic << 1;
         // Point 1 is the initial state: the first point lies at time 0.
-        QTest::newRow("hoisting start-up") << 2 << 1;
-        QTest::newRow("hoisting lowering, Series1 scaled") << 2 << 3;
+        QTest::newRow("hoisting start-up") << InputModeValue::HoistTopic << 1;
+        QTest::newRow("hoisting lowering, Series1 scaled") << InputModeValue::HoistTopic << 3;
     }
     void valuesUnderTheMouseTakeTheNearerPoint() {
-        QFETCH(int, mode);
+        QFETCH(InputModeValue, mode);
         QFETCH(int, button);
         showWith(mode);
         selectScenario(button);

@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(all(), polish);
 
         form->hide();
-        InputMode = 2; // hoisting from a topic
+        InputMode = InputModeValue::HoistTopic; // hoisting from a topic
         form->showModeless();
         form->whatIfWindow()->runPendingUpdate();
         const QStringList hoisting = all();

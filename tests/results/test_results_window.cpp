@@ -71,7 +71,7 @@ class TestResultsWindow : public QObject, kolvera::test_support::ResultsWindowFi
     }
     QString edit(const char* name) { return child<QLineEdit>(name)->text(); }
 
-    void showWith(int mode) {
+    void showWith(InputModeValue mode) {
         InputMode = mode;
         form->showModeless();
     }
@@ -89,7 +89,7 @@ private slots:
         TravelTopicParams = convertTravelTopic(1);
         HoistWorkParams = convertHoistTopic(1);
         HoistKeyboardParams = convertHoistTopic(2);
-        InputMode = 0;
+        InputMode = InputModeValue::TravelTopic;
         StepCount = 0;
         createResultsWindow();
     }
@@ -126,7 +126,7 @@ private slots:
     }
 
     void firstTravelShowing() {
-        showWith(0);
+        showWith(InputModeValue::TravelTopic);
         QVERIFY(boxes.empty());
         QCOMPARE(StepCount, 100);
         QCOMPARE(TravelWorkParams.motorPower, TravelTopicParams.motorPower);
@@ -160,7 +160,7 @@ private slots:
     }
 
     void firstHoistingShowing() {
-        showWith(2);
+        showWith(InputModeValue::HoistTopic);
         QVERIFY(boxes.empty());
         ui::ResultsChart& c = form->resultsChart();
         QCOMPARE(c.titleText(), QString::fromUtf8("Wykres sił i prędkosci przy rozruchu"));
@@ -190,14 +190,14 @@ private slots:
 
     void hoistingKeyboardModeCopiesItsRecord() {
         HoistWorkParams = HoistParams{};
-        showWith(3);
+        showWith(InputModeValue::HoistKeyboard);
         QVERIFY(boxes.empty());
         QCOMPARE(HoistWorkParams.hoistedMass, HoistKeyboardParams.hoistedMass);
         QCOMPARE(form->resultsChart().pointCount(1), 100);
     }
 
     void sliderInBraking() {
-        showWith(0);
+        showWith(InputModeValue::TravelTopic);
         QTest::mouseClick(radio(2), Qt::LeftButton);
         QVERIFY(radio(2)->isChecked());
         QCOMPARE(form->resultsChart().titleText(),
@@ -222,7 +222,7 @@ private slots:
     void shownChartDrawsAtAnotherSize() {
         // The chart in the window can be drawn at any size (a printed page, say) and
         // stays as it was on screen.
-        showWith(0);
+        showWith(InputModeValue::TravelTopic);
         QChart* chart = form->resultsChart().chart();
         const QRectF onScreen = chart->geometry();
         QImage page(900, 500, QImage::Format_RGB32);
@@ -245,7 +245,7 @@ private slots:
         // within a few units in the last place of 1.4e15 rad/s. The window once hung
         // laying out the ticks of that axis, growing without end.
         TravelTopicParams.motorSpeed = 193380100000000000.0;
-        showWith(0);
+        showWith(InputModeValue::TravelTopic);
         QTest::mouseClick(radio(2), Qt::LeftButton);
         QVERIFY(boxes.empty());
         QCOMPARE(form->resultsChart().pointCount(3), 100);
@@ -258,7 +258,7 @@ private slots:
     void chartFillsTheClientArea() {
         // At any window size the panel keeps its 168 pixels at the top, every control in
         // it, and the chart takes all that is left: down to the bottom edge, full width.
-        showWith(0);
+        showWith(InputModeValue::TravelTopic);
         auto* chartView = child<QChartView>("Chart1");
         auto* panel = child<QWidget>("Panel1");
         const int menu = child<QWidget>("MainMenu1")->height();
@@ -290,14 +290,14 @@ private slots:
     }
 
     void clickOnTheSelectedButtonDoesNothing() {
-        showWith(0);
+        showWith(InputModeValue::TravelTopic);
         child<QLineEdit>("Edit1")->setText(QStringLiteral("marker"));
         QTest::mouseClick(radio(1), Qt::LeftButton);
         QCOMPARE(edit("Edit1"), QStringLiteral("marker"));
     }
 
     void reactivationResetsToStartUp() {
-        showWith(0);
+        showWith(InputModeValue::TravelTopic);
         child<QSlider>("TrackBar1")->setValue(7);
         QTest::mouseClick(radio(2), Qt::LeftButton);
         QTest::mouseClick(box(2), Qt::LeftButton);
@@ -323,14 +323,14 @@ private slots:
     }
 
     void travelShowingAfterHoisting() {
-        showWith(2);
+        showWith(InputModeValue::HoistTopic);
         QTest::mouseClick(radio(3), Qt::LeftButton);
         QCOMPARE(form->resultsChart().seriesTitle(1), QStringLiteral("S [N]"));
         form->close(); // title-bar close only hides
         QVERIFY(!form->isVisible());
-        QCOMPARE(InputMode, 2);
+        QCOMPARE(InputMode, InputModeValue::HoistTopic);
 
-        showWith(0);
+        showWith(InputModeValue::TravelTopic);
         QVERIFY(boxes.empty());
         QVERIFY(radio(3)->isHidden());
         QVERIFY(radio(1)->isChecked());
@@ -348,7 +348,7 @@ private slots:
     }
 
     void boxesAndScaling() {
-        showWith(0);
+        showWith(InputModeValue::TravelTopic);
         const SeriesExtremes e = LastSeriesExtremes;
         const SeriesScaling sc = LastSeriesScaling;
         const QString edit1 = edit("Edit1");
@@ -387,7 +387,7 @@ private slots:
     }
 
     void brakingWhileLowering() {
-        showWith(2);
+        showWith(InputModeValue::HoistTopic);
         pick(child<QComboBox>("ComboBox4"), 3);
         QTest::mouseClick(radio(3), Qt::LeftButton);
         QVERIFY(boxes.empty());
@@ -407,7 +407,7 @@ private slots:
     }
 
     void readoutPicks() {
-        showWith(0);
+        showWith(InputModeValue::TravelTopic);
         auto* coeffs = child<QComboBox>("ComboBox1");
         pick(coeffs, 6);
         QCOMPARE(edit("Edit8"), fmt(LastTravelCoefficients.dt, 7));
@@ -424,7 +424,7 @@ private slots:
     }
 
     void closeEmptiesEverything() {
-        showWith(2);
+        showWith(InputModeValue::HoistTopic);
         for (int i = 1; i <= 4; ++i)
             others[static_cast<std::size_t>(i)]->show();
         child<QAction>("Zamknij2")->trigger();
@@ -432,7 +432,7 @@ private slots:
         for (int i = 1; i <= 4; ++i)
             QVERIFY(!others[static_cast<std::size_t>(i)]->isVisible());
         QVERIFY(others[0]->isHidden()); // the main window is not touched (never shown here)
-        QCOMPARE(InputMode, 10);
+        QCOMPARE(InputMode, InputModeValue::None);
         for (int n = 1; n <= 3; ++n)
             QCOMPARE(form->resultsChart().pointCount(n), 0);
         QVERIFY(radio(3)->isHidden());
@@ -441,7 +441,7 @@ private slots:
 
         // Shown again with no mechanism: nothing is computed.
         const QString title = form->resultsChart().titleText();
-        showWith(10);
+        showWith(InputModeValue::None);
         QVERIFY(boxes.empty());
         QCOMPARE(form->resultsChart().pointCount(1), 0);
         QCOMPARE(form->resultsChart().titleText(), title);
@@ -449,13 +449,13 @@ private slots:
         form->hide();
 
         // A mechanism set again: the next showing fills everything.
-        showWith(0);
+        showWith(InputModeValue::TravelTopic);
         QCOMPARE(form->resultsChart().pointCount(1), 100);
         QCOMPARE(edit("Edit8"), fmt(LastTravelCoefficients.I1, 5));
     }
 
     void floatingPointFaultEndsTheRun() {
-        showWith(0);
+        showWith(InputModeValue::TravelTopic);
         QCOMPARE(form->resultsChart().pointCount(1), 100);
         const QList<QPointF> before = points(*form, 2);
 
@@ -483,7 +483,7 @@ private slots:
 
     void faultOnShowingIsReported() {
         TravelTopicParams.motorSpeed = 0;
-        showWith(0);
+        showWith(InputModeValue::TravelTopic);
         QCOMPARE(boxes.size(), std::size_t(1));
         QCOMPARE(boxes[0].text, QStringLiteral("Floating point division by zero"));
         QVERIFY(form->isVisible());
@@ -493,7 +493,7 @@ private slots:
     void scaledRedrawWithoutScalingIsAFault() {
         // No run has completed a scaling: a box that asks for the scaled curve reports
         // the fault instead of drawing inf or NaN.
-        showWith(0);
+        showWith(InputModeValue::TravelTopic);
         QTest::mouseClick(box(4), Qt::LeftButton);
         const QList<QPointF> unscaled = points(*form, 1);
         LastSeriesScaling = SeriesScaling{};

@@ -103,7 +103,7 @@ private slots:
         boxes.clear();
         savePath.clear();
         TravelTopicParams = convertTravelTopic(1);
-        InputMode = 0;
+        InputMode = InputModeValue::TravelTopic;
         StepCount = 0;
         createResultsWindow();
         form->showModeless();
@@ -127,9 +127,9 @@ private slots:
             QVERIFY(std::abs(rows[k].value / rows[k - 1].value - std::pow(4.0, 0.05)) < 1e-9);
         // Each value is the slider's at every 50th position, to the bit.
         for (int k = 0; k < kStudyPoints; ++k)
-            COMPARE_EXACTLY(rows[std::size_t(k)].value,
-                            w->scale().valueAt(k * ui::ParameterScale::kPositions /
-                                               (kStudyPoints - 1)));
+            COMPARE_EXACTLY(
+                rows[std::size_t(k)].value,
+                w->scale().valueAt(k * ui::ParameterScale::kPositions / (kStudyPoints - 1)));
         // Every row is the plain row of its value.
         MechanismRecord record;
         record.travel = TravelTopicParams;

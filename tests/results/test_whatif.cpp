@@ -62,7 +62,8 @@ constexpr int kBacklash = 17;      // travel field "Luz zredukowany [rad]"
 struct ProgramState {
     TravelParams travelKeyboard, travelTopic, travelWork;
     HoistParams hoistKeyboard, hoistWork;
-    int inputMode = 0, stepCount = 0;
+    InputModeValue inputMode = InputModeValue::TravelTopic;
+    int stepCount = 0;
     std::unique_ptr<ResultArrays> results = std::make_unique<ResultArrays>();
     TravelCoefficients travelCoefficients;
     HoistCoefficients hoistCoefficients;
@@ -126,7 +127,8 @@ struct ProgramState {
     }
 };
 
-MechanismRecord workingRecord(Mechanism m) {
+// The working record as the runs read it, built here on its own.
+MechanismRecord workRecordOf(Mechanism m) {
     MechanismRecord r;
     r.mechanism = m;
     r.travel = TravelWorkParams;
@@ -187,7 +189,7 @@ class TestWhatIf : public QObject, kolvera::test_support::ResultsWindowFixture {
         const int steps = w->steps();
         auto originalArrays = std::make_unique<ResultArrays>();
         const ScenarioResult original =
-            runScenario(workingRecord(mechanismOf(s)), s, steps, *originalArrays);
+            runScenario(workRecordOf(mechanismOf(s)), s, steps, *originalArrays);
         const ScenarioResult plain = runScenario(variant, s, steps, *plainArrays);
         const SeriesScaling* scaling = original.scalingOk ? &original.scaling : nullptr;
         ui::ResultsChart& c = w->chart();
@@ -272,26 +274,26 @@ private slots:
     }
 
     void variantIsAPlainRunOfTheChangedRecord_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<InputModeValue>("mode");
         QTest::addColumn<QString>("radio");
         QTest::addColumn<int>("slider");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("typed"); // empty: the study's slider is moved instead
         QTest::newRow("travel start-up, shaft diameter typed")
-            << 0 << "RadioButton1" << 1 << "Srednica walu [mm]"
+            << InputModeValue::TravelTopic << "RadioButton1" << 1 << "Srednica walu [mm]"
             << "62,5";
         QTest::newRow("travel braking 2500 steps, brake torque by slider")
-            << 0 << "RadioButton2" << 25 << "Moment hamulca [N*m]"
+            << InputModeValue::TravelTopic << "RadioButton2" << 25 << "Moment hamulca [N*m]"
             << "";
         QTest::newRow("hoisting lifting, load typed with exponent")
-            << 2 << "RadioButton2" << 4 << "Masa podnoszona [kg]"
+            << InputModeValue::HoistTopic << "RadioButton2" << 4 << "Masa podnoszona [kg]"
             << "1,2e4";
         QTest::newRow("hoisting lowering, rope section by slider")
-            << 2 << "RadioButton3" << 3 << "Przekrój liny [mm^2]"
+            << InputModeValue::HoistTopic << "RadioButton3" << 3 << "Przekrój liny [mm^2]"
             << "";
     }
     void variantIsAPlainRunOfTheChangedRecord() {
-        QFETCH(int, mode);
+        QFETCH(InputModeValue, mode);
         QFETCH(QString, radio);
         QFETCH(int, slider);
         QFETCH(QString, label);
@@ -318,7 +320,7 @@ private slots:
                      formatGeneral(w->scale().valueAt(1700), 5)); // the edit shows the value
         }
         COMPARE_EXACTLY(w->variantValue(), expected);
-        MechanismRecord variant = workingRecord(m);
+        MechanismRecord variant = workRecordOf(m);
         variant.field(field) = expected;
         checkCurves(w, variant);
         QVERIFY(ratiosTell(w));
@@ -329,7 +331,7 @@ private slots:
         // "Przywróć": the working value again, the variant equals the original.
         child<QPushButton>(w, "RestoreButton")->click();
         w->runPendingUpdate();
-        COMPARE_EXACTLY(w->variantValue(), workingRecord(m).field(field));
+        COMPARE_EXACTLY(w->variantValue(), workRecordOf(m).field(field));
         QCOMPARE(child<QSlider>(w, "ParamSlider")->value(), ParameterScaleMiddle());
         QCOMPARE(w->chart().points(2), w->chart().comparisonPoints(2));
         QCOMPARE(cell(w, 0, 2), QStringLiteral("1"));
@@ -378,7 +380,7 @@ private slots:
         QVERIFY(!w->updatePending());
         QCOMPARE(w->variantRunCount(), runs + 1);
         QCOMPARE(w->variantValue(), 44.5);
-        MechanismRecord variant = workingRecord(Mechanism::Travel);
+        MechanismRecord variant = workRecordOf(Mechanism::Travel);
         variant.travel.shaftDiameter = 44.5;
         checkCurves(w, variant);
         QCoreApplication::processEvents();
@@ -481,7 +483,7 @@ private slots:
 
         type(w, "45"); // the next good value replaces the message
         QVERIFY(status(w).isEmpty());
-        MechanismRecord variant = workingRecord(Mechanism::Travel);
+        MechanismRecord variant = workRecordOf(Mechanism::Travel);
         variant.travel.shaftDiameter = 45;
         checkCurves(w, variant);
         QVERIFY(boxes.empty());
@@ -501,7 +503,7 @@ private slots:
         QCOMPARE(*w->scenario(), Scenario::TravelBraking);
         QCOMPARE(w->steps(), 900);
         QCOMPARE(w->variantValue(), 40.0);
-        MechanismRecord variant = workingRecord(Mechanism::Travel);
+        MechanismRecord variant = workRecordOf(Mechanism::Travel);
         variant.travel.shaftDiameter = 40;
         checkCurves(w, variant);
 
@@ -515,11 +517,11 @@ private slots:
         QCOMPARE(*w->scenario(), Scenario::TravelStartUp);
         QCOMPARE(w->field(), kShaftDiameter);
         COMPARE_EXACTLY(w->variantValue(), TravelTopicParams.shaftDiameter);
-        checkCurves(w, workingRecord(Mechanism::Travel));
+        checkCurves(w, workRecordOf(Mechanism::Travel));
 
         // The other mechanism: its parameters.
         form->hide();
-        InputMode = 2;
+        InputMode = InputModeValue::HoistTopic;
         form->showModeless();
         w->show();
         w->runPendingUpdate();
@@ -528,7 +530,7 @@ private slots:
         QCOMPARE(list->count(), 25);
         QCOMPARE(list->itemText(2), QString::fromUtf8("Wysokość podnoszoszenia [m]"));
         QCOMPARE(w->field(), 0);
-        checkCurves(w, workingRecord(Mechanism::Hoisting));
+        checkCurves(w, workRecordOf(Mechanism::Hoisting));
     }
 
     void takesInputWhileTheResultsWindowIsModal() {
@@ -556,7 +558,7 @@ private slots:
             restored = w->variantValue() == TravelWorkParams.shaftDiameter;
             form->hide(); // ends the modal loop
         });
-        InputMode = 0;
+        InputMode = InputModeValue::TravelTopic;
         form->showModal();
         QVERIFY(wasModal);
         QVERIFY(restored);
@@ -581,7 +583,7 @@ private slots:
         QCOMPARE(child<QLabel>(w, "LowestLabel")->text(), QStringLiteral("0"));
         moveSlider(w, ui::ParameterScale::kPositions / 2);
         QCOMPARE(w->variantValue(), textToDouble(formatGeneral(2 * largest, 5)));
-        MechanismRecord variant = workingRecord(Mechanism::Travel);
+        MechanismRecord variant = workRecordOf(Mechanism::Travel);
         variant.travel.reducedBacklash = w->variantValue();
         checkCurves(w, variant);
     }

@@ -89,10 +89,10 @@ private slots:
             const int topic = 1 + step % kTopicCount;
             if ((step / 7) % 2 == 0) {
                 TravelTopicParams = convertTravelTopic(topic);
-                InputMode = 0;
+                InputMode = InputModeValue::TravelTopic;
             } else {
                 HoistWorkParams = convertHoistTopic(topic);
-                InputMode = 2;
+                InputMode = InputModeValue::HoistTopic;
             }
             form.showModeless();
         };
@@ -102,7 +102,7 @@ private slots:
         auto measure = [&] {
             form.hide();
             TravelTopicParams = convertTravelTopic(1);
-            InputMode = 0;
+            InputMode = InputModeValue::TravelTopic;
             form.showModeless();
             QCoreApplication::processEvents();
             return heapInUse();

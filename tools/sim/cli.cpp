@@ -81,6 +81,30 @@ std::vector<std::string_view> splitAt(std::string_view text, char separator) {
     }
 }
 
+// `text` in lines of at most kUsageWidth characters, broken at blanks; the lines after
+// the first stand under the text after "  S: ".
+constexpr std::size_t kUsageWidth = 76;
+std::string wrapped(std::string_view text) {
+    std::string out;
+    std::string line;
+    for (std::size_t pos = 0; pos < text.size();) {
+        // The next word with the blanks before it.
+        const std::size_t word = text.find_first_not_of(' ', pos);
+        if (word == std::string_view::npos)
+            break;
+        const std::size_t end = std::min(text.find(' ', word), text.size());
+        const std::string_view piece = text.substr(pos, end - pos);
+        if (!line.empty() && line.size() + piece.size() > kUsageWidth) {
+            out += line + '\n';
+            line = "     " + std::string(text.substr(word, end - word));
+        } else {
+            line += piece;
+        }
+        pos = end;
+    }
+    return out + line + '\n';
+}
+
 // The extension of the path's file name after its last ".", in lower case.
 std::string extensionOf(std::string_view path) {
     const std::string_view name = platform::fileNameOf(path);
@@ -283,9 +307,8 @@ std::string readRecordsCommand(const Given& given, Command& c) {
         return "--vary needs one scenario, not all";
     if (scenario->second != kAllScenarios && !scenarioNamed(Mechanism::Travel, scenario->second) &&
         !scenarioNamed(Mechanism::Hoisting, scenario->second))
-        return study ? "--scenario must be startup, braking, braking-lifting or braking-lowering"
-                     : "--scenario must be startup, braking, braking-lifting, braking-lowering "
-                       "or all";
+        return "--scenario must be " + (study ? scenarioNameList(std::nullopt, " or ")
+                                              : scenarioNameList(std::nullopt, ", ") + " or all");
     c.scenario = scenario->second;
     if (const auto line = given.find("--line"); line != given.end()) {
         file.line = wholeNumber(line->second, 1, kMaxRecordLine);
@@ -359,10 +382,8 @@ std::string readRunCommand(const Given& given, Command& c) {
         if (everyTopic)
             return "--scenario is not used with --topic all (every scenario is run)";
         if (!scenarioNamed(m, it->second))
-            return m == Mechanism::Travel
-                       ? "--scenario must be startup or braking for travel"
-                       : "--scenario must be startup, braking-lifting or braking-lowering "
-                         "for hoisting";
+            return "--scenario must be " + scenarioNameList(m, " or ") + " for " +
+                   std::string(mechanismName(m));
         c.scenario = it->second;
     } else if (!everyTopic && !has("--report")) { // a report covers every scenario
         return "--scenario is required";
@@ -429,10 +450,9 @@ std::string shortUsage() {
 }
 
 std::string usage() {
-    return std::string(kSynopsis) +
-           "\n"
-           "  S: startup or braking (travel); startup, braking-lifting or\n"
-           "     braking-lowering (hoisting)\n"
+    return std::string(kSynopsis) + "\n" +
+           wrapped("  S: " + scenarioNameList(Mechanism::Travel, " or ") + " (travel); " +
+                   scenarioNameList(Mechanism::Hoisting, " or ") + " (hoisting)") +
            "  --topic N   built-in topic 1..20\n"
            "  --values    the 19 (travel) or 25 (hoisting) values in the order of the entry\n"
            "              form, separated by \";\", with a decimal comma (\"3,3\")\n"
@@ -543,9 +563,7 @@ std::optional<std::vector<Scenario>> chosenScenarios(const Command& c, Mechanism
 
 std::string scenarioNotOfFile(Mechanism fileMechanism, bool study) {
     return "the file holds " + std::string(mechanismName(fileMechanism)) +
-           " records: --scenario must be " +
-           (fileMechanism == Mechanism::Travel ? "startup, braking"
-                                               : "startup, braking-lifting, braking-lowering") +
+           " records: --scenario must be " + scenarioNameList(fileMechanism, ", ") +
            (study ? "" : " or all");
 }
 

@@ -1,5 +1,8 @@
 #include "tools/sim/names.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace kolvera::sim {
 
 std::string_view mechanismName(Mechanism m) {
@@ -15,6 +18,21 @@ std::optional<Scenario> scenarioNamed(Mechanism m, std::string_view name) {
         if (scenarioName(s) == name)
             return s;
     return std::nullopt;
+}
+
+std::string scenarioNameList(std::optional<Mechanism> m, std::string_view lastJoin) {
+    std::vector<std::string_view> names;
+    for (const ScenarioRow& row : allScenarios())
+        if ((!m || row.mechanism == *m) &&
+            std::find(names.begin(), names.end(), row.runnerName) == names.end())
+            names.emplace_back(row.runnerName);
+    std::string list;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        if (k > 0)
+            list += k + 1 == names.size() ? lastJoin : std::string_view(", ");
+        list += names[k];
+    }
+    return list;
 }
 
 } // namespace kolvera::sim

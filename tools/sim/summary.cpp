@@ -87,9 +87,10 @@ std::string summaryTable(const std::vector<SummaryColumn>& keys,
             line.push_back(formatGeneral(row.dt, dtDigits));
             for (const ReadoutRow& item : extremeReadouts(row.extremes, travel))
                 line.push_back(item.text);
-            // The texts of the dynamics table's rows.
-            const std::vector<DynamicsRow> dynamics = dynamicsRows(
-                row.dynamics, travel ? Scenario::TravelStartUp : Scenario::HoistStartUp);
+            // The texts of the dynamics table's rows (their names follow the mechanism:
+            // any of its scenarios gives them).
+            const std::vector<DynamicsRow> dynamics =
+                dynamicsRows(row.dynamics, startUpScenario(m));
             // A factor withheld from a run too short reads "-": the verdict says why.
             const std::string& factor = dynamics[kDynamicFactorRow].value;
             line.push_back(factor.empty() ? "-" : factor);
