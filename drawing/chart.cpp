@@ -487,7 +487,7 @@ void ResultsChart::setMarks(const ChartMarks& marks) {
     // The same marks again change nothing (a run with the dynamics window closed sets
     // none, as before, and repaints nothing more).
     const ChartMarks& now = this->marks();
-    if (now.peak == marks.peak && now.steady == marks.steady)
+    if (now.peak == marks.peak && now.steady == marks.steady && now.stop == marks.stop)
         return;
     const UpdateGroup group(*this);
     m_pendingMarks = marks;

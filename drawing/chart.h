@@ -75,11 +75,15 @@ QList<QPointF> series1Points(const ResultArrays& r, int steps, Scenario s, doubl
 // Marks of the dynamics of a run over Series1 as drawn unscaled: a small marker at the
 // first peak (time [s], value in Series1's unit) and a thin dashed horizontal line at the
 // steady value, which has a legend entry of its own. Either may be missing (a quantity
-// the run could not give).
+// the run could not give). In travel braking also the instant the trolley stopped (time
+// [s]): a thin grey dash-dot vertical line over the whole plot, the end of the part of
+// the run that describes the trolley; it marks a time, so it does not depend on how
+// Series1 is drawn.
 struct ChartMarks {
     std::optional<QPointF> peak;
     std::optional<double> steady;
-    bool any() const { return peak.has_value() || steady.has_value(); }
+    std::optional<double> stop;
+    bool any() const { return peak.has_value() || steady.has_value() || stop.has_value(); }
 };
 // The legend text of the steady-value line.
 QString steadyMarkTitle();

@@ -154,6 +154,18 @@ void CurveItem::drawMarks(QPainter* painter, double x0, double y0, double scaleX
         painter->drawLine(QPointF(0, y), QPointF(m_size.width(), y));
         painter->restore();
     }
+    if (m_marks.stop && std::isfinite(*m_marks.stop)) {
+        // The trolley's stop: a vertical line over the whole plot, grey, since it marks
+        // mass 2's motion rather than a value of Series1.
+        const double x = (*m_marks.stop - x0) * scaleX;
+        painter->save();
+        painter->setClipRect(clipRect(), Qt::IntersectClip);
+        QPen pen(QColor(0x50, 0x50, 0x50), 1, Qt::DashDotLine);
+        pen.setCapStyle(Qt::FlatCap);
+        painter->setPen(pen);
+        painter->drawLine(QPointF(x, 0), QPointF(x, height));
+        painter->restore();
+    }
     if (m_marks.peak && std::isfinite(m_marks.peak->x()) && std::isfinite(m_marks.peak->y())) {
         // A small diamond, 9 pixels across, outlined in black so that it stands out
         // on the curve it sits on.

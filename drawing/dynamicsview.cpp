@@ -1,6 +1,7 @@
 #include "drawing/dynamicsview.h"
 
 #include "analysis/dynamics.h"
+#include "analysis/notes.h"
 #include "ui/text.h"
 
 namespace kolvera::ui {
@@ -21,6 +22,11 @@ DynamicsView viewOf(RunDynamics dynamics, const ScenarioResult& result, bool che
     if (d.peakTime.has())
         v.marks.peak = QPointF(*d.peakTime.value, d.max1);
     v.marks.steady = d.steady.value;
+    // Travel braking: where the figures end, the trolley stopped (the model then drives it
+    // backwards).
+    for (const FigureNote& n : d.notes)
+        if (n.kind == NoteKind::Mass2Reverses)
+            v.marks.stop = n.value;
     v.dynamicFactorValue = d.dynamicFactor.value;
     v.periodValue = d.period.value;
     retextDynamicsView(v);
@@ -49,6 +55,28 @@ void retextDynamicsView(DynamicsView& v) {
     v.period = rowValue(v.rows, kPeriodRow);
     v.dynamicFactor = rowValue(v.rows, kDynamicFactorRow);
     v.verdictName = toQString(verdictText(d, coreLookup));
+}
+
+QStringList dynamicsNotes(const DynamicsView& v) {
+    QStringList notes;
+    for (const FigureNote& n : v.dynamics.notes)
+        notes << toQString(noteText(n, coreLookup));
+    return notes;
+}
+
+CoverageAdvice coverageAdvice(const DynamicsView& v, int sliderSteps) {
+    CoverageAdvice a;
+    const std::optional<Coverage>& c = v.dynamics.coverage;
+    if (!c)
+        return a;
+    a.text = toQString(sliderAdvice(*c, sliderSteps, coreLookup));
+    if (!c->covered && c->stepsNeeded && *c->stepsNeeded <= sliderSteps)
+        a.position = *c->stepsNeeded / kCoverageStepMultiple;
+    return a;
+}
+
+QString runFaultCause(Scenario s, const MechanismRecord& record) {
+    return toQString(explainRunFault(s, record, coreLookup));
 }
 
 } // namespace kolvera::ui

@@ -10,6 +10,7 @@
 #include "analysis/run.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -47,5 +48,24 @@ DynamicsView dynamicsView(const MechanismRecord& record, const ScenarioResult& r
 // The view's texts (rows, verdict, period, factor, verdict name) made again from its
 // dynamics in the interface's language; the numbers and marks stay.
 void retextDynamicsView(DynamicsView& v);
+
+// The notes on the run's data and on the run itself (implausible fields named by their
+// entry-form labels, a coarse step, an overdamped model, the trolley's stop in travel
+// braking), one sentence each, in the interface's language.
+QStringList dynamicsNotes(const DynamicsView& v);
+
+// What the results window can do about a run that does not cover its dynamics, with its
+// slider reaching `sliderSteps` steps: the advice (empty when the run covers or nothing
+// was searched) and the slider position that covers (none when the slider cannot reach
+// it; the advice then names the runner's --steps).
+struct CoverageAdvice {
+    QString text;
+    std::optional<int> position;
+};
+CoverageAdvice coverageAdvice(const DynamicsView& v, int sliderSteps);
+
+// Why a run of `s` on `record` faulted, in the program's words, naming the field; empty
+// where the cause cannot be told from the record.
+QString runFaultCause(Scenario s, const MechanismRecord& record);
 
 } // namespace kolvera::ui

@@ -917,6 +917,9 @@ void TForm6::Zmianaparametru1Click() {
 
 void TForm6::Wskaznikidynamiczne1Click() {
     m_dynamics->open();
+    // The window's button moves the slider; the slider's own handler runs the scenario.
+    connect(m_dynamics->window(), &kolvera::ui::DynamicsWindow::sliderPositionWanted, TrackBar1,
+            &QSlider::setValue, Qt::UniqueConnection);
 }
 
 kolvera::ui::DynamicsWindow* TForm6::dynamicsWindow() const {
@@ -931,6 +934,7 @@ kolvera::ui::ResultsDynamics::ShownRun TForm6::shownRun() const {
                   : RadioButton2->isChecked() ? RadioButton2
                                               : RadioButton1;
     shown.series1Unscaled = CheckBox1->isChecked() && !CheckBox4->isChecked();
+    shown.sliderSteps = TrackBar1->maximum() * 100;
     return shown;
 }
 

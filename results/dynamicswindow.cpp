@@ -63,6 +63,25 @@ void DynamicsWindow::createControls() {
     VerdictLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(VerdictLabel);
 
+    // A run too short: the advice and, where the slider reaches the steps needed, the
+    // button moving it there.
+    auto* advice = new QHBoxLayout;
+    AdviceLabel = new QLabel(this);
+    AdviceLabel->setObjectName(QStringLiteral("AdviceLabel"));
+    AdviceLabel->setWordWrap(true);
+    AdviceLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    AdviceLabel->hide();
+    advice->addWidget(AdviceLabel, 1);
+    layout->addLayout(advice);
+
+    NotesLabel = new QLabel(this);
+    NotesLabel->setObjectName(QStringLiteral("NotesLabel"));
+    NotesLabel->setWordWrap(true);
+    NotesLabel->setTextFormat(Qt::PlainText);
+    NotesLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    NotesLabel->hide();
+    layout->addWidget(NotesLabel);
+
     MarksNoteLabel = new QLabel(this);
     MarksNoteLabel->setObjectName(QStringLiteral("MarksNoteLabel"));
     MarksNoteLabel->setWordWrap(true);
@@ -82,11 +101,20 @@ void DynamicsWindow::createControls() {
     buttons->addWidget(CopyButton);
     buttons->addWidget(CloseButton);
     layout->addLayout(buttons);
+    // Made after "Kopiuj" and "Zamknij" (the window's first buttons), beside the advice.
+    CoverButton = new QPushButton(this);
+    CoverButton->setObjectName(QStringLiteral("CoverButton"));
+    CoverButton->setAutoDefault(false);
+    CoverButton->hide();
+    advice->addWidget(CoverButton, 0, Qt::AlignTop);
 
     connect(CopyButton, &QPushButton::clicked, this,
             guarded(this, &DynamicsWindow::CopyButtonClick));
+    connect(CoverButton, &QPushButton::clicked, this,
+            guarded(this, &DynamicsWindow::CoverButtonClick));
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
-    setTabOrder(DynamicsGrid, CopyButton);
+    setTabOrder(DynamicsGrid, CoverButton);
+    setTabOrder(CoverButton, CopyButton);
     setTabOrder(CopyButton, CloseButton);
 }
 
@@ -99,6 +127,14 @@ void DynamicsWindow::retranslate() {
     VerdictLabel->setAccessibleName(tr("Ocena kroku całkowania"));
     MarksNoteLabel->setText(tr("Na wykresie okna wyników zaznaczone są szczyt pierwszej serii i "
                                "wartość ustalona, gdy seria ta jest pokazana bez skalowania."));
+    AdviceLabel->setAccessibleName(tr("Jak wydłużyć przebieg"));
+    NotesLabel->setAccessibleName(tr("Uwagi o danych i przebiegu"));
+    CoverButton->setAccessibleName(tr("Przesuń suwak okna wyników na pozycję, przy której "
+                                      "przebieg pokazuje swoją dynamikę"));
+    CoverButton->setToolTip(tr("Ustawia suwak liczby kroków w oknie wyników; przebieg "
+                               "liczy się od nowa jak po przesunięciu suwaka"));
+    if (m_coverPosition)
+        CoverButton->setText(tr("Przesuń &suwak na pozycję %1").arg(*m_coverPosition));
     CopyButton->setText(tr("&Kopiuj"));
     CopyButton->setAccessibleName(tr("Kopiuj tabelę do schowka"));
     CopyButton->setToolTip(tr("Kopiuje tabelę jako tekst: nazwa, wartość i jednostka "
@@ -119,6 +155,7 @@ void DynamicsWindow::open() {
     if (!m_placed) {
         m_placed = true;
         adjustSize();
+        fitTableHeight(); // adjustSize may leave the wrapped sentences short of lines
         show();
         // Centred on the results window (the screen's corner would be far from the chart
         // it explains), once shown: only then does its frame count.
@@ -162,6 +199,8 @@ void DynamicsWindow::showDynamics(const QString& heading, const std::vector<Dyna
     }
     if (VerdictLabel->text() != verdict)
         VerdictLabel->setText(verdict);
+    // Nothing to copy without rows.
+    CopyButton->setEnabled(count > 0);
     // Laying the window out again costs more than the rest: only for a new row count.
     if (resized)
         fitTableHeight();
@@ -171,15 +210,48 @@ void DynamicsWindow::showNoDynamics(const QString& heading, const QString& reaso
     showDynamics(heading, {}, reason);
 }
 
+void DynamicsWindow::showNotes(const QStringList& notes) {
+    const QString text = notes.join(QLatin1Char('\n'));
+    if (NotesLabel->text() == text && NotesLabel->isHidden() == text.isEmpty())
+        return;
+    NotesLabel->setText(text);
+    NotesLabel->setVisible(!text.isEmpty());
+    fitTableHeight();
+}
+
+void DynamicsWindow::showCoverageAdvice(const QString& advice, std::optional<int> position) {
+    const bool buttonChanged = m_coverPosition != position;
+    const bool adviceChanged =
+        AdviceLabel->text() != advice || AdviceLabel->isHidden() != advice.isEmpty();
+    if (!buttonChanged && !adviceChanged)
+        return;
+    m_coverPosition = position;
+    AdviceLabel->setText(advice);
+    AdviceLabel->setVisible(!advice.isEmpty());
+    if (position)
+        CoverButton->setText(tr("Przesuń &suwak na pozycję %1").arg(*position));
+    CoverButton->setVisible(position.has_value());
+    fitTableHeight();
+}
+
+void DynamicsWindow::CoverButtonClick() {
+    if (m_coverPosition)
+        emit sliderPositionWanted(*m_coverPosition);
+}
+
 void DynamicsWindow::fitTableHeight() {
     // The table asks for the height of all its rows (AdjustToContents); a window already
     // laid out grows to hold it.
     DynamicsGrid->updateGeometry();
     layout()->invalidate();
     layout()->activate();
-    const QSize wanted = sizeHint();
-    if (height() < wanted.height() || width() < wanted.width())
-        resize(std::max(width(), wanted.width()), std::max(height(), wanted.height()));
+    QSize wanted = sizeHint();
+    // The wrapped sentences below the table are as high as the window's width makes them.
+    const int width = std::max(this->width(), wanted.width());
+    if (layout()->hasHeightForWidth())
+        wanted.setHeight(std::max(wanted.height(), layout()->totalHeightForWidth(width)));
+    if (height() < wanted.height() || this->width() < wanted.width())
+        resize(width, std::max(height(), wanted.height()));
 }
 
 QString DynamicsWindow::tableText() const {

@@ -9,7 +9,10 @@
 // window is visible (showDynamics / showNoDynamics), and nothing while it is hidden, so
 // that a run with the window closed costs what it always did. It opens centred on the
 // results window the first time and where it was left after that; Escape and the title
-// bar's button close it. CopyButtonClick does the copying.
+// bar's button close it. CopyButtonClick does the copying; "Kopiuj" is disabled while
+// the table is empty. Below the verdict: what to do about a run too short for its
+// dynamics (with a button that moves the results window's slider to the position that
+// covers, where the slider reaches it) and the notes on implausible data.
 #include "drawing/dynamicsview.h"
 
 #include <QPoint>
@@ -17,6 +20,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -40,6 +44,16 @@ public:
                       const QString& verdict);
     // No dynamics: no run yet, or the run ended in a fault (`reason` says which).
     void showNoDynamics(const QString& heading, const QString& reason);
+    // The notes on the run's data and on the run, one sentence each, below the verdict
+    // (none: the place is hidden).
+    void showNotes(const QStringList& notes);
+    // What to do about a run too short for its dynamics (empty: it covers, the place is
+    // hidden); with `position`, the button moving the results window's slider there.
+    void showCoverageAdvice(const QString& advice, std::optional<int> position);
+
+    // The button's click: asks the results window to move its slider to the position
+    // that covers (the slider's own handler then runs the scenario).
+    void CoverButtonClick();
 
     // "&Kopiuj": the table as text to the clipboard.
     void CopyButtonClick();
@@ -52,6 +66,8 @@ public:
 signals:
     // The window was shown or hidden (the results chart shows its marks only meanwhile).
     void visibilityChanged(bool visible);
+    // The user asked for the slider at `position` (hundreds of steps).
+    void sliderPositionWanted(int position);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -65,12 +81,16 @@ private:
     void fitTableHeight();
 
     std::vector<DynamicsRow> m_rows;
+    std::optional<int> m_coverPosition;
     bool m_placed = false; // opened before: keeps its place
     QPoint m_lastPosition;
 
     QLabel* HeadingLabel = nullptr;
     QTableWidget* DynamicsGrid = nullptr;
     QLabel* VerdictLabel = nullptr;
+    QLabel* AdviceLabel = nullptr;
+    QPushButton* CoverButton = nullptr;
+    QLabel* NotesLabel = nullptr;
     QLabel* MarksNoteLabel = nullptr;
     QPushButton* CopyButton = nullptr;
     QPushButton* CloseButton = nullptr;

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -48,8 +49,12 @@ void ResultsDynamics::runStarting(Scenario s) {
 
 void ResultsDynamics::refreshMarks() {
     // Over Series1 as drawn unscaled only: scaled, its values are not those of the marks.
-    const bool shown = m_window && m_window->isVisible() && m_shown().series1Unscaled;
-    m_chart.setMarks(shown ? m_marks : ChartMarks{});
+    const bool open = m_window && m_window->isVisible();
+    ChartMarks marks = open && m_shown().series1Unscaled ? m_marks : ChartMarks{};
+    // The trolley's stop marks a time, whatever the scaling.
+    if (open)
+        marks.stop = m_marks.stop;
+    m_chart.setMarks(marks);
 }
 
 void ResultsDynamics::clearMarks() {
@@ -102,20 +107,39 @@ void ResultsDynamics::showTexts(bool retext) {
     const QString heading = QCoreApplication::translate("TForm6", "%1, %2 kroków")
                                 .arg(m_radio ? m_radio->text() : QString())
                                 .arg(m_steps);
-    if (!m_shown().scenario) {
+    const ShownRun shown = m_shown();
+    if (!shown.scenario) {
         m_window->showNoDynamics(
             QString(), QCoreApplication::translate(
                            "TForm6", "Okno wykresów nie pokazało jeszcze żadnego przebiegu."));
+        m_window->showNotes({});
+        m_window->showCoverageAdvice(QString(), std::nullopt);
     } else if (!m_view) {
-        m_window->showNoDynamics(
-            heading,
-            QCoreApplication::translate(
-                "TForm6", "Obliczenia przebiegu przerwał błąd: nie ma wskaźników dynamicznych."));
+        // The fault's cause in the program's words, naming the field, where it can be told.
+        const MechanismRecord record = workingRecord(mechanismOf(*shown.scenario));
+        QString reason = QCoreApplication::translate(
+            "TForm6", "Obliczenia przebiegu przerwał błąd: nie ma wskaźników dynamicznych.");
+        if (const QString cause = runFaultCause(*shown.scenario, record); !cause.isEmpty())
+            reason += QLatin1Char(' ') + cause;
+        m_window->showNoDynamics(heading, reason);
+        QStringList notes;
+        for (const FigureNote& n : recordNotes(record))
+            notes << toQString(noteText(n, coreLookup));
+        m_window->showNotes(notes);
+        m_window->showCoverageAdvice(QString(), std::nullopt);
     } else {
         // A view just made has its texts in the interface's language already.
         if (retext)
             retextDynamicsView(*m_view);
         m_window->showDynamics(heading, m_view->rows, m_view->verdict);
+        QStringList notes = dynamicsNotes(*m_view);
+        if (m_view->marks.stop)
+            notes << QCoreApplication::translate(
+                "TForm6", "Chwilę zatrzymania wózka zaznacza na wykresie okna wyników szara "
+                          "pionowa linia kreska-kropka.");
+        m_window->showNotes(notes);
+        const CoverageAdvice advice = coverageAdvice(*m_view, shown.sliderSteps);
+        m_window->showCoverageAdvice(advice.text, advice.position);
     }
 }
 

@@ -30,6 +30,7 @@ public:
         bool complete = false; // it drew its series and read its extremes (no fault first)
         const QAbstractButton* radio = nullptr; // its scenario's button (the heading's name)
         bool series1Unscaled = false;           // Series1 drawn and not scaled
+        int sliderSteps = 0; // the most steps the results window's slider reaches
     };
 
     // `owner` (the results window) holds `chart` and is the window's parent.

@@ -1950,6 +1950,10 @@
         <source>Obliczenia przebiegu przerwał błąd: nie ma kołysania ładunku.</source>
         <translation>A fault stopped the run&apos;s computation: there is no load sway.</translation>
     </message>
+    <message>
+        <source>Chwilę zatrzymania wózka zaznacza na wykresie okna wyników szara pionowa linia kreska-kropka.</source>
+        <translation>The grey dash-dot vertical line on the results window&apos;s chart marks the instant the trolley stops.</translation>
+    </message>
 </context>
 <context>
     <name>kolvera::ui::DynamicsWindow</name>
@@ -2004,6 +2008,26 @@
     <message>
         <source>Zamknij okno wskaźników</source>
         <translation>Close the indicators window</translation>
+    </message>
+    <message>
+        <source>Jak wydłużyć przebieg</source>
+        <translation>How to lengthen the run</translation>
+    </message>
+    <message>
+        <source>Uwagi o danych i przebiegu</source>
+        <translation>Notes on the data and the run</translation>
+    </message>
+    <message>
+        <source>Przesuń suwak okna wyników na pozycję, przy której przebieg pokazuje swoją dynamikę</source>
+        <translation>Move the results window&apos;s slider to the position at which the run shows its dynamics</translation>
+    </message>
+    <message>
+        <source>Ustawia suwak liczby kroków w oknie wyników; przebieg liczy się od nowa jak po przesunięciu suwaka</source>
+        <translation>Sets the step-count slider of the results window; the run is computed again as after moving the slider</translation>
+    </message>
+    <message>
+        <source>Przesuń &amp;suwak na pozycję %1</source>
+        <translation>Move the &amp;slider to position %1</translation>
     </message>
 </context>
 <context>

@@ -253,6 +253,10 @@ private slots:
                     b->window() != window)
                     continue;
                 for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+                    // A button its own press takes away (the dynamics window's slider
+                    // button, once the run it asked for covers) is pressed once.
+                    if (key == Qt::Key_Enter && b->isHidden())
+                        break;
                     QVERIFY2(focusIn(window, b),
                              qPrintable(b->objectName() +
                                         QStringLiteral(" active %1 focus %2")
@@ -349,7 +353,8 @@ private slots:
         QWidget* focused =
             added == whatIf
                 ? static_cast<QWidget*>(added->findChild<QLineEdit*>(QStringLiteral("ParamEdit")))
-                : added->findChild<QPushButton*>();
+                // "Zamknij": always enabled ("Kopiuj" is not while the table is empty).
+                : added->findChild<QPushButton*>(QStringLiteral("CloseButton"));
         QVERIFY(focused);
         QVERIFY(focusIn(added, focused));
         QTest::keyClick(focused, Qt::Key_Escape);

@@ -27,6 +27,7 @@
 #include <QTableWidget>
 
 #include <memory>
+#include <optional>
 
 using namespace kolvera;
 using kolvera::ui::DynamicsWindow;
@@ -270,6 +271,142 @@ private slots:
         child<QSlider>("TrackBar1")->setValue(5);
         QVERIFY(!chart.marks().any());
         QCOMPARE(shownRows(w), before);
+    }
+
+    // A run too short for its dynamics says where the slider has to go, and the button
+    // puts it there: the slider's own handler runs the scenario, and the window then shows
+    // the covering run, with the advice and the button gone.
+    void coverButtonMovesTheSliderToTheCoveringPosition() {
+        DynamicsWindow* w = openDynamics();
+        auto* advice = child<QLabel>(w, "AdviceLabel");
+        auto* button = child<QPushButton>(w, "CoverButton");
+        // Travel topic 1's start-up at 100 steps does not cover; 200 do.
+        const ui::DynamicsView tooShort = expected(Scenario::TravelStartUp, 100);
+        QVERIFY(tooShort.dynamics.coverage && !tooShort.dynamics.coverage->covered);
+        QVERIFY(advice->isVisible());
+        QCOMPARE(advice->text(),
+                 QString::fromUtf8("Przesuń suwak na pozycję 2 (200 kroków) lub dalej."));
+        QVERIFY(button->isVisible() && button->isEnabled());
+        QCOMPARE(button->text(), QString::fromUtf8("Przesuń &suwak na pozycję 2"));
+        QVERIFY(!button->accessibleName().isEmpty());
+        const auto boxesBefore = boxes.size();
+        button->click();
+        QCOMPARE(child<QSlider>("TrackBar1")->value(), 2);
+        QCOMPARE(StepCount, 200);
+        QCOMPARE(boxes.size(), boxesBefore);
+        const ui::DynamicsView covering = expected(Scenario::TravelStartUp, 200);
+        QCOMPARE(shownRows(w), rowsOf(covering));
+        QVERIFY(child<QLabel>(w, "HeadingLabel")->text().contains(QStringLiteral("200")));
+        QVERIFY(!advice->isVisible() && !button->isVisible());
+        // The chart shows what the slider moved by hand shows: the same run.
+        const QList<QPointF> byButton = form->resultsChart().points(1);
+        child<QSlider>("TrackBar1")->setValue(3);
+        child<QSlider>("TrackBar1")->setValue(2);
+        QCOMPARE(form->resultsChart().points(1), byButton);
+    }
+
+    // Beyond the slider's reach the advice names the runner and no button is offered.
+    void adviceWithoutAButtonBeyondTheSlider() {
+        // Hoisting topic 7's start-up at 100 steps needs 400.
+        HoistWorkParams = convertHoistTopic(7);
+        const ui::DynamicsView v = expected(Scenario::HoistStartUp, 100);
+        const ui::CoverageAdvice within = ui::coverageAdvice(v, 2500);
+        QCOMPARE(within.position, std::optional<int>(4));
+        QCOMPARE(within.text,
+                 QString::fromUtf8("Przesuń suwak na pozycję 4 (400 kroków) lub dalej."));
+        const ui::CoverageAdvice beyond = ui::coverageAdvice(v, 300);
+        QVERIFY(!beyond.position);
+        QCOMPARE(beyond.text, QString::fromUtf8("Potrzeba więcej niż 300 kroków, ile daje suwak: "
+                                                "kolvera-sim --steps 400."));
+        // A run that covers has none.
+        QCOMPARE(ui::coverageAdvice(expected(Scenario::HoistStartUp, 400), 2500).text, QString());
+
+        DynamicsWindow* w = openDynamics();
+        auto* advice = child<QLabel>(w, "AdviceLabel");
+        auto* button = child<QPushButton>(w, "CoverButton");
+        w->showCoverageAdvice(beyond.text, beyond.position);
+        QVERIFY(advice->isVisible());
+        QCOMPARE(advice->text(), beyond.text);
+        QVERIFY(!button->isVisible());
+        w->showCoverageAdvice(QString(), std::nullopt);
+        QVERIFY(!advice->isVisible() && !button->isVisible());
+    }
+
+    // Implausible data run with their notes; a run that faults says why, naming the field,
+    // and leaves nothing to copy.
+    void notesAndTheCauseOfAFault() {
+        DynamicsWindow* w = openDynamics();
+        auto* notes = child<QLabel>(w, "NotesLabel");
+        auto* copy = child<QPushButton>(w, "CopyButton");
+        auto* grid = child<QTableWidget>(w, "DynamicsGrid");
+        auto* verdict = child<QLabel>(w, "VerdictLabel");
+        auto* slider = child<QSlider>("TrackBar1");
+        QVERIFY(!notes->isVisible()); // a built-in topic has none
+        QVERIFY(copy->isEnabled());
+        const TravelParams good = TravelWorkParams;
+
+        TravelWorkParams.gearEfficiency = 1.5;
+        slider->setValue(3);
+        QVERIFY(notes->isVisible());
+        QVERIFY2(notes->text().contains(QString::fromUtf8(
+                     "Sprawnosc reduktora = 1,5: sprawność nie może przekraczać 1.")),
+                 qPrintable(notes->text()));
+        QVERIFY(grid->rowCount() > 0);
+        QVERIFY(copy->isEnabled());
+
+        // The specified message box stays as it was; the window adds the cause.
+        TravelWorkParams = good;
+        TravelWorkParams.motorSpeed = 0;
+        const auto boxesBefore = boxes.size();
+        slider->setValue(4);
+        QCOMPARE(boxes.size(), boxesBefore + 1);
+        QCOMPARE(grid->rowCount(), 0);
+        QVERIFY(!copy->isEnabled());
+        QVERIFY2(verdict->text().startsWith(QString::fromUtf8(
+                     "Obliczenia przebiegu przerwał błąd: nie ma wskaźników dynamicznych.")),
+                 qPrintable(verdict->text()));
+        QVERIFY2(verdict->text().contains(
+                     QString::fromUtf8("Dzielenie przez zero: Predkosc obrotowa silnika "
+                                       "[obr/min] = 0, a model dzieli przez tę wartość.")),
+                 qPrintable(verdict->text()));
+        QVERIFY(notes->text().contains(QStringLiteral("Predkosc obrotowa silnika [obr/min] = 0")));
+
+        // Good data again: a table to copy, no notes.
+        TravelWorkParams = good;
+        slider->setValue(5);
+        QVERIFY(grid->rowCount() > 0);
+        QVERIFY(copy->isEnabled());
+        QVERIFY(!notes->isVisible());
+    }
+
+    // Travel braking: the instant the trolley stops is marked on the chart while the
+    // window is open, whatever the scaling (it marks a time), and named in the notes.
+    void trolleysStopIsMarkedWhileOpen() {
+        TravelWorkParams = convertTravelTopic(3);
+        ui::ResultsChart& chart = form->resultsChart();
+        DynamicsWindow* w = openDynamics();
+        child<QSlider>("TrackBar1")->setValue(25);
+        child<QRadioButton>("RadioButton2")->setChecked(true);
+        const ui::DynamicsView braking = expected(Scenario::TravelBraking, 2500);
+        QVERIFY(braking.dynamics.stopTime.has());
+        QVERIFY(braking.marks.stop);
+        QCOMPARE(*braking.marks.stop, *braking.dynamics.stopTime.value);
+        QVERIFY(child<QCheckBox>("CheckBox4")->isChecked()); // Series1 scaled
+        QVERIFY(chart.marks().stop);
+        QCOMPARE(*chart.marks().stop, *braking.marks.stop);
+        QVERIFY(child<QLabel>(w, "NotesLabel")
+                    ->text()
+                    .contains(QString::fromUtf8("Wózek zatrzymuje się po")));
+        // Unscaled: with the other marks.
+        child<QCheckBox>("CheckBox4")->setChecked(false);
+        QVERIFY(chart.marks().stop && chart.marks().steady);
+        // A start-up has no stop; closed, no marks at all.
+        child<QRadioButton>("RadioButton1")->setChecked(true);
+        QVERIFY(!chart.marks().stop);
+        child<QRadioButton>("RadioButton2")->setChecked(true);
+        QVERIFY(chart.marks().stop);
+        w->close();
+        QVERIFY(!chart.marks().any());
     }
 };
 

@@ -406,6 +406,19 @@ int main(int argc, char** argv) {
              sway->move(40, 60);
              return sway;
          }},
+        {"dynamics-short",
+         [&] {
+             // Travel topic 1, start-up at the default 100 steps: too short for its
+             // dynamics, the window says where the slider has to go and offers the button.
+             chooseTopic(w.form4, "1");
+             showResults(w.form6);
+             if (auto* open = w.form6->findChild<QAction*>(QStringLiteral("Wskaznikidynamiczne1")))
+                 open->trigger();
+             settle(100);
+             if (auto* d = w.form6->findChild<QWidget*>(QStringLiteral("DynamicsWindow")))
+                 d->move(w.form6->width() - d->width() - 30, 60);
+             return w.form6;
+         }},
         {"whatif-study",
          [&] {
              // The study chart of the shaft diameter of travel topic 1, braking, 2500 steps.
