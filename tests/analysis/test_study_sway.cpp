@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -146,9 +147,11 @@ TEST(StudyParameters, TheStudysSwayReachesTheEndOfTheAcceleration) {
     EXPECT_EQ(row.sway->residualAngle.value, reaching.residualAngle.value);
     EXPECT_EQ(row.sway->maxAngle.value, reaching.maxAngle.value);
 
-    ResultArrays run, check;
+    // On the heap: two runs' arrays are more than a Windows thread's 1 MB stack.
+    const auto run = std::make_unique<ResultArrays>();
+    const auto check = std::make_unique<ResultArrays>();
     const RunSummary single =
-        summariseRun(varied, Scenario::TravelStartUp, 2500, run, check, swayOptions(10.0));
+        summariseRun(varied, Scenario::TravelStartUp, 2500, *run, *check, swayOptions(10.0));
     ASSERT_TRUE(single.sway);
     EXPECT_FALSE(single.sway->coverage.covered);
     EXPECT_EQ(single.sway->coverage.stepsNeeded, std::optional<int>(10400));

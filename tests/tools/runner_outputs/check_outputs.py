@@ -34,6 +34,9 @@ INPUTS = os.path.join(HERE, "inputs")
 EXPECTED = os.path.join(HERE, "expected")
 # The options served by the drawing module: --numeric leaves out the commands that give one.
 DRAWING_OPTIONS = ("--chart", "--size", "--report")
+# A course set (--variants or --students with --out) writes its sheets and key as PDFs,
+# which the drawing module draws too.
+SET_OPTIONS = ("--variants", "--students")
 
 # Parameter lists used by several cases (decimal comma; travel 19 values, hoisting 25).
 VARIABLES = {
@@ -80,7 +83,9 @@ def file_record(path):
 
 
 def draws(args):
-    return any(a == o or a.startswith(o + "=") for a in args for o in DRAWING_OPTIONS)
+    def given(options):
+        return any(a == o or a.startswith(o + "=") for a in args for o in options)
+    return given(DRAWING_OPTIONS) or (given(SET_OPTIONS) and given(("--out",)))
 
 
 def run_case(sim, args):
