@@ -4,13 +4,15 @@
 // both). For each record:
 // a page with the heading ("Kolvera 1.0", the mechanism, date and time), where the data
 // came from and the table of the 19 or 25 input values; then a page per scenario of the
-// mechanism: its chart as the results window draws it (the window's colours and
-// gradient, all three series, Series1 scaled), the coefficient list and the six extremes
-// written as the window's readouts write them, or the floating-point fault that ended
-// the scenario, and the table "Wskaźniki dynamiczne" with its verdict sentence (the chart
-// marks the peak of Series1 and its steady value). With a rope length, each travel
-// scenario's page is followed by a page of the load's sway: its chart, the table
-// "Kołysanie ładunku" and its sentences. An answer key starts with a summary page per
+// mechanism: its chart (the window's gradient and colours, a light one darkened so that it
+// prints: paperLook; all three series, Series1 unscaled on the left axis in its own unit,
+// the speeds on a right axis, since a scaled curve cannot be read off paper), the
+// coefficient list and the six extremes written as the window's readouts write them, or
+// the floating-point fault that ended the scenario, and the table "Wskaźniki dynamiczne"
+// (columns as in the dynamics window: quantity, value, unit) with its verdict sentence
+// (the chart marks the peak of Series1 and its steady value on Series1's axis). With a
+// rope length, each travel scenario's page is followed by a page of the load's sway: its
+// chart, the table "Kołysanie ładunku" (the same columns) and its sentences. An answer key starts with a summary page per
 // mechanism. Pages are numbered.
 //
 // The scenarios are run on the pure core (runScenario) with arrays of the report's own
@@ -54,6 +56,10 @@ struct ReportOptions {
     // The rope length [m] of the sway pages; none: no sway pages.
     std::optional<double> ropeLength;
 };
+
+// The report's chart colours: the window's look with every series colour that would print
+// too light on paper (a light grey in greyscale, near the background's) darkened, hue kept.
+ChartLook paperLook(const ChartLook& look);
 
 // Pages of a report: the answer key's summary pages, then per record one for the input
 // and one per scenario, and with `sway` one more per travel scenario.
