@@ -104,7 +104,34 @@ QString scenarioSeriesTitle(Scenario s, int n) {
     return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
 }
 
+QString speedAxisTitle(const QString& title2, const QString& title3) {
+    // "om1 [rad/s]": the name, then the unit in brackets.
+    const auto split = [](const QString& t) {
+        const qsizetype at = t.lastIndexOf(QStringLiteral(" ["));
+        return at < 0 || !t.endsWith(QLatin1Char(']')) ? std::pair{t, QString()}
+                                                        : std::pair{t.left(at), t.mid(at + 1)};
+    };
+    const auto [name2, unit2] = split(title2);
+    const auto [name3, unit3] = split(title3);
+    if (unit2.isEmpty() || unit2 != unit3)
+        return title2 + QStringLiteral(", ") + title3;
+    return QStringLiteral("%1, %2 %3").arg(name2, name3, unit2);
+}
+
 namespace {
+
+// The look of a value axis: numbers in the charts' face, black axis line, dotted grid.
+void styleValueAxis(QValueAxis* axis) {
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setLabelsFont(arialFont(11));
+    axis->setLabelsColor(Qt::black);
+    axis->setLinePen(QPen(Qt::black, 1));
+    axis->setGridLinePen(QPen(QColor(128, 128, 128), 1, Qt::DotLine));
+    axis->setMinorGridLineVisible(false);
+    axis->setRange(0, 1);
+    axis->setTickInterval(0.1);
+    axis->setLabelFormat(QStringLiteral("%.1f"));
+}
 
 // Points i = 1..steps of a series, x = pointX(i, s, dt), y = value(i), written in place.
 template <typename Value>
@@ -192,17 +219,8 @@ ResultsChart::ResultsChart() {
     m_axisX->setTitleText(timeAxisTitle());
     m_axisX->setTitleFont(arialFont(11));
     m_axisX->setTitleBrush(QBrush(Qt::black));
-    for (QValueAxis* axis : {m_axisX, m_axisY}) {
-        axis->setTickType(QValueAxis::TicksDynamic);
-        axis->setLabelsFont(arialFont(11));
-        axis->setLabelsColor(Qt::black);
-        axis->setLinePen(QPen(Qt::black, 1));
-        axis->setGridLinePen(QPen(QColor(128, 128, 128), 1, Qt::DotLine));
-        axis->setMinorGridLineVisible(false);
-        axis->setRange(0, 1);
-        axis->setTickInterval(0.1);
-        axis->setLabelFormat(QStringLiteral("%.1f"));
-    }
+    for (QValueAxis* axis : {m_axisX, m_axisY})
+        styleValueAxis(axis);
     chart->addAxis(m_axisX, Qt::AlignBottom);
     chart->addAxis(m_axisY, Qt::AlignLeft);
 
@@ -263,8 +281,57 @@ QString ResultsChart::titleText() const {
 
 void ResultsChart::setSeriesTitle(int n, const QString& title) {
     QLineSeries* s = series(n);
-    if (s->name() != title)
-        s->setName(title);
+    if (s->name() == title)
+        return;
+    s->setName(title);
+    applyAxisTitles();
+}
+
+void ResultsChart::applyAxisTitles() {
+    if (!m_axisSpeed)
+        return;
+    const QString left = seriesTitle(1);
+    const QString right = speedAxisTitle(seriesTitle(2), seriesTitle(3));
+    if (m_axisY->titleText() != left)
+        m_axisY->setTitleText(left);
+    if (m_axisSpeed->titleText() != right)
+        m_axisSpeed->setTitleText(right);
+}
+
+void ResultsChart::separateSpeedAxis() {
+    if (m_axisSpeed)
+        return;
+    m_axisSpeed = new QValueAxis;
+    m_axisSpeed->setObjectName(QStringLiteral("RightAxis"));
+    styleValueAxis(m_axisSpeed);
+    // The left axis's grid serves the plot; a second grid of other ticks would only
+    // confuse the reader.
+    m_axisSpeed->setGridLineVisible(false);
+    for (QValueAxis* axis : {m_axisY, m_axisSpeed}) {
+        axis->setTitleFont(arialFont(11));
+        axis->setTitleBrush(QBrush(Qt::black));
+    }
+    m_chart->addAxis(m_axisSpeed, Qt::AlignRight);
+    for (int n = 2; n <= kSeriesCount; ++n) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        for (QLineSeries* s : {m_series[i], m_comparison[i]}) {
+            if (!s)
+                continue;
+            s->detachAxis(m_axisY);
+            s->attachAxis(m_axisSpeed);
+        }
+        if (m_curves) {
+            m_curves->setAxisY(i, m_axisSpeed);
+            m_curves->setAxisY(kSeriesCount + i, m_axisSpeed);
+        }
+    }
+    applyAxisTitles();
+    fitRanges();
+}
+
+QValueAxis* ResultsChart::valueAxisOf(int n) const {
+    checkSeriesNumber(n);
+    return n == 1 || !m_axisSpeed ? m_axisY : m_axisSpeed;
 }
 QString ResultsChart::seriesTitle(int n) const {
     return series(n)->name();
@@ -408,18 +475,25 @@ void ResultsChart::fitRanges() {
 void ResultsChart::setRanges(bool held) {
     // The ranges cover every finite point of the three series and of the comparison
     // curves; a point that is not finite is left out of the ranges (and breaks its line).
-    double xLo = std::numeric_limits<double>::infinity();
-    double xHi = -xLo;
-    double yLo = xLo;
-    double yHi = -xLo;
-    for (const QList<QPointF>& points : m_points) {
-        for (const QPointF& p : points) {
+    // With the speeds on an axis of their own, each value axis covers its own curves.
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    double xLo = inf;
+    double xHi = -inf;
+    double yLo = inf;
+    double yHi = -inf;
+    double speedLo = inf;
+    double speedHi = -inf;
+    for (std::size_t i = 0; i < m_points.size(); ++i) {
+        const bool speed = m_axisSpeed && i % kSeriesCount != 0;
+        double& lo = speed ? speedLo : yLo;
+        double& hi = speed ? speedHi : yHi;
+        for (const QPointF& p : m_points[i]) {
             if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
                 continue;
             xLo = std::min(xLo, p.x());
             xHi = std::max(xHi, p.x());
-            yLo = std::min(yLo, p.y());
-            yHi = std::max(yHi, p.y());
+            lo = std::min(lo, p.y());
+            hi = std::max(hi, p.y());
         }
     }
     // The steady line is seen where it lies, also off the curves.
@@ -427,12 +501,15 @@ void ResultsChart::setRanges(bool held) {
         yLo = std::min(yLo, *m_marks.steady);
         yHi = std::max(yHi, *m_marks.steady);
     }
-    // An empty chart keeps the ranges it had.
+    // An empty chart keeps the ranges it had; so does an axis with no curve of its own.
     if (!(xLo <= xHi))
         return;
     if (!held) {
         setAxisRange(m_axisX, xLo, xHi, 12);
-        setAxisRange(m_axisY, yLo, yHi, 10);
+        if (yLo <= yHi)
+            setAxisRange(m_axisY, yLo, yHi, 10);
+        if (m_axisSpeed && speedLo <= speedHi)
+            setAxisRange(m_axisSpeed, speedLo, speedHi, 10);
         return;
     }
     // Held ranges only widen: an axis whose range holds every point is left untouched.
@@ -445,7 +522,10 @@ void ResultsChart::setRanges(bool held) {
         setAxisRange(axis, std::min(lo, axis->min()), std::max(hi, axis->max()), ticks);
     };
     widen(m_axisX, xLo, xHi, 12);
-    widen(m_axisY, yLo, yHi, 10);
+    if (yLo <= yHi)
+        widen(m_axisY, yLo, yHi, 10);
+    if (m_axisSpeed && speedLo <= speedHi)
+        widen(m_axisSpeed, speedLo, speedHi, 10);
 }
 
 void ResultsChart::setGradientVisible(bool on) {
@@ -548,11 +628,13 @@ void ResultsChart::enableComparison() {
         s->setPen(comparisonPen(seriesColor(n)));
         m_chart->addSeries(s);
         s->attachAxis(m_axisX);
-        s->attachAxis(m_axisY);
+        s->attachAxis(valueAxisOf(n));
         const auto i = static_cast<std::size_t>(n - 1);
         m_comparison[i] = s;
-        if (m_curves)
+        if (m_curves) {
             m_curves->setSeries(kSeriesCount + i, s);
+            m_curves->setAxisY(kSeriesCount + i, valueAxisOf(n));
+        }
     }
 }
 

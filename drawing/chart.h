@@ -51,6 +51,9 @@ QString designTimeSeriesTitle(int n);
 // Texts of a scenario: the chart title and the three series titles.
 QString scenarioChartTitle(Scenario s);
 QString scenarioSeriesTitle(Scenario s, int n);
+// The title of an axis shared by Series2 and Series3 titled `title2` and `title3`: both
+// names and their unit, "om1, om2 [rad/s]" (both titles as they are when the units differ).
+QString speedAxisTitle(const QString& title2, const QString& title3);
 
 // Points of a series, i = 1..steps: x = pointX(i, s, dt), the simulated time of index i
 // of a run with time step dt [s]. Empty when steps <= 0.
@@ -216,6 +219,20 @@ public:
     // Marker and line pens of a Series1 colour.
     static QPen steadyPen(const QColor& series1Color);
 
+    // A chart for paper (the report): Series1 in its own unit on the left axis, titled with
+    // Series1's title ("M [Nm]", "S [N]"), and the two speeds on a right axis of their own,
+    // titled with their names and unit ("om1, om2 [rad/s]"); the marks and the first
+    // comparison curve go with Series1, the others with the speeds. Each axis fits its own
+    // curves. Series1 is then to be drawn unscaled (drawPaperRun, drawing/chartrun.h).
+    // The results window never asks for it: its chart keeps one axis for all three series.
+    // The values under the mouse read the one axis and are not for such a chart.
+    void separateSpeedAxis();
+    bool speedAxisSeparate() const { return m_axisSpeed != nullptr; }
+    // The right axis of the speeds (nullptr unless separateSpeedAxis).
+    QValueAxis* axisSpeed() const { return m_axisSpeed; }
+    // The axis series n (1..3) is drawn against.
+    QValueAxis* valueAxisOf(int n) const;
+
     // While held, the axis ranges only widen to take in new points and never narrow, so
     // that curves changing fast (a slider being dragged) move within a fixed frame, and
     // the axes are not laid out again for every change. Off at first: every commit fits
@@ -236,11 +253,13 @@ private:
     void applyMarks();
     void setRanges(bool held);
     void applyBackground();
+    void applyAxisTitles();
 
     QPointer<QChart> m_chart;
     std::array<QLineSeries*, kSeriesCount> m_series{};
     QValueAxis* m_axisX = nullptr;
     QValueAxis* m_axisY = nullptr;
+    QValueAxis* m_axisSpeed = nullptr; // a chart for paper only
     QPointer<CurveItem> m_curves;
     std::array<QLineSeries*, kSeriesCount> m_comparison{};
     // The points drawn now, and those recorded inside an update group: the series

@@ -60,4 +60,12 @@ std::string drawFinishedRun(ResultsChart& chart, Scenario s, const ResultArrays&
     return {};
 }
 
+void drawPaperRun(ResultsChart& chart, Scenario s, const ResultArrays& r, int steps, double dt) {
+    const ResultsChart::UpdateGroup update(chart);
+    chart.setScenarioTitles(s);
+    drawSeries1(chart, s, r, steps, dt, true, nullptr);
+    drawArraySeries(chart, 2, s, r, steps, dt, true);
+    drawArraySeries(chart, 3, s, r, steps, dt, true);
+}
+
 } // namespace kolvera::ui

@@ -51,4 +51,9 @@ void drawRunSeries(ResultsChart& chart, Scenario s, const ResultArrays& r, int s
 std::string drawFinishedRun(ResultsChart& chart, Scenario s, const ResultArrays& r, int steps,
                             double dt);
 
+// A finished run drawn for paper on a chart with separateSpeedAxis (the report): the
+// scenario's titles and every series shown, Series1 unscaled in its own unit on the left
+// axis, the speeds on the right one. Nothing is scaled, so nothing can fault here.
+void drawPaperRun(ResultsChart& chart, Scenario s, const ResultArrays& r, int steps, double dt);
+
 } // namespace kolvera::ui

@@ -14,7 +14,8 @@
 namespace kolvera::ui {
 
 CurveItem::CurveItem(QChart* chart, QValueAxis* axisX, QValueAxis* axisY, const SeriesList& series)
-    : QGraphicsObject(chart), m_axisX(axisX), m_axisY(axisY), m_series(series) {
+    : QGraphicsObject(chart), m_axisX(axisX), m_series(series) {
+    m_axesY.fill(axisY);
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptHoverEvents(false);
     // The exposed rectangle tells a paint of a small part of the plot area (under
@@ -23,8 +24,8 @@ CurveItem::CurveItem(QChart* chart, QValueAxis* axisX, QValueAxis* axisY, const 
     // Over the grid and the axis lines, under the legend, as Qt Charts stacks series.
     setZValue(chart->legend()->zValue() - 0.5);
     connect(chart, &QChart::plotAreaChanged, this, &CurveItem::followPlotArea);
-    for (QValueAxis* axis : {axisX, axisY})
-        connect(axis, &QValueAxis::rangeChanged, this, [this] { update(); });
+    watchAxis(axisX);
+    watchAxis(axisY);
     for (QLineSeries* s : series)
         if (s)
             watchSeries(s);
@@ -35,6 +36,19 @@ void CurveItem::setSeries(std::size_t i, QLineSeries* s) {
     m_series[i] = s;
     watchSeries(s);
     update();
+}
+
+void CurveItem::setAxisY(std::size_t i, QValueAxis* axis) {
+    if (m_axesY[i] == axis)
+        return;
+    if (std::find(m_axesY.begin(), m_axesY.end(), axis) == m_axesY.end())
+        watchAxis(axis);
+    m_axesY[i] = axis;
+    update();
+}
+
+void CurveItem::watchAxis(QValueAxis* axis) {
+    connect(axis, &QValueAxis::rangeChanged, this, [this] { update(); });
 }
 
 void CurveItem::setPoints(std::size_t i, const QList<QPointF>& points) {
@@ -58,14 +72,16 @@ QRectF CurveItem::boundingRect() const {
 
 void CurveItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
     const double x0 = m_axisX->min();
-    const double y0 = m_axisY->min();
     const double spanX = m_axisX->max() - x0;
-    const double spanY = m_axisY->max() - y0;
-    if (!(spanX > 0) || !(spanY > 0) || m_size.isEmpty())
+    if (!(spanX > 0) || m_size.isEmpty())
         return;
-    // Seconds and series units to pixels of the plot area, y growing downwards.
+    // Seconds and series units to pixels of the plot area, y growing downwards; each
+    // curve's values by its own axis.
     const double scaleX = m_size.width() / spanX;
-    const double scaleY = m_size.height() / spanY;
+    const auto yScale = [this](std::size_t i) {
+        const double span = m_axesY[i]->max() - m_axesY[i]->min();
+        return span > 0 ? m_size.height() / span : 0.0;
+    };
     const double height = m_size.height();
     // Seconds covered by the exposed part, a pixel wider on each side. The points of
     // a series are in ascending x, so the points drawn there are one index range
@@ -81,7 +97,9 @@ void CurveItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
     constexpr std::size_t n = ResultsChart::kSeriesCount;
     for (std::size_t k = 0; k < m_points.size(); ++k) {
         const std::size_t i = (k + n) % m_points.size(); // comparison curves first
-        if (m_points[i].size() < 2 || !m_series[i] || !m_series[i]->isVisible())
+        const double y0 = m_axesY[i]->min();
+        const double scaleY = yScale(i);
+        if (m_points[i].size() < 2 || !m_series[i] || !m_series[i]->isVisible() || !(scaleY > 0))
             continue;
         painter->setPen(m_series[i]->pen());
         // A point that is not finite breaks the line; the finite runs are drawn.
@@ -104,13 +122,13 @@ void CurveItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
         drawRun(painter);
     }
     painter->restore();
-    if (m_marks.any()) {
+    if (m_marks.any() && yScale(0) > 0) {
         // The steady line inside the plot area; the peak's marker whole, also where the
         // peak lies on the plot area's edge.
         painter->save();
         painter->setClipRect(clipRect().adjusted(-kMarkReach, -kMarkReach, kMarkReach, kMarkReach),
                              Qt::IntersectClip);
-        drawMarks(painter, x0, y0, scaleX, scaleY);
+        drawMarks(painter, x0, m_axesY[0]->min(), scaleX, yScale(0));
         painter->restore();
     }
 }

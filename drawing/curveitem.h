@@ -1,7 +1,9 @@
 #pragma once
 // The curves of the three series over the plot area, drawn in series order (Series3 on
 // top), each as polylines in its series' pen; a hidden series draws none. Comparison
-// curves, when the chart has them, are drawn first, under all three series. The pixels are
+// curves, when the chart has them, are drawn first, under all three series. Each curve is
+// drawn against the value axis it is given (at first the one axis of every curve; a chart
+// for paper gives Series1 and the marks an axis of their own). The pixels are
 // worked out at paint time from the axes' ranges and the plot area, so the item follows
 // any change of either without laying anything out. It takes no mouse input and its
 // shape is its rectangle: there is no outline to build when the points change.
@@ -35,6 +37,8 @@ public:
     CurveItem(QChart* chart, QValueAxis* axisX, QValueAxis* axisY, const SeriesList& series);
 
     void setSeries(std::size_t i, QLineSeries* s);
+    // The value axis curve i (0..5) is drawn against; the marks follow curve 0's axis.
+    void setAxisY(std::size_t i, QValueAxis* axis);
     void setPoints(std::size_t i, const QList<QPointF>& points);
     // The dynamics marks over Series1: drawn after all curves, in `pen` (the steady line)
     // and a filled marker of `peakColor`.
@@ -52,9 +56,10 @@ private:
     QRectF clipRect() const;
     void drawRun(QPainter* painter) const;
     void drawMarks(QPainter* painter, double x0, double y0, double scaleX, double scaleY) const;
+    void watchAxis(QValueAxis* axis);
 
     QValueAxis* m_axisX;
-    QValueAxis* m_axisY;
+    std::array<QValueAxis*, 2 * ResultsChart::kSeriesCount> m_axesY;
     SeriesList m_series;
     std::array<QList<QPointF>, 2 * ResultsChart::kSeriesCount> m_points;
     QSizeF m_size;

@@ -138,11 +138,14 @@ public:
         return used.height() / dotsPerMm();
     }
 
-    // A table of rows at (x, y): names left, values right-aligned; optional header row.
+    // A table of rows at (x, y): names left, values right-aligned (column `valueColumn`,
+    // the last one when negative), any other column left-aligned; optional header row.
     // Returns its height.
     double table(double x, double y, const std::vector<double>& widths,
                  const std::vector<QStringList>& rows, bool header, double points = 9.5,
-                 double rowHeight = 5.6) {
+                 double rowHeight = 5.6, int valueColumn = -1) {
+        const std::size_t numbers =
+            valueColumn < 0 ? widths.size() - 1 : static_cast<std::size_t>(valueColumn);
         const QFont normal = reportFont(points);
         const QFont bold = reportFont(points, true);
         double top = y;
@@ -156,7 +159,7 @@ public:
             double left = x;
             for (std::size_t c = 0;
                  c < widths.size() && c < static_cast<std::size_t>(rows[r].size()); ++c) {
-                const bool number = c + 1 == widths.size(); // values right-aligned
+                const bool number = c == numbers;
                 m_painter.setFont(isHeader ? bold : normal);
                 m_painter.setPen(Qt::black);
                 m_painter.drawText(
@@ -294,9 +297,11 @@ QString cellValue(const DynamicsRow& r) {
 }
 
 // Returns the scenario's run (none: a fault ended it).
+// With `kept`, the run's dynamics are kept there (none after a fault).
 std::optional<ScenarioResult> scenarioPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
                                            const ReportOptions& options, ReportArrays& reportArrays,
-                                           ResultsChart& chart) {
+                                           ResultsChart& chart,
+                                           std::optional<DynamicsView>* kept = nullptr) {
     ResultArrays& arrays = *reportArrays.run;
     out.newPage();
     out.line(
@@ -321,22 +326,12 @@ std::optional<ScenarioResult> scenarioPage(ReportPainter& out, const ReportRecor
             out.line(toQString(noteText(n, coreLookup)), reportFont(9), 1);
         return std::nullopt;
     }
-    DynamicsView dynamics = dynamicsView(rec.record, result, reportArrays.check.get());
-    setHoistFactor(dynamics, rec.record, options.hoistClasses);
-    drawFinishedRun(chart, s, arrays, result.steps, result.dt());
-    // The marks sit on Series1 as drawn: scaled onto the range of Series2 like its points.
-    ChartMarks marks = dynamics.marks;
-    if (result.scalingOk) {
-        try {
-            if (marks.peak)
-                marks.peak->setY(checkedScaledValue(marks.peak->y(), result.scaling));
-            if (marks.steady)
-                marks.steady = checkedScaledValue(*marks.steady, result.scaling);
-        } catch (const FloatingPointError&) {
-            marks = {};
-        }
-    }
-    chart.setMarks(marks);
+    const DynamicsView dynamics = dynamicsView(rec.record, result, reportArrays.check.get());
+    if (kept)
+        *kept = dynamics;
+    // On paper Series1 is read off its own axis: drawn unscaled, its marks in its unit.
+    drawPaperRun(chart, s, arrays, result.steps, result.dt());
+    chart.setMarks(dynamics.marks);
     out.chart(chart);
     chart.clearMarks();
 
@@ -358,18 +353,16 @@ std::optional<ScenarioResult> scenarioPage(ReportPainter& out, const ReportRecor
     out.setY(top + 7 + std::max(h1, h2) + 6);
     if (!dynamics.rows.empty()) {
         out.line(Report::tr("Wskaźniki dynamiczne"), reportFont(11, true), 2);
+        // The columns in the dynamics window's order: name, value, unit.
         std::vector<QStringList> rows{
-            {Report::tr("Wielkość"), Report::tr("Jednostka"), Report::tr("Wartość")}};
+            {Report::tr("Wielkość"), Report::tr("Wartość"), Report::tr("Jednostka")}};
         for (const DynamicsRow& r : dynamics.rows)
-            rows.push_back({toQString(r.name), toQString(r.unit), cellValue(r)});
+            rows.push_back({toQString(r.name), cellValue(r), toQString(r.unit)});
         // Denser than the tables above, so that the page holds all of it.
-        out.setY(out.y() + out.table(kMargin, out.y(), {98, 20, 52}, rows, true, 8, 3.6) + 2.5);
+        out.setY(out.y() + out.table(kMargin, out.y(), {98, 52, 20}, rows, true, 8, 3.6, 1) + 2.5);
     }
     if (!dynamics.verdict.isEmpty())
         out.line(dynamics.verdict, reportFont(9), 1.5);
-    if (!dynamics.hoistSentence.isEmpty())
-        out.line(dynamics.hoistSentence + QLatin1Char(' ') + dynamics.hoistEstimate, reportFont(9),
-                 1.5);
     // The notes on the data and on the run, in one paragraph.
     QStringList notes;
     for (const FigureNote& n : dynamics.dynamics.notes)
@@ -382,6 +375,47 @@ std::optional<ScenarioResult> scenarioPage(ReportPainter& out, const ReportRecor
                        .arg(QString::fromStdString(result.scalingError)),
                    QColor(0xC0, 0, 0));
     return result;
+}
+
+// The hoisting start-up's phi2 against the crane standard's in the classes of the options:
+// a page of its own after the start-up's page, with the rows and sentences of the dynamics
+// window's group and the standard's table of the hoisting classes.
+void hoistFactorPage(ReportPainter& out, const ReportRecord& rec,
+                     const std::optional<DynamicsView>& startUp, const ReportOptions& options) {
+    out.newPage();
+    out.line(
+        Report::tr("Kolvera 1.0 — %1 — %2").arg(mechanismCaption(rec.record.mechanism), rec.source),
+        reportFont(8), 3, Qt::darkGray);
+    out.line(Report::tr("Współczynnik φ2 według normy — %1").arg(scenarioCaption(Scenario::HoistStartUp)),
+             reportFont(14, true), 4);
+    if (!startUp) {
+        out.notice(Report::tr("Obliczenia tego wykresu przerwał błąd: nie ma φ2 z symulacji."),
+                   QColor(0xC0, 0, 0));
+        return;
+    }
+    DynamicsView v = *startUp;
+    setHoistFactor(v, rec.record, options.hoistClasses);
+    if (!v.hoistFactor)
+        return;
+    std::vector<QStringList> rows{
+        {Report::tr("Wielkość"), Report::tr("Wartość"), Report::tr("Jednostka")}};
+    for (const DynamicsRow& r : hoistFactorRows(*v.hoistFactor, coreLookup))
+        rows.push_back({toQString(r.name), cellValue(r), toQString(r.unit)});
+    out.setY(out.y() + out.table(kMargin, out.y(), {98, 52, 20}, rows, true, 9, 4.6, 1) + 3);
+    out.line(v.hoistSentence, reportFont(10), 2);
+    out.line(v.hoistEstimate, reportFont(10), 4);
+    // The standard's table, for the reader's own check.
+    out.line(Report::tr("Klasy podnoszenia (EN 13001-2): φ2 = φ2,min + β2·v_h"), reportFont(11, true),
+             2);
+    std::vector<QStringList> classes{{Report::tr("klasa"), utf8("β2 [s/m]"), utf8("φ2,min")}};
+    for (const HoistingClassRow& c : kHoistingClasses)
+        classes.push_back({QString::fromLatin1(c.name),
+                           QString::number(c.beta2, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')),
+                           QString::number(c.phi2Min, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','))});
+    out.setY(out.y() + out.table(kMargin, out.y(), {30, 30, 30}, classes, true, 9, 4.6) + 3);
+    out.line(Report::tr("Klasa napędu %1").arg(toQString(hoistDriveClassItem(
+                 options.hoistClasses.driveClass, coreLookup))),
+             reportFont(10), 2);
 }
 
 // The load's sway in the scenario just run: a page of its own after the scenario's page.
@@ -406,10 +440,10 @@ void swayPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
     const std::vector<DynamicsRow> rows = swayRows(a.figures, coreLookup);
     if (!rows.empty()) {
         std::vector<QStringList> table{
-            {Report::tr("Wielkość"), Report::tr("Jednostka"), Report::tr("Wartość")}};
+            {Report::tr("Wielkość"), Report::tr("Wartość"), Report::tr("Jednostka")}};
         for (const DynamicsRow& r : rows)
-            table.push_back({toQString(r.name), toQString(r.unit), toQString(r.value)});
-        out.setY(out.y() + out.table(kMargin, out.y(), {100, 30, 40}, table, true, 8.5, 4.3) + 3);
+            table.push_back({toQString(r.name), toQString(r.value), toQString(r.unit)});
+        out.setY(out.y() + out.table(kMargin, out.y(), {100, 40, 30}, table, true, 8.5, 4.3, 1) + 3);
     }
     std::vector<std::string> notes = swayNotes(a.figures, coreLookup);
     // The steps a run too short needs, after the sentence that says so.
@@ -420,6 +454,32 @@ void swayPage(ReportPainter& out, const ReportRecord& rec, Scenario s,
 }
 
 } // namespace
+
+ChartLook paperLook(const ChartLook& look) {
+    // Luma as a greyscale print reckons it (ITU-R BT.601), 0..255.
+    const auto luma = [](const QColor& c) {
+        return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue();
+    };
+    // Darker than the bottom of the background's gradient (0x9F, luma 159) by a clear step,
+    // lighter than the red series (76), so that the curves stay apart in grey as well.
+    constexpr double kDarkest = 115;
+    constexpr double kLightest = 150;
+    ChartLook paper = look;
+    for (QColor& colour : paper.series) {
+        if (luma(colour) <= kLightest)
+            continue;
+        // The same hue at full saturation (a grey stays grey), darkened until it prints dark
+        // enough: the window's light yellow becomes a dark yellow.
+        const QColor hsv = colour.toHsv();
+        const int saturation = hsv.hsvHue() < 0 ? 0 : 255;
+        int value = hsv.value();
+        QColor dark = QColor::fromHsv(hsv.hsvHue(), saturation, value);
+        while (value > 0 && luma(dark) > kDarkest)
+            dark = QColor::fromHsv(hsv.hsvHue(), saturation, --value);
+        colour = dark;
+    }
+    return paper;
+}
 
 QString recordSource(const RecordOrigin& origin) {
     if (origin.topic > 0)
@@ -552,7 +612,9 @@ int reportPageCount(const std::vector<ReportRecord>& records, bool answerKey, bo
     for (const ReportRecord& r : records) {
         const int scenarios = static_cast<int>(scenariosOf(r.record.mechanism).size());
         const bool swayPages = sway && r.record.mechanism == Mechanism::Travel;
-        pages += 1 + scenarios * (swayPages ? 2 : 1);
+        // Hoisting: the start-up's page of the standard's phi2.
+        const int hoistPages = r.record.mechanism == Mechanism::Hoisting ? 1 : 0;
+        pages += 1 + scenarios * (swayPages ? 2 : 1) + hoistPages;
     }
     return pages;
 }
@@ -566,12 +628,15 @@ void writeReport(QIODevice& device, const std::vector<ReportRecord>& records,
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
 
-    // The report's own arrays (2.4 MB each, on the heap) and charts, in the window's look.
+    // The report's own arrays (2.4 MB each, on the heap) and charts, in the window's look
+    // made fit for paper; the results chart with an axis of its own for the speeds.
     ReportArrays arrays;
     ResultsChart chart;
-    applyChartLook(chart, options.look);
+    chart.separateSpeedAxis();
+    const ChartLook look = paperLook(options.look);
+    applyChartLook(chart, look);
     SwayChart swayChart;
-    swayChart.setLook(options.look);
+    swayChart.setLook(look);
     const bool sway = options.ropeLength.has_value();
 
     ReportPainter out(writer, reportPageCount(records, options.answerKey, sway));
@@ -581,10 +646,14 @@ void writeReport(QIODevice& device, const std::vector<ReportRecord>& records,
     for (const ReportRecord& rec : records) {
         inputPage(out, rec, options);
         for (const Scenario s : scenariosOf(rec.record.mechanism)) {
+            const bool hoistPage = s == Scenario::HoistStartUp;
+            std::optional<DynamicsView> startUp;
             const std::optional<ScenarioResult> result =
-                scenarioPage(out, rec, s, options, arrays, chart);
+                scenarioPage(out, rec, s, options, arrays, chart, hoistPage ? &startUp : nullptr);
             if (sway && isTravel(s))
                 swayPage(out, rec, s, result, *options.ropeLength, swayChart);
+            if (hoistPage)
+                hoistFactorPage(out, rec, startUp, options);
         }
     }
     if (records.empty())

@@ -4,15 +4,19 @@
 // both). For each record:
 // a page with the heading ("Kolvera 1.0", the mechanism, date and time), where the data
 // came from and the table of the 19 or 25 input values; then a page per scenario of the
-// mechanism: its chart as the results window draws it (the window's colours and
-// gradient, all three series, Series1 scaled), the coefficient list and the six extremes
-// written as the window's readouts write them, or the floating-point fault that ended
-// the scenario, and the table "Wskaźniki dynamiczne" with its verdict sentence (the chart
-// marks the peak of Series1 and its steady value); a hoisting start-up adds the hoist load
-// factor of the crane standard's classes to that table, with its sentences. With a rope length, each travel
-// scenario's page is followed by a page of the load's sway: its chart, the table
-// "Kołysanie ładunku" and its sentences. An answer key starts with a summary page per
-// mechanism. Pages are numbered.
+// mechanism: its chart (the window's gradient and colours, a light one darkened so that it
+// prints: paperLook; all three series, Series1 unscaled on the left axis in its own unit,
+// the speeds on a right axis, since a scaled curve cannot be read off paper), the
+// coefficient list and the six extremes written as the window's readouts write them, or
+// the floating-point fault that ended the scenario, and the table "Wskaźniki dynamiczne"
+// (columns as in the dynamics window: quantity, value, unit) with its verdict sentence
+// (the chart marks the peak of Series1 and its steady value on Series1's axis). With a
+// rope length, each travel scenario's page is followed by a page of the load's sway: its
+// chart, the table "Kołysanie ładunku" (the same columns) and its sentences. A hoisting
+// start-up's page is followed by a page of the hoist load factor: the standard's phi2 in the
+// options' classes against the simulated one, the rows and sentences of the dynamics
+// window's group. An answer key starts with a summary page per mechanism (hoisting: and a
+// page of the standard's phi2 per topic). Pages are numbered.
 //
 // The scenarios are run on the pure core (runScenario) with arrays of the report's own
 // and drawn on a chart of the report's own, so making a report changes nothing the
@@ -61,9 +65,13 @@ struct ReportOptions {
     HoistFactorChoice hoistClasses;
 };
 
+// The report's chart colours: the window's look with every series colour that would print
+// too light on paper (a light grey in greyscale, near the background's) darkened, hue kept.
+ChartLook paperLook(const ChartLook& look);
+
 // Pages of a report: the answer key's summary pages (hoisting two: the phi2 of the
-// standard on the second), then per record one for the input
-// and one per scenario, and with `sway` one more per travel scenario.
+// standard on the second), then per record one for the input and one per scenario, one more
+// for a hoisting record's standard phi2, and with `sway` one more per travel scenario.
 int reportPageCount(const std::vector<ReportRecord>& records, bool answerKey = false,
                     bool sway = false);
 

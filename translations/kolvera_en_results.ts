@@ -1735,6 +1735,26 @@
         <source>v_h [m/s]</source>
         <translation>v_h [m/s]</translation>
     </message>
+    <message>
+        <source>Współczynnik φ2 według normy — %1</source>
+        <translation>The factor φ2 of the standard — %1</translation>
+    </message>
+    <message>
+        <source>Obliczenia tego wykresu przerwał błąd: nie ma φ2 z symulacji.</source>
+        <translation>A fault ended the computation of this chart: there is no simulated φ2.</translation>
+    </message>
+    <message>
+        <source>Klasy podnoszenia (EN 13001-2): φ2 = φ2,min + β2·v_h</source>
+        <translation>Hoisting classes (EN 13001-2): φ2 = φ2,min + β2·v_h</translation>
+    </message>
+    <message>
+        <source>klasa</source>
+        <translation>class</translation>
+    </message>
+    <message>
+        <source>Klasa napędu %1</source>
+        <translation>Hoist drive class %1</translation>
+    </message>
 </context>
 <context>
     <name>ResultFiles</name>
@@ -2094,20 +2114,12 @@
         <translation>&amp;Hoisting class:</translation>
     </message>
     <message>
-        <source>Klasa podnoszenia suwnicy</source>
-        <translation>The crane&apos;s hoisting class</translation>
-    </message>
-    <message>
         <source>HC1 do HC4: im sztywniejsza suwnica i jej podparcie, tym wyższa klasa</source>
         <translation>HC1 to HC4: the stiffer the crane and its supports, the higher the class</translation>
     </message>
     <message>
         <source>Klasa &amp;napędu:</source>
         <translation>Hoist &amp;drive class:</translation>
-    </message>
-    <message>
-        <source>Klasa napędu podnoszenia</source>
-        <translation>The hoist drive class</translation>
     </message>
     <message>
         <source>Jak napęd odrywa ładunek od podłoża</source>

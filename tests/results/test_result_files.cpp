@@ -16,11 +16,13 @@
 #include "records/params.h"
 #include "records/topics.h"
 #include "model/hoist.h"
+#include "model/scenario.h"
 #include "model/travel.h"
 #include "results/Unit6.h"
 #include "analysis/arrays.h"
 #include "results/chartactions.h"
 #include "results/resultfiles.h"
+#include "analysis/run.h"
 #include "analysis/runtable.h"
 #include "tools/sim/run.h"
 #include "ui/formbase.h"
@@ -48,10 +50,12 @@
 #include <QTemporaryDir>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -97,6 +101,36 @@ bool havePdfToText() {
             QSKIP("pdftotext (poppler-utils) is not installed: report text not checked");          \
         }                                                                                          \
     } while (false)
+
+// The words of one page of a PDF with where each stands (pdftotext -bbox), in points
+// from the page's top left corner.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+QList<PdfWord> pdfWords(const QString& path, int page) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+             QString::number(page), QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re"));
+    QList<PdfWord> words;
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString text = m.captured(5);
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        words.append({text, QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return words;
+}
 
 // "<name>  <value>" on one line of a page.
 bool hasRow(const QString& page, const QString& name, const QString& value) {
@@ -390,6 +424,176 @@ private slots:
         for (int k = 1; k < 4; ++k)
             QVERIFY2(pages[k].contains(QString::fromUtf8("przerwał błąd: dzielenie przez zero")),
                      qPrintable(pages[k]));
+    }
+
+    // A report's chart is read off paper: Series1 in its true values on a left axis titled
+    // with its unit, the speeds on a right axis titled with theirs.
+    void reportChartHasAnAxisPerUnit_data() {
+        QTest::addColumn<bool>("travel");
+        QTest::addColumn<QString>("unit1");
+        QTest::addColumn<QString>("speedUnit");
+        QTest::newRow("travel") << true << "[Nm]" << "[rad/s]";
+        QTest::newRow("hoisting") << false << "[N]" << "[m/s]";
+    }
+    void reportChartHasAnAxisPerUnit() {
+        REQUIRE_PDFTOTEXT();
+        QFETCH(bool, travel);
+        QFETCH(QString, unit1);
+        QFETCH(QString, speedUnit);
+        const MechanismRecord record =
+            travel ? MechanismRecord{Mechanism::Travel, convertTravelTopic(1), {}}
+                   : MechanismRecord{Mechanism::Hoisting, {}, convertHoistTopic(1)};
+        const QString file = path(travel ? "paper-travel.pdf" : "paper-hoist.pdf");
+        ui::ReportOptions options;
+        options.steps = 300;
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            ui::writeReport(out, {{record, QStringLiteral("dane z klawiatury")}}, options);
+        }
+        auto arrays = std::make_unique<ResultArrays>();
+        int page = 2;
+        for (const Scenario s : scenariosOf(record.mechanism)) {
+            const QByteArray where = "page " + QByteArray::number(page);
+            const SeriesExtremes e = runScenario(record, s, options.steps, *arrays).extremes;
+            const QList<PdfWord> words = pdfWords(file, page);
+            QVERIFY2(!words.isEmpty(), where);
+            // The chart lies above the heading of the coefficients.
+            double chartBottom = 0;
+            for (const PdfWord& w : words)
+                if (w.text == QString::fromUtf8("Współczynniki"))
+                    chartBottom = w.box.top();
+            QVERIFY2(chartBottom > 0, where);
+            // The axis labels: numbers in the chart ("40 000" is two words: the Polish
+            // thousands separator). The time axis's are the one row of many.
+            static const QRegularExpression number(QStringLiteral("^-?[0-9]+(,[0-9]+)?$"));
+            static const QRegularExpression thousands(QStringLiteral("^[0-9]{3}(,[0-9]+)?$"));
+            QList<PdfWord> labels;
+            std::map<int, int> perRow;
+            for (const PdfWord& w : words) {
+                if (w.box.bottom() >= chartBottom || !number.match(w.text).hasMatch())
+                    continue;
+                if (!labels.isEmpty() && thousands.match(w.text).hasMatch() &&
+                    qRound(labels.last().box.top()) == qRound(w.box.top()) &&
+                    w.box.left() - labels.last().box.right() < 3) {
+                    labels.last().text += w.text;
+                    labels.last().box |= w.box;
+                    continue;
+                }
+                labels.append(w);
+                ++perRow[qRound(w.box.top())];
+            }
+            QVERIFY2(!perRow.empty(), where);
+            const int timeRow =
+                std::max_element(perRow.begin(), perRow.end(), [](auto a, auto b) {
+                    return a.second < b.second;
+                })->first;
+            std::vector<double> left;
+            std::vector<double> right;
+            for (const PdfWord& w : labels) {
+                if (qRound(w.box.top()) == timeRow)
+                    continue;
+                const double v = QString(w.text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+                (w.box.center().x() < 297.6 ? left : right).push_back(v); // half of A4's width
+            }
+            QVERIFY2(left.size() >= 3 && right.size() >= 3,
+                     where + QByteArray(": ") + QByteArray::number(left.size()) + " left, " +
+                         QByteArray::number(right.size()) + " right");
+            // The labels of an axis cover the values of its curves to within one tick at
+            // either end (the axis ends at the values, its labels at the ticks inside).
+            const auto covers = [](std::vector<double> v, double lo, double hi) {
+                std::sort(v.begin(), v.end());
+                double tick = std::numeric_limits<double>::infinity();
+                for (std::size_t i = 1; i < v.size(); ++i)
+                    tick = std::min(tick, v[i] - v[i - 1]);
+                return v.front() <= lo + tick && v.front() > lo - tick && v.back() >= hi - tick &&
+                       v.back() < hi + tick;
+            };
+            const auto text = [&](const std::vector<double>& v, double lo, double hi) {
+                const auto [a, b] = std::minmax_element(v.begin(), v.end());
+                return QStringLiteral("%1: labels %2..%3 for values %4..%5")
+                    .arg(QString::fromLatin1(where))
+                    .arg(*a)
+                    .arg(*b)
+                    .arg(lo)
+                    .arg(hi);
+            };
+            // Series1's true values on the left, the speeds on the right.
+            QVERIFY2(covers(left, e.min1, e.max1), qPrintable(text(left, e.min1, e.max1)));
+            const double speedHi = std::max(e.max2, e.max3);
+            const double speedLo = std::min(e.min2, e.min3);
+            QVERIFY2(covers(right, speedLo, speedHi), qPrintable(text(right, speedLo, speedHi)));
+            // Each unit titles its axis as well as its legend entries.
+            const auto count = [&](const QString& text) {
+                return std::count_if(words.begin(), words.end(),
+                                     [&](const PdfWord& w) { return w.text == text; });
+            };
+            QVERIFY2(count(unit1) == 2, where);
+            QVERIFY2(count(speedUnit) == 3, where);
+            ++page;
+        }
+    }
+
+    // The report's tables list their columns as the windows do: quantity, value, unit from
+    // left to right, on the scenario pages and the sway pages.
+    void reportTablesHaveTheWindowsColumnOrder() {
+        REQUIRE_PDFTOTEXT();
+        const QString file = path("columns.pdf");
+        ui::ReportOptions options;
+        options.steps = 300;
+        options.ropeLength = 10;
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            ui::writeReport(out,
+                            {{{Mechanism::Travel, convertTravelTopic(1), {}},
+                              QStringLiteral("dane z klawiatury")}},
+                            options);
+        }
+        // Start-up, its sway, braking, its sway.
+        for (const int p : {2, 3, 4, 5}) {
+            const QByteArray where = "page " + QByteArray::number(p);
+            const QList<PdfWord> words = pdfWords(file, p);
+            const auto at = [&](const char* text) {
+                for (const PdfWord& w : words)
+                    if (w.text == QString::fromUtf8(text))
+                        return w.box;
+                return QRectF();
+            };
+            const QRectF name = at("Wielkość");
+            const QRectF value = at("Wartość");
+            const QRectF unit = at("Jednostka");
+            QVERIFY2(!name.isNull() && !value.isNull() && !unit.isNull(), where);
+            QVERIFY2(qRound(value.top()) == qRound(name.top()), where);
+            QVERIFY2(qRound(unit.top()) == qRound(name.top()), where);
+            QVERIFY2(name.right() < value.left(), where);
+            QVERIFY2(value.right() < unit.left(), where);
+        }
+    }
+
+    // On paper the window's light yellow would all but vanish, in greyscale next to the
+    // background's grey: the report darkens a light series colour, keeping its hue, and
+    // leaves the others and the background as the user chose them.
+    void reportDarkensALightSeriesColour() {
+        const ui::ChartLook window;
+        const ui::ChartLook paper = ui::paperLook(window);
+        const auto luma = [](const QColor& c) {
+            return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue();
+        };
+        QCOMPARE(paper.series[0], window.series[0]);
+        QCOMPARE(paper.series[2], window.series[2]);
+        QCOMPARE(paper.gradient, window.gradient);
+        QCOMPARE(paper.panel, window.panel);
+        const QColor yellow = paper.series[1];
+        QCOMPARE(yellow.hsvHue(), window.series[1].hsvHue());
+        // Darker than the gradient's darkest grey (0x9F) by a clear step, and apart from the
+        // red series in grey.
+        QVERIFY2(luma(yellow) < 0x9F - 30, qPrintable(yellow.name()));
+        QVERIFY2(luma(yellow) > luma(window.series[0]) + 20, qPrintable(yellow.name()));
+        // A white series prints as a grey, not as nothing.
+        ui::ChartLook white;
+        white.series[1] = Qt::white;
+        QVERIFY(luma(ui::paperLook(white).series[1]) < 0x9F - 30);
     }
 
     // Making a report leaves everything the window shows and holds as it was.

@@ -495,6 +495,81 @@ private slots:
         QVERIFY(c.steadySeries());
     }
 
+    // The report's chart: Series1 on the left axis in its own unit, the speeds on a right
+    // axis, each curve and the marks drawn against their own axis.
+    void paperChartGivesTheSpeedsAnAxisOfTheirOwn_data() {
+        QTest::addColumn<Scenario>("scenario");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::newRow("travel") << Scenario::TravelBraking << "M [Nm]" << "om1, om2 [rad/s]";
+        QTest::newRow("hoisting") << Scenario::HoistLowering << "S [N]" << "v1, v2 [m/s]";
+    }
+    void paperChartGivesTheSpeedsAnAxisOfTheirOwn() {
+        QFETCH(Scenario, scenario);
+        ResultsChart c;
+        c.separateSpeedAxis();
+        c.setScenarioTitles(scenario);
+        QVERIFY(c.axisSpeed());
+        QTEST(c.axisY()->titleText(), "left");
+        QTEST(c.axisSpeed()->titleText(), "right");
+        QCOMPARE(c.axisSpeed()->alignment(), Qt::AlignRight);
+        // Series1 peaks at 1000 and settles at 600, far above the speeds (0..10, 5).
+        c.fillSeries(1, {{0, 0}, {1, 1000}, {2, 600}, {3, 600}});
+        c.fillSeries(2, {{0, 0}, {3, 10}});
+        c.fillSeries(3, {{0, 5}, {3, 5}});
+        c.setMarks({QPointF(1, 1000), 600.0});
+        QCOMPARE(c.series(1)->attachedAxes(), (QList<QAbstractAxis*>{c.axisX(), c.axisY()}));
+        QCOMPARE(c.steadySeries()->attachedAxes(), (QList<QAbstractAxis*>{c.axisX(), c.axisY()}));
+        for (int n : {2, 3})
+            QCOMPARE(c.series(n)->attachedAxes(),
+                     (QList<QAbstractAxis*>{c.axisX(), c.axisSpeed()}));
+        // Each axis fits its own curves: the left one Series1's true values, the right one
+        // the speeds'.
+        QVERIFY(c.axisY()->min() <= 0 && c.axisY()->max() >= 1000 && c.axisY()->max() < 2000);
+        QVERIFY(c.axisSpeed()->min() <= 0 && c.axisSpeed()->max() >= 10 &&
+                c.axisSpeed()->max() < 20);
+
+        QRectF plot;
+        const QImage image = drawn(c, &plot);
+        const QRect inside = plot.toAlignedRect();
+        const auto rowOf = [&](const QValueAxis* axis, double v) {
+            return plot.bottom() - (v - axis->min()) / (axis->max() - axis->min()) * plot.height();
+        };
+        // Series3 (blue, 5) across the plot at 5 on the right axis.
+        const QList<int> blueRows = rowsWith(image, 0x0000FF, inside);
+        QCOMPARE(blueRows.size(), 1);
+        QVERIFY2(std::abs(blueRows.first() - rowOf(c.axisSpeed(), 5)) <= 1.5,
+                 qPrintable(QString::number(blueRows.first())));
+        // The steady line at 600 and the peak's diamond at 1000 on the left axis.
+        const QRgb dark = ResultsChart::steadyPen(QColor(0xFF0000)).color().rgb();
+        const double y600 = rowOf(c.axisY(), 600);
+        int onLine = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            onLine = std::max(onLine, countColour(image, dark,
+                                                  QRect(inside.left(), qRound(y600) + dy,
+                                                        inside.width(), 1)));
+        QVERIFY2(onLine > inside.width() / 4, qPrintable(QString::number(onLine)));
+        const QPoint peak(qRound(plot.left() + (1 - c.axisX()->min()) /
+                                                   (c.axisX()->max() - c.axisX()->min()) *
+                                                   plot.width()),
+                          qRound(rowOf(c.axisY(), 1000)));
+        int outline = 0;
+        for (int y = peak.y() - 6; y <= peak.y() + 6; ++y)
+            for (int x = peak.x() - 6; x <= peak.x() + 6; ++x)
+                outline += qGray(image.pixel(x, y)) < 60 ? 1 : 0;
+        QVERIFY2(outline >= 8, qPrintable(QString::number(outline)));
+        // Both axes' titles are drawn.
+        const QStringList texts = chartTexts(c.chart());
+        QVERIFY(texts.contains(c.axisY()->titleText()));
+        QVERIFY(texts.contains(c.axisSpeed()->titleText()));
+
+        // A chart that never asks for it (the results window's) keeps one value axis.
+        ResultsChart window;
+        QVERIFY(!window.axisSpeed());
+        QCOMPARE(window.chart()->axes(Qt::Vertical).size(), 1);
+        QVERIFY(window.axisY()->titleText().isEmpty());
+    }
+
     void pointsThatAreNotFiniteBreakTheLine() {
         // Finite runs [0, 1] and [5, 6] are drawn; nothing joins them across the gaps,
         // and the ranges cover the finite points only.
