@@ -541,11 +541,13 @@ void TForm6::runSteps(Scenario s, RunKind kind) {
     //    kept.
     const ui::SeriesBoxes boxes{CheckBox1->isChecked(), CheckBox2->isChecked(),
                                 CheckBox3->isChecked(), CheckBox4->isChecked()};
+    m_series1Scaled = false;
     ui::drawRunSeries(*m_chart, s, Results, StepCount, lastTimeStep(s), boxes, LastSeriesExtremes,
                       LastSeriesScaling, [&] {
                           m_lastRunComplete = true;
                           refreshExtremeReadout(travel, kind);
                       });
+    m_series1Scaled = boxes.scaled;
 }
 
 double TForm6::lastTimeStep(Scenario s) {
@@ -655,10 +657,13 @@ void TForm6::series1BoxClick() {
     if (!currentScenario(s))
         return;
     const kolvera::ui::ResultsChart::UpdateGroup chartUpdate(*m_chart);
-    if (CheckBox1->isChecked())
+    if (CheckBox1->isChecked()) {
+        // A scaling that fails throws before anything is drawn: Series1 stays as it was.
         drawSeries1(s, CheckBox4->isChecked());
-    else
+        m_series1Scaled = CheckBox4->isChecked();
+    } else {
         m_chart->clearSeries(1);
+    }
     m_dynamics->refreshMarks();
 }
 
@@ -933,7 +938,8 @@ kolvera::ui::ResultsDynamics::ShownRun TForm6::shownRun() const {
     shown.radio = RadioButton3->isChecked()   ? RadioButton3
                   : RadioButton2->isChecked() ? RadioButton2
                                               : RadioButton1;
-    shown.series1Unscaled = CheckBox1->isChecked() && !CheckBox4->isChecked();
+    shown.series1Unscaled = CheckBox1->isChecked() && !m_series1Scaled;
+    shown.series1Scaled = CheckBox1->isChecked() && m_series1Scaled;
     shown.sliderSteps = TrackBar1->maximum() * 100;
     return shown;
 }
