@@ -5,6 +5,7 @@
 # manages the display (its --startup command) and openbox ends with it; the program's exit
 # status is this script's. Exits 77 (ctest: skipped) with a message when xvfb-run or
 # openbox is not installed (Debian packages xvfb and openbox).
+# Used by test_topic_focus_wm and test_tool_windows_wm.
 # Usage: with_window_manager.sh PROGRAM [ARGUMENTS...] (no blanks in them)
 set -u
 if [ "${1:-}" = "--inside" ]; then
