@@ -5,9 +5,9 @@
 // lighter), with the six extremes of both runs and their ratio below the chart.
 //
 // The window is a tool window of the results window (it stays above it and comes to the
-// front with it; a window of the results window's own, so it takes input
-// also while the results window is shown modally) and follows its runs: followRun is
-// connected to TForm6::scenarioRan. Both runs go through the core's runScenario on
+// front with it; a window of the results window's own, so it takes input also while the
+// results window is shown modally) and follows its runs: followRun is connected to
+// TForm6::scenarioRan. Both runs go through the core's runScenario on
 // arrays of this window's own; nothing of the results window's state is read but the
 // working record, StepCount and the scenario of its last run, and nothing is written.
 //
