@@ -47,8 +47,8 @@ TForm4::TForm4(QWidget* parent) : FormBase(parent) {
     connectClick(Button2, this, [this] { Button2Click(); });
     connectClick(Button1, this, [this] { Button1Click(); });
 
-    Button1->setFocus(); // first showing: "Anuluj"; later the control that had it last
     m_placement = new TopEdgePlacement(this);
+    m_focus = new FocusOnShow(this, Edit1);
     retranslate();
 }
 
@@ -67,6 +67,8 @@ void TForm4::retranslate() {
 void TForm4::FormShow() {
     InputMode = InputModeValue::TravelTopic;
     m_placement->apply();
+    // The number is typed at once: the field has the keyboard on every showing.
+    m_focus->apply();
 }
 
 void TForm4::resizeEvent(QResizeEvent* event) {

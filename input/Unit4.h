@@ -1,9 +1,9 @@
 #pragma once
 // Travel topic dialog: the built-in travel topic table in a read-only grid (filled at
-// creation) and a topic-number edit. FormShow sets InputMode to 0 and pins the dialog
-// to the top of the work area; Button2Click ("OK") converts the chosen column into
-// TravelTopicParams, closes the dialog and shows the results window modeless;
-// Button1Click ("Anuluj") closes it.
+// creation) and a topic-number edit. FormShow sets InputMode to 0, pins the dialog to
+// the top of the work area and puts the keyboard into the number field;
+// Button2Click ("OK") converts the chosen column into TravelTopicParams, closes the
+// dialog and shows the results window modeless; Button1Click ("Anuluj") closes it.
 #include "ui/formbase.h"
 
 class QFrame;
@@ -13,8 +13,9 @@ class QPushButton;
 class QTableWidget;
 
 namespace kolvera::ui {
+class FocusOnShow;
 class TopEdgePlacement;
-}
+} // namespace kolvera::ui
 
 class TForm4 : public kolvera::ui::FormBase {
     Q_OBJECT
@@ -38,4 +39,5 @@ private:
     QPushButton* Button2 = nullptr;
     QPushButton* Button1 = nullptr;
     kolvera::ui::TopEdgePlacement* m_placement = nullptr;
+    kolvera::ui::FocusOnShow* m_focus = nullptr;
 };

@@ -38,8 +38,8 @@ TForm5::TForm5(QWidget* parent) : FormBase(parent) {
     connectClick(Button2, this, [this] { Button2Click(); });
     connectClick(Button1, this, [this] { Button1Click(); });
 
-    StringGrid1->setFocus(); // first showing: the grid; later the control that had it last
     m_placement = new TopEdgePlacement(this);
+    m_focus = new FocusOnShow(this, Edit1);
     retranslate();
 }
 
@@ -58,6 +58,8 @@ void TForm5::retranslate() {
 void TForm5::FormShow() {
     InputMode = InputModeValue::HoistTopic;
     m_placement->apply();
+    // The number is typed at once: the field has the keyboard on every showing.
+    m_focus->apply();
 }
 
 void TForm5::Button2Click() {

@@ -1,9 +1,9 @@
 #pragma once
 // Hoisting topic dialog: the built-in hoisting topic table in a read-only grid (filled
-// at creation) and a topic-number edit. FormShow sets InputMode to 2 and pins the
-// dialog to the top of the work area; Button2Click ("OK") converts the chosen column
-// straight into HoistWorkParams, closes the dialog and shows the results window
-// modeless; Button1Click ("Anuluj") closes it.
+// at creation) and a topic-number edit. FormShow sets InputMode to 2, pins the dialog to
+// the top of the work area and puts the keyboard into the number field;
+// Button2Click ("OK") converts the chosen column straight into HoistWorkParams, closes
+// the dialog and shows the results window modeless; Button1Click ("Anuluj") closes it.
 #include "ui/formbase.h"
 
 class QFrame;
@@ -13,8 +13,9 @@ class QPushButton;
 class QTableWidget;
 
 namespace kolvera::ui {
+class FocusOnShow;
 class TopEdgePlacement;
-}
+} // namespace kolvera::ui
 
 class TForm5 : public kolvera::ui::FormBase {
     Q_OBJECT
@@ -37,4 +38,5 @@ private:
     QPushButton* Button2 = nullptr;
     QPushButton* Button1 = nullptr;
     kolvera::ui::TopEdgePlacement* m_placement = nullptr;
+    kolvera::ui::FocusOnShow* m_focus = nullptr;
 };

@@ -180,6 +180,11 @@ void TForm6::createPanel() {
     GroupBox2 = frame("GroupBox2", {544, 8, 209, 97}, bold);
     GroupBox3 = frame("GroupBox3", {792, 8, 193, 97}, bold);
     GroupBox4 = frame("GroupBox4", {48, 112, 937, 49}, normal);
+    // Each mechanism shows its own lists and buttons at the same places: a reader finds
+    // only those shown.
+    for (QWidget* w : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(RadioGroup1),
+                       static_cast<QWidget*>(GroupBox3)})
+        kolvera::ui::exposeShownChildrenOnly(w);
 }
 
 void TForm6::createScenarioButtons() {
@@ -189,6 +194,10 @@ void TForm6::createScenarioButtons() {
     RadioButton1 = radio("RadioButton1", {64, 32, 113, 17});
     RadioButton2 = radio("RadioButton2", {64, 56, 177, 17});
     RadioButton3 = radio("RadioButton3", {64, 80, 177, 17});
+    // Children of the panel, so that a caption longer than the frame is not cut at its
+    // edge; a reader finds them in the frame, which names them.
+    for (QRadioButton* b : {RadioButton1, RadioButton2, RadioButton3})
+        kolvera::ui::setAccessibleFrame(b, RadioGroup1);
     RadioButton1->setChecked(true);
     RadioButton3->hide();
     // A radio button's handler runs when it becomes selected (by a click or by code);
@@ -541,11 +550,13 @@ void TForm6::runSteps(Scenario s, RunKind kind) {
     //    kept.
     const ui::SeriesBoxes boxes{CheckBox1->isChecked(), CheckBox2->isChecked(),
                                 CheckBox3->isChecked(), CheckBox4->isChecked()};
+    m_series1Scaled = false;
     ui::drawRunSeries(*m_chart, s, Results, StepCount, lastTimeStep(s), boxes, LastSeriesExtremes,
                       LastSeriesScaling, [&] {
                           m_lastRunComplete = true;
                           refreshExtremeReadout(travel, kind);
                       });
+    m_series1Scaled = boxes.scaled;
 }
 
 double TForm6::lastTimeStep(Scenario s) {
@@ -655,10 +666,13 @@ void TForm6::series1BoxClick() {
     if (!currentScenario(s))
         return;
     const kolvera::ui::ResultsChart::UpdateGroup chartUpdate(*m_chart);
-    if (CheckBox1->isChecked())
+    if (CheckBox1->isChecked()) {
+        // A scaling that fails throws before anything is drawn: Series1 stays as it was.
         drawSeries1(s, CheckBox4->isChecked());
-    else
+        m_series1Scaled = CheckBox4->isChecked();
+    } else {
         m_chart->clearSeries(1);
+    }
     m_dynamics->refreshMarks();
 }
 
@@ -933,7 +947,8 @@ kolvera::ui::ResultsDynamics::ShownRun TForm6::shownRun() const {
     shown.radio = RadioButton3->isChecked()   ? RadioButton3
                   : RadioButton2->isChecked() ? RadioButton2
                                               : RadioButton1;
-    shown.series1Unscaled = CheckBox1->isChecked() && !CheckBox4->isChecked();
+    shown.series1Unscaled = CheckBox1->isChecked() && !m_series1Scaled;
+    shown.series1Scaled = CheckBox1->isChecked() && m_series1Scaled;
     shown.sliderSteps = TrackBar1->maximum() * 100;
     return shown;
 }

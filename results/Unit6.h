@@ -15,8 +15,8 @@
 // opens the parameter study window, which follows the runs through scenarioRan.
 // "Analiza" > "Wskaźniki dynamiczne..." (Wskaznikidynamiczne1Click, also in the pop-up
 // menu) opens the dynamics window; while it is shown, every run computes the dynamics of
-// what it drew and the chart marks the peak and the steady value of Series1 when it is
-// drawn unscaled (results/resultsdynamics.h keeps that window, its finer run and marks).
+// what it drew and the chart marks the peak and the steady value on Series1 as drawn,
+// scaled or not (results/resultsdynamics.h keeps that window, its finer run and marks).
 // "Analiza" > "Kołysanie ładunku..." (Kolysanieladunku1Click, also in the pop-up menu;
 // travel only) opens the sway window, which gets every run while it is shown
 // (refreshSway).
@@ -214,6 +214,8 @@ private:
     // The last run drew its series and read its extremes (a fault before that leaves
     // it without dynamics, as without extremes).
     bool m_lastRunComplete = false;
+    // Series1 is drawn scaled by LastSeriesScaling (the dynamics marks follow it there).
+    bool m_series1Scaled = false;
     // The dynamics window, the step check's finer run and the chart's marks.
     std::unique_ptr<kolvera::ui::ResultsDynamics> m_dynamics;
     // The captions of the mechanism shown: hoisting's series boxes and third button, and

@@ -29,7 +29,7 @@
 
 namespace kolvera::ui {
 
-DynamicsWindow::DynamicsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+DynamicsWindow::DynamicsWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     setObjectName(QStringLiteral("DynamicsWindow"));
     setFont(formFont(11));
     createControls();
@@ -140,7 +140,8 @@ void DynamicsWindow::retranslate() {
     DynamicsGrid->setHorizontalHeaderLabels({tr("Wielkość"), tr("Wartość"), tr("Jednostka")});
     VerdictLabel->setAccessibleName(tr("Ocena kroku całkowania"));
     MarksNoteLabel->setText(tr("Na wykresie okna wyników zaznaczone są szczyt pierwszej serii i "
-                               "wartość ustalona, gdy seria ta jest pokazana bez skalowania."));
+                               "jej wartość ustalona, na krzywej tak, jak jest narysowana (także "
+                               "skalowanej); wartości pod kursorem są w jednostkach serii."));
     AdviceLabel->setAccessibleName(tr("Jak wydłużyć przebieg"));
     NotesLabel->setAccessibleName(tr("Uwagi o danych i przebiegu"));
     CoverButton->setAccessibleName(tr("Przesuń suwak okna wyników na pozycję, przy której "
@@ -151,8 +152,8 @@ void DynamicsWindow::retranslate() {
         CoverButton->setText(tr("Przesuń &suwak na pozycję %1").arg(*m_coverPosition));
     CopyButton->setText(tr("&Kopiuj"));
     CopyButton->setAccessibleName(tr("Kopiuj tabelę do schowka"));
-    CopyButton->setToolTip(tr("Kopiuje tabelę jako tekst: nazwa, wartość i jednostka "
-                              "rozdzielone tabulatorem"));
+    CopyButton->setToolTip(tr("Kopiuje jako tekst nagłówek, ocenę kroku i tabelę: nazwa, "
+                              "wartość i jednostka rozdzielone tabulatorem"));
     CloseButton->setText(tr("&Zamknij"));
     CloseButton->setAccessibleName(tr("Zamknij okno wskaźników"));
 
@@ -405,7 +406,14 @@ void DynamicsWindow::fitTableHeight() {
 }
 
 QString DynamicsWindow::tableText() const {
-    return toQString(dynamicsRowsText(m_rows));
+    // Pasted into a report or a spreadsheet, the rows still say which run they are of.
+    QString text = windowTitle();
+    if (!HeadingLabel->text().isEmpty())
+        text += QStringLiteral(": ") + HeadingLabel->text();
+    text += QLatin1Char('\n');
+    if (!VerdictLabel->text().isEmpty())
+        text += VerdictLabel->text() + QLatin1Char('\n');
+    return text + QLatin1Char('\n') + toQString(dynamicsRowsText(m_rows));
 }
 
 void DynamicsWindow::CopyButtonClick() {

@@ -1,18 +1,21 @@
 #pragma once
 // "Wskaźniki dynamiczne": the dynamics of the run the results window shows, as a table
 // (name, value as the readouts write numbers, unit) with one sentence on whether the
-// integration step can be trusted, and "&Kopiuj" putting the table on the clipboard as
-// text, one line per row: name TAB value TAB unit.
+// integration step can be trusted, and "&Kopiuj" putting it on the clipboard as text: a
+// heading (the window's title, the run's scenario, step count and data source), the
+// sentence, then one line per row: name TAB value TAB unit.
 //
-// The window belongs to the results window (a child top-level window, hidden with it)
-// and only shows what it is given: TForm6 computes the dynamics of each run while this
-// window is visible (showDynamics / showNoDynamics), and nothing while it is hidden, so
-// that a run with the window closed costs what it always did. It opens centred on the
-// results window the first time and where it was left after that; Escape and the title
-// bar's button close it. CopyButtonClick does the copying; "Kopiuj" is disabled while
-// the table is empty. Below the verdict: what to do about a run too short for its
-// dynamics (with a button that moves the results window's slider to the position that
-// covers, where the slider reaches it) and the notes on implausible data.
+// The window is a tool window of the results window: it stays above it, comes to the
+// front with it, is hidden with it, and takes input also while the results window is
+// shown modally (a window of the modal one's own). It only shows what it is given: TForm6
+// computes the dynamics of each run while this window is visible (showDynamics /
+// showNoDynamics), and nothing while it is hidden, so that a run with the window closed
+// costs what it always did. It opens centred on the results window the first time and
+// where it was left after that; Escape and the title bar's button close it.
+// CopyButtonClick does the copying; "Kopiuj" is disabled while the table is empty. Below
+// the verdict: what to do about a run too short for its dynamics (with a button that
+// moves the results window's slider to the position that covers, where the slider
+// reaches it) and the notes on implausible data.
 //
 // A hoisting start-up adds the group "Współczynnik φ2 według normy": the crane's hoisting
 // class and hoist drive class (and the creep speed the drive classes HD2 and HD3 need),
@@ -49,7 +52,7 @@ public:
     // left it after that; then brings it to the front.
     void open();
 
-    // What the window shows: `heading` names the run (scenario, steps).
+    // What the window shows: `heading` names the run (scenario, steps, data source).
     void showDynamics(const QString& heading, const std::vector<DynamicsRow>& rows,
                       const QString& verdict);
     // No dynamics: no run yet, or the run ended in a fault (`reason` says which).
@@ -75,9 +78,10 @@ public:
     // that covers (the slider's own handler then runs the scenario).
     void CoverButtonClick();
 
-    // "&Kopiuj": the table as text to the clipboard.
+    // "&Kopiuj": the heading, the verdict and the table as text to the clipboard.
     void CopyButtonClick();
-    // The text "&Kopiuj" puts on the clipboard.
+    // The text "&Kopiuj" puts on the clipboard: the window's title and the heading on the
+    // first line, the verdict on the second, an empty line, then the rows.
     QString tableText() const;
 
     // Every text the window owns made again in the interface's language.

@@ -1,6 +1,9 @@
 #include "results/resultsdynamics.h"
 
 #include "analysis/arrays.h"
+#include "analysis/series.h"
+#include "core/errors.h"
+#include "drawing/report.h"
 #include "results/dynamicswindow.h"
 #include "ui/guard.h"
 #include "ui/text.h"
@@ -52,12 +55,30 @@ void ResultsDynamics::runStarting(Scenario s) {
 }
 
 void ResultsDynamics::refreshMarks() {
-    // Over Series1 as drawn unscaled only: scaled, its values are not those of the marks.
-    const bool open = m_window && m_window->isVisible();
-    ChartMarks marks = open && m_shown().series1Unscaled ? m_marks : ChartMarks{};
-    // The trolley's stop marks a time, whatever the scaling.
-    if (open)
+    // On Series1 as it is drawn: unscaled at the run's values, scaled at the same values
+    // mapped as its points are (every run checks the scaling box again, so marks only
+    // over an unscaled curve would vanish at every run). The steady line's legend entry
+    // names no value and the values under the mouse read Series1 in its own unit, so
+    // neither changes with the scaling.
+    ChartMarks marks;
+    if (m_window && m_window->isVisible()) {
+        const ShownRun shown = m_shown();
+        if (shown.series1Unscaled) {
+            marks = m_marks;
+        } else if (shown.series1Scaled) {
+            try {
+                if (m_marks.peak)
+                    marks.peak = QPointF(m_marks.peak->x(),
+                                         checkedScaledValue(m_marks.peak->y(), LastSeriesScaling));
+                if (m_marks.steady)
+                    marks.steady = checkedScaledValue(*m_marks.steady, LastSeriesScaling);
+            } catch (const FloatingPointError&) {
+                marks = {}; // a curve that cannot be scaled is not drawn scaled either
+            }
+        }
+        // The trolley's stop marks a time, whatever the scaling.
         marks.stop = m_marks.stop;
+    }
     m_chart.setMarks(marks);
 }
 
@@ -119,10 +140,14 @@ FinerRunner& ResultsDynamics::finerRunner() {
 
 // The texts are the results window's own (its translation context).
 void ResultsDynamics::showTexts(bool retext) {
-    const QString heading = QCoreApplication::translate("TForm6", "%1, %2 kroków")
-                                .arg(m_radio ? m_radio->text() : QString())
-                                .arg(m_steps);
     const ShownRun shown = m_shown();
+    // The run: its scenario, steps and where its record came from (as the report says it).
+    QString heading = QCoreApplication::translate("TForm6", "%1, %2 kroków")
+                          .arg(m_radio ? m_radio->text() : QString())
+                          .arg(m_steps);
+    if (shown.scenario)
+        heading += QStringLiteral(" — ") +
+                   recordSource(isTravel(*shown.scenario) ? TravelWorkOrigin : HoistWorkOrigin);
     if (!shown.scenario) {
         m_window->showNoDynamics(
             QString(), QCoreApplication::translate(

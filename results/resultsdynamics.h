@@ -30,6 +30,7 @@ public:
         bool complete = false; // it drew its series and read its extremes (no fault first)
         const QAbstractButton* radio = nullptr; // its scenario's button (the heading's name)
         bool series1Unscaled = false;           // Series1 drawn and not scaled
+        bool series1Scaled = false; // Series1 drawn scaled by the run's LastSeriesScaling
         int sliderSteps = 0; // the most steps the results window's slider reaches
     };
 
@@ -48,7 +49,8 @@ public:
     // A run ended (also one a fault ended early): its dynamics into the window and the
     // marks, while the window is shown.
     void refresh() { refresh(false); }
-    // The marks over Series1 as the results window now draws it.
+    // The marks over Series1 as the results window now draws it: at the run's values
+    // unscaled, mapped by the run's scaling when Series1 is drawn scaled.
     void refreshMarks();
     // No run shown any more ("Zamknij"): no marks.
     void clearMarks();

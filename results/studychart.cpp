@@ -169,6 +169,21 @@ void StudyChart::setStudy(const QString& parameter, double lowest, double highes
                           const std::vector<StudyPoint>& points) {
     m_parameter = parameter;
     m_points = points;
+    // A scale with an end beyond the doubles (a working value near the largest double, four
+    // times which is infinite) gives no axis: the axis spans the values drawn instead.
+    if (!std::isfinite(lowest) || !std::isfinite(highest)) {
+        lowest = std::numeric_limits<double>::infinity();
+        highest = -lowest;
+        for (const StudyPoint& p : points) {
+            const bool drawn = std::any_of(p.curves.begin(), p.curves.end(), [](const auto& f) {
+                return f && std::isfinite(*f);
+            });
+            if (drawn && std::isfinite(p.value) && (!logarithmic || p.value > 0)) {
+                lowest = std::min(lowest, p.value);
+                highest = std::max(highest, p.value);
+            }
+        }
+    }
     if (m_hover)
         m_hover->hideReadout();
     // The series move to the axis of the scale's kind.
@@ -185,12 +200,18 @@ void StudyChart::setStudy(const QString& parameter, double lowest, double highes
     }
     axisX()->setTitleText(parameter);
     if (m_logarithmic) {
-        if (lowest > 0 && highest > lowest && std::isfinite(highest)) {
-            // Labels at 1, 2 and 5 times the powers of ten within the range.
-            for (const QString& label : m_logX->categoriesLabels())
-                m_logX->remove(label);
-            const double lo = std::log10(lowest);
-            const double hi = std::log10(highest);
+        // No labels of an earlier study stay (none when nothing is drawn).
+        for (const QString& label : m_logX->categoriesLabels())
+            m_logX->remove(label);
+        if (lowest > 0 && highest >= lowest && std::isfinite(highest)) {
+            // Labels at 1, 2 and 5 times the powers of ten within the range; one value
+            // alone gets a decade around it.
+            double lo = std::log10(lowest);
+            double hi = std::log10(highest);
+            if (hi - lo < 1e-9) {
+                lo -= 0.5;
+                hi += 0.5;
+            }
             m_logX->setStartValue(lo - 1); // below the first label (log10 may be negative)
             for (int decade = static_cast<int>(std::floor(lo)); decade <= std::ceil(hi); ++decade)
                 for (const double mantissa : {1.0, 2.0, 5.0}) {
@@ -201,11 +222,15 @@ void StudyChart::setStudy(const QString& parameter, double lowest, double highes
                 }
             m_logX->setRange(lo, hi);
         }
-    } else if (highest > lowest) {
+    } else if (highest >= lowest) {
         const AxisRange a = axisRange(lowest, highest, 10);
         m_linearX->setTickAnchor(0);
         m_linearX->setTickInterval(a.interval);
-        m_linearX->setRange(lowest, highest);
+        // The scale's own ends; one value alone, the band the axis opens around it.
+        if (highest > lowest)
+            m_linearX->setRange(lowest, highest);
+        else
+            m_linearX->setRange(a.lo, a.hi);
         m_linearX->setLabelFormat(QStringLiteral("%.%1%2")
                                       .arg(a.precision)
                                       .arg(a.exponent ? QLatin1Char('e') : QLatin1Char('f')));

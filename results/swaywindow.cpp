@@ -45,7 +45,7 @@ QString ropeText(double l) {
 } // namespace
 
 SwayWindow::SwayWindow(QWidget* owner)
-    : QWidget(owner, Qt::Window), m_chart(std::make_unique<SwayChart>()) {
+    : QWidget(owner, Qt::Tool), m_chart(std::make_unique<SwayChart>()) {
     setObjectName(QStringLiteral("SwayWindow"));
     setFont(formFont(11));
     if (!SwayRopeLength)

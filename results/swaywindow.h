@@ -5,7 +5,8 @@
 // what they mean or why there are none, and the chart of the sway angle over the start-up
 // or braking and the free swing after it, with the values under the mouse.
 //
-// The window belongs to the results window (a child top-level window, hidden with it).
+// The window is a tool window of the results window (above it, to the front and hidden
+// with it, usable while the results window is modal).
 // TForm6 hands it each run while it is visible (showRun / showNoRun) and nothing while it
 // is hidden; the window computes the sway of the run itself, with its rope length, again
 // when the length is edited (RopeEditChange). The length is remembered while the program

@@ -134,7 +134,7 @@ double zeroValueSpan(Mechanism m, int field) {
 // ---------------------------------------------------------------- the window
 
 WhatIfWindow::WhatIfWindow(QWidget* owner)
-    : QWidget(owner, Qt::Window), m_chart(std::make_unique<ResultsChart>()),
+    : QWidget(owner, Qt::Tool), m_chart(std::make_unique<ResultsChart>()),
       m_originalArrays(std::make_unique<ResultArrays>()),
       m_variantArrays(std::make_unique<ResultArrays>()), m_study(std::make_unique<StudyChart>()),
       m_studyWorker(coreLookup) {

@@ -4,9 +4,10 @@
 // in the series' colours) over the run of the unchanged record ("oryginał", dashed and
 // lighter), with the six extremes of both runs and their ratio below the chart.
 //
-// The window belongs to the results window (a child top-level window, so it takes input
-// also while the results window is shown modally) and follows its runs: followRun is
-// connected to TForm6::scenarioRan. Both runs go through the core's runScenario on
+// The window is a tool window of the results window (it stays above it and comes to the
+// front with it; a window of the results window's own, so it takes input also while the
+// results window is shown modally) and follows its runs: followRun is connected to
+// TForm6::scenarioRan. Both runs go through the core's runScenario on
 // arrays of this window's own; nothing of the results window's state is read but the
 // working record, StepCount and the scenario of its last run, and nothing is written.
 //

@@ -14,14 +14,15 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
 
 # What the tests add to the run set of scripts/setup.sh: clang and its fuzzing runtime,
-# GoogleTest, Google Benchmark, Xvfb (screenshots, start-up benchmark), the locale
-# sources (the number rule is tried under comma locales compiled at test time), the PDF
+# GoogleTest, Google Benchmark, Xvfb and openbox (screenshots, start-up benchmark, the
+# topic dialogs under a window manager), the locale sources (the number rule is tried
+# under comma locales compiled at test time), the PDF
 # tools, the validators of the desktop metadata, and Python (the include-layer check and
 # the readout figures), and g++'s ThreadSanitizer runtime.
 test_packages=(
   clang libclang-rt-14-dev libtsan2
   libgtest-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth openbox
   locales
   poppler-utils
   appstream desktop-file-utils

@@ -2062,20 +2062,12 @@
         <translation>Integration step assessment</translation>
     </message>
     <message>
-        <source>Na wykresie okna wyników zaznaczone są szczyt pierwszej serii i wartość ustalona, gdy seria ta jest pokazana bez skalowania.</source>
-        <translation>The chart of the results window marks the peak of the first series and its steady value while that series is shown unscaled.</translation>
-    </message>
-    <message>
         <source>&amp;Kopiuj</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>Kopiuj tabelę do schowka</source>
         <translation>Copy the table to the clipboard</translation>
-    </message>
-    <message>
-        <source>Kopiuje tabelę jako tekst: nazwa, wartość i jednostka rozdzielone tabulatorem</source>
-        <translation>Copies the table as text: name, value and unit separated by tabs</translation>
     </message>
     <message>
         <source>&amp;Zamknij</source>
@@ -2144,6 +2136,14 @@
     <message>
         <source>Ocena φ2 według normy</source>
         <translation>The verdict on φ2 of the standard</translation>
+    </message>
+    <message>
+        <source>Na wykresie okna wyników zaznaczone są szczyt pierwszej serii i jej wartość ustalona, na krzywej tak, jak jest narysowana (także skalowanej); wartości pod kursorem są w jednostkach serii.</source>
+        <translation>The results chart marks the peak of the first series and its steady value on the curve as it is drawn (scaled too); the values under the mouse are in the series&apos; own units.</translation>
+    </message>
+    <message>
+        <source>Kopiuje jako tekst nagłówek, ocenę kroku i tabelę: nazwa, wartość i jednostka rozdzielone tabulatorem</source>
+        <translation>Copies the heading, the step verdict and the table as text: name, value and unit separated by tabs</translation>
     </message>
 </context>
 <context>

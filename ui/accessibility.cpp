@@ -5,7 +5,13 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QFocusFrame>
+#include <QGroupBox>
+#include <QMenu>
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -57,6 +63,133 @@ private:
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
 };
 
+const char* const kShownChildrenOnly = "kolveraShownChildrenOnly";
+const char* const kAccessibleFrame = "kolveraAccessibleFrame";
+
+// The controls a frame holds in the accessible tree without being their parent widget
+// (setAccessibleFrame), kept by the frame.
+class FrameMembers : public QObject {
+public:
+    explicit FrameMembers(QObject* frame) : QObject(frame) {
+        setObjectName(QString::fromLatin1(kName));
+    }
+    static constexpr const char* kName = "kolveraFrameMembers";
+    QList<QPointer<QWidget>> members;
+};
+
+// The members a frame holds (nullptr: none). Found by name: the class has no meta-object
+// of its own for findChild to tell it by.
+FrameMembers* frameMembers(const QObject* frame) {
+    return dynamic_cast<FrameMembers*>(frame->findChild<QObject*>(
+        QString::fromLatin1(FrameMembers::kName), Qt::FindDirectChildrenOnly));
+}
+
+QWidget* accessibleFrameOf(const QWidget* w) {
+    return qobject_cast<QWidget*>(w->property(kAccessibleFrame).value<QObject*>());
+}
+
+// The child widgets a reader finds in a container: those shown, as Qt lists children
+// (no windows, menus or focus frames), without those a frame holds instead, and with
+// those it holds. Qt lists hidden ones too, only marked invisible; a reader's review mode
+// still reads them, so the results window's lists of the mechanism not shown would be
+// heard beside those shown.
+QList<QWidget*> shownChildren(const QWidget* container) {
+    QList<QWidget*> out;
+    for (QObject* o : container->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || qobject_cast<QMenu*>(w) || qobject_cast<QFocusFrame*>(w))
+            continue;
+        if (w->isVisibleTo(container) && !accessibleFrameOf(w))
+            out.append(w);
+    }
+    if (const FrameMembers* held = frameMembers(container))
+        for (const QPointer<QWidget>& w : held->members)
+            if (w && w->isVisibleTo(w->parentWidget()))
+                out.append(w);
+    return out;
+}
+
+// A radio button or check box held by a frame it is not a child of: in the tree under
+// the frame, named by it, otherwise as Qt gives a button (its caption, checked state,
+// toggle action).
+class FramedButton : public QAccessibleWidget {
+public:
+    explicit FramedButton(QAbstractButton* b)
+        : QAccessibleWidget(b, qobject_cast<QRadioButton*>(b) ? QAccessible::RadioButton
+                                                              : QAccessible::CheckBox) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(accessibleFrameOf(widget()));
+    }
+    QString text(QAccessible::Text t) const override {
+        QString text = QAccessibleWidget::text(t);
+        if (text.isEmpty() && t == QAccessible::Name)
+            text = QString(button()->text()).remove(QLatin1Char('&'));
+        return text;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State st = QAccessibleWidget::state();
+        st.checkable = true;
+        st.checked = button()->isChecked();
+        return st;
+    }
+    QStringList actionNames() const override {
+        return button()->isEnabled() ? QStringList{toggleAction()} : QStringList{};
+    }
+    void doAction(const QString& action) override {
+        if (button()->isEnabled() && (action == toggleAction() || action == pressAction()))
+            button()->click();
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto rels = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Label)
+            if (QAccessibleInterface* frame = parent())
+                rels.append({frame, QAccessible::Label});
+        return rels;
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// A container (a frame or a group box) whose hidden children are not in the tree. A
+// group box keeps what Qt gives it: its title as its name and the label-of relation to
+// its children, which a reader announces on entering the group.
+class ShownChildren : public QAccessibleWidget {
+public:
+    ShownChildren(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+
+    QString text(QAccessible::Text t) const override {
+        QString text = QAccessibleWidget::text(t);
+        if (text.isEmpty() && t == QAccessible::Name)
+            if (const auto* group = qobject_cast<const QGroupBox*>(widget()))
+                text = QString(group->title()).remove(QLatin1Char('&'));
+        return text;
+    }
+    int childCount() const override { return static_cast<int>(shownChildren(widget()).size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> kids = shownChildren(widget());
+        return index >= 0 && index < kids.size() ? QAccessible::queryAccessibleInterface(kids[index])
+                                                 : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return static_cast<int>(
+            shownChildren(widget()).indexOf(static_cast<QWidget*>(child->object())));
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto rels = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Labelled) && qobject_cast<const QGroupBox*>(widget()))
+            for (QWidget* w : shownChildren(widget()))
+                if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w))
+                    rels.append({i, QAccessible::Labelled});
+        return rels;
+    }
+};
+
 // Top-level windows of the program are reached through their own classes; Qt's factory
 // knows only its own. A top level that Qt would call a plain widget becomes a window
 // (or a dialog); a graphics view that shows the results chart becomes a chart.
@@ -67,6 +200,15 @@ QAccessibleInterface* programWidgetFactory(const QString& className, QObject* ob
     if (className == QLatin1String("QWidget") && widget->isWindow()) {
         const bool dialog = widget->property(kDialogRole).toBool();
         return new QAccessibleWidget(widget, dialog ? QAccessible::Dialog : QAccessible::Window);
+    }
+    if (accessibleFrameOf(widget) &&
+        (className == QLatin1String("QRadioButton") || className == QLatin1String("QCheckBox")))
+        return new FramedButton(static_cast<QAbstractButton*>(widget));
+    if (widget->property(kShownChildrenOnly).toBool() || frameMembers(widget)) {
+        if (className == QLatin1String("QGroupBox"))
+            return new ShownChildren(widget, QAccessible::Grouping);
+        if (className == QLatin1String("QFrame"))
+            return new ShownChildren(widget, QAccessible::Client);
     }
     if (className == QLatin1String("QChartView"))
         return new QAccessibleWidget(widget, QAccessible::Chart);
@@ -112,6 +254,18 @@ void installAccessibility() {
 
 void setDialogRole(QWidget* window) {
     window->setProperty(kDialogRole, true);
+}
+
+void exposeShownChildrenOnly(QWidget* container) {
+    container->setProperty(kShownChildrenOnly, true);
+}
+
+void setAccessibleFrame(QAbstractButton* control, QGroupBox* frame) {
+    control->setProperty(kAccessibleFrame, QVariant::fromValue(static_cast<QObject*>(frame)));
+    FrameMembers* held = frameMembers(frame);
+    if (!held)
+        held = new FrameMembers(frame);
+    held->members.append(control);
 }
 
 void nameAfterLabel(QLabel* label, QWidget* input) {

@@ -9,11 +9,14 @@
 // - Enter on a focused push button presses it as Space does, in every window. No button
 //   becomes a default button: Enter typed in an edit still presses nothing.
 // - Names: an input takes the text of its caption label as its accessible name.
+// - Hidden controls: a container can leave its hidden children out of the tree.
 #include <QAccessible>
 #include <QString>
 
 #include <functional>
 
+class QAbstractButton;
+class QGroupBox;
 class QLabel;
 class QWidget;
 
@@ -25,6 +28,16 @@ void installAccessibility();
 
 // Windows that are shown modally (topic dialogs, schematics) are dialogs to a reader.
 void setDialogRole(QWidget* window);
+
+// A frame or a group box whose hidden children a reader does not find (Qt lists them,
+// marked invisible): where controls of which only some are shown share a place.
+void exposeShownChildrenOnly(QWidget* container);
+
+// A control that lies over a frame without being its child (a child of the panel
+// beneath, so that a long caption is not cut at the frame's edge) is found by a reader
+// in that frame, which names it (label-of relation), and not in its parent widget.
+// Buttons only (radio buttons and check boxes).
+void setAccessibleFrame(QAbstractButton* control, QGroupBox* frame);
 
 // The input is named by its caption label: the label's text becomes its accessible name
 // (as it stands, trailing blanks included) and the label its buddy, so a reader also

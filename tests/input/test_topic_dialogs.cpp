@@ -150,7 +150,7 @@ private slots:
         if (!travel)
             QCOMPARE(child<QFrame>(d, "Bevel1")->geometry(), QRect(8, 0, 1009, 545));
 
-        // Tab order, and the control focused the first time.
+        // Tab order (the number field has the focus on showing: keyboardGoesToTheNumber).
         const QStringList order = travel
                                       ? QStringList{"Button1", "Edit1", "Button2", "StringGrid1"}
                                       : QStringList{"StringGrid1", "Button1", "Edit1", "Button2"};
@@ -162,7 +162,56 @@ private slots:
             current = current->nextInFocusChain();
         } while (current->objectName() != order[0] && seen.size() < 10);
         QCOMPARE(seen, order);
-        QCOMPARE(d->focusWidget(), child<QWidget>(d, order[0]));
+    }
+
+    // Shown, the dialog takes typed digits in its number field at once, every time (also
+    // after the focus was left elsewhere), and Enter typed there closes nothing. Under a
+    // window manager: test_topic_focus_wm.
+    void keyboardGoesToTheNumber_data() { addDialogRows(); }
+    void keyboardGoesToTheNumber() {
+        QFETCH(const DialogCase*, dialog);
+        FormBase* d = dialogOf(dialog);
+        for (int showing = 1; showing <= 2; ++showing) {
+            // Opened from the main window, as the student opens it.
+            w->main.show();
+            QVERIFY(QTest::qWaitFor(
+                [this] {
+                    if (QApplication::activeWindow() == &w->main)
+                        return true;
+                    w->main.activateWindow();
+                    return false;
+                },
+                2000));
+            QString typed;
+            bool openAfterEnter = false;
+            QWidget* focused = nullptr;
+            runModal(d, [&] {
+                // Offscreen, a window hidden just before may hand the activation on late: ask
+                // again (whether the dialog activates itself is the window manager test's).
+                (void)QTest::qWaitFor(
+                    [d] {
+                        if (QApplication::activeWindow() == d)
+                            return true;
+                        d->activateWindow();
+                        return false;
+                    },
+                    2000);
+                focused = QApplication::focusWidget();
+                QTest::keyClick(d->windowHandle(), Qt::Key_1);
+                QTest::keyClick(d->windowHandle(), Qt::Key_2);
+                QTest::keyClick(d->windowHandle(), Qt::Key_Return);
+                openAfterEnter = d->isVisible();
+                typed = edit(d, 1)->text();
+                button(d, 2)->setFocus(); // left on "OK": the next showing starts in the field
+            });
+            const QByteArray where = "showing " + QByteArray::number(showing) + ", focus on " +
+                                     (focused ? focused->objectName().toUtf8() : "nothing");
+            QVERIFY2(focused == edit(d, 1), where.constData());
+            QVERIFY2(typed == QStringLiteral("12"), where.constData());
+            QVERIFY2(openAfterEnter, where.constData());
+            edit(d, 1)->clear();
+        }
+        w->main.hide();
     }
 
     // Every cell as the table defines it, read-only, header cells not selectable, the

@@ -1,7 +1,9 @@
 // The window "Wskaźniki dynamiczne" of the results window, driven offscreen: where it
-// opens and how it closes, that it follows the runs (and computes nothing while
-// closed), its table and "Kopiuj" text against the dynamics of a plain run of the same
-// record, and the chart's marks, which show only while it is open and Series1 unscaled.
+// opens and how it closes, that it and the other analysis windows are tool windows of the
+// results window usable while that one is modal, that it follows the runs (and computes
+// nothing while closed), its table and "Kopiuj" text against the dynamics of a plain run
+// of the same record, and the chart's marks, which show only while it is open, on
+// Series1 as drawn (scaled or not).
 #include "qtest_main.h"
 #include "results_window_fixture.h"
 
@@ -11,7 +13,10 @@
 #include "records/topics.h"
 #include "results/Unit6.h"
 #include "results/dynamicswindow.h"
+#include "results/swaywindow.h"
+#include "results/whatif.h"
 #include "analysis/hoistfactor.h"
+#include "analysis/series.h"
 #include "analysis/run.h"
 
 #include <QAction>
@@ -29,6 +34,8 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTableWidget>
+#include <QTimer>
+#include <QWindow>
 
 #include <memory>
 #include <optional>
@@ -141,6 +148,66 @@ private slots:
         QVERIFY(!w->isVisible());
     }
 
+    // The dynamics, sway and parameter windows are tool windows of the results window:
+    // owned by it (the window system keeps them above it and raises them with it) and
+    // usable while it is shown modally, as from an entry form's "OK".
+    void toolWindowsOfTheResultsWindow() {
+        form->hide();
+        QWidget stranger; // a window of no owner: blocked by the modal results window
+        stranger.show();
+        QStringList faults;
+        bool wasModal = false;
+        QTimer::singleShot(0, [&] {
+            wasModal = form->isShownModal();
+            openDynamics();
+            form->findChild<QAction*>(QStringLiteral("Kolysanieladunku1"))->trigger();
+            form->findChild<QAction*>(QStringLiteral("Zmianaparametru1"))->trigger();
+            const QList<QWidget*> tools{form->dynamicsWindow(), form->swayWindow(),
+                                        form->whatIfWindow()};
+            for (QWidget* w : tools) {
+                if (!w) {
+                    faults << QStringLiteral("a window did not open");
+                    continue;
+                }
+                const QString name = w->objectName();
+                if (!w->isVisible())
+                    faults << name + QStringLiteral(" hidden");
+                if (w->windowType() != Qt::Tool)
+                    faults << name + QStringLiteral(" is not a tool window");
+                if (w->parentWidget() != form.get() || !w->windowHandle() ||
+                    w->windowHandle()->transientParent() != form->windowHandle())
+                    faults << name + QStringLiteral(" does not belong to the results window");
+            }
+            // A click through the window system reaches the dynamics and the sway window's
+            // "Kopiuj"; the same click on the stranger is refused.
+            for (QWidget* w : {tools[0], tools[1]}) {
+                if (!w)
+                    continue;
+                QGuiApplication::clipboard()->clear();
+                auto* copy = child<QPushButton>(w, "CopyButton");
+                QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {},
+                                  copy->mapTo(w, copy->rect().center()));
+                if (QGuiApplication::clipboard()->text().isEmpty())
+                    faults << w->objectName() + QStringLiteral(" took no click while modal");
+            }
+            int strangerClicks = 0;
+            auto* strangerButton = new QPushButton(QStringLiteral("x"), &stranger);
+            strangerButton->show();
+            connect(strangerButton, &QPushButton::clicked, [&] { ++strangerClicks; });
+            QTest::mouseClick(stranger.windowHandle(), Qt::LeftButton, {},
+                              strangerButton->mapTo(&stranger, strangerButton->rect().center()));
+            if (strangerClicks != 0)
+                faults << QStringLiteral("the results window was not modal");
+            form->hide(); // ends the modal loop, and hides its tool windows
+            for (QWidget* w : tools)
+                if (w && w->isVisible())
+                    faults << w->objectName() + QStringLiteral(" stayed shown");
+        });
+        form->showModal();
+        QVERIFY(wasModal);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     void followsTheRunsAndCopiesItsTable() {
         DynamicsWindow* w = openDynamics();
         const ui::DynamicsView startUp = expected(Scenario::TravelStartUp, 100);
@@ -162,13 +229,38 @@ private slots:
         QVERIFY(child<QLabel>(w, "HeadingLabel")->text().contains(QStringLiteral("2500")));
         QVERIFY(rowsOf(braking) != rowsOf(startUp));
 
-        // "Kopiuj": one line per row, name TAB value as shown TAB unit.
+        // "Kopiuj": the window, the run and its data, the verdict, then one line per row:
+        // name TAB value as shown TAB unit.
         QGuiApplication::clipboard()->clear();
         child<QPushButton>(w, "CopyButton")->click();
-        std::string text;
+        std::string rows;
         for (const DynamicsRow& r : braking.rows)
-            text += r.name + '\t' + r.value + '\t' + r.unit + '\n';
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(text));
+            rows += r.name + '\t' + r.value + '\t' + r.unit + '\n';
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString::fromUtf8("Wskaźniki dynamiczne: Wykres hamowania, 2500 kroków — dane z "
+                                   "klawiatury\n") +
+                     braking.verdict + QStringLiteral("\n\n") + QString::fromStdString(rows));
+    }
+
+    // The heading names where the record came from: a topic, as the report says it.
+    void copiedTextNamesTheTopic() {
+        form->hide();
+        TravelTopicParams = convertTravelTopic(5);
+        TravelTopicOrigin = RecordOrigin{5, {}};
+        form->showModeless();
+        DynamicsWindow* w = openDynamics();
+        const ui::DynamicsView startUp = expected(Scenario::TravelStartUp, 100);
+        QGuiApplication::clipboard()->clear();
+        child<QPushButton>(w, "CopyButton")->click();
+        const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0),
+                 QString::fromUtf8("Wskaźniki dynamiczne: Wykres rozruchu, 100 kroków — temat zadania nr 5"));
+        QCOMPARE(lines.value(1), startUp.verdict);
+        QCOMPARE(lines.value(2), QString());
+        QCOMPARE(lines.value(3), rowsOf(startUp).value(0).replace(QLatin1Char('|'), QLatin1Char('\t')));
+        QCOMPARE(child<QLabel>(w, "HeadingLabel")->text(),
+                 QString::fromUtf8("Wykres rozruchu, 100 kroków — temat zadania nr 5"));
+        TravelTopicOrigin = RecordOrigin{};
     }
 
     void followsARunThatFaultsAndTheNextOne() {
@@ -309,42 +401,63 @@ private slots:
         QVERIFY(!form->resultsChart().marks().any());
     }
 
-    void marksOnlyWhileOpenAndUnscaled() {
+    void marksOnlyWhileOpenOnSeries1AsDrawn() {
         ui::ResultsChart& chart = form->resultsChart();
         DynamicsWindow* w = openDynamics();
-        // After a run every box is checked, Series1 scaled: no marks.
-        QVERIFY(!chart.marks().any());
-        QVERIFY(!chart.steadySeries());
-        child<QCheckBox>("CheckBox4")->setChecked(false);
-        // 100 steps are too short for topic 1's start-up: the steady value is marked, the
-        // peak, which a longer run may still exceed, is not.
+        // After a run every box is checked, Series1 scaled: the marks sit on the scaled
+        // curve, at the run's values mapped by the run's scaling. 100 steps are too short
+        // for topic 1's start-up: the steady value is marked, the peak, which a longer run
+        // may still exceed, is not.
         const ui::DynamicsView tooShort = expected(Scenario::TravelStartUp, 100);
         QVERIFY(!tooShort.marks.peak && tooShort.marks.steady);
+        QVERIFY(child<QCheckBox>("CheckBox4")->isChecked());
+        QVERIFY(!chart.marks().peak);
+        QVERIFY(chart.marks().steady);
+        QCOMPARE(*chart.marks().steady, checkedScaledValue(*tooShort.marks.steady, LastSeriesScaling));
+        QVERIFY(*chart.marks().steady != *tooShort.marks.steady);
+        QVERIFY(chart.steadySeries());
+        child<QCheckBox>("CheckBox4")->setChecked(false);
         QVERIFY(!chart.marks().peak);
         QCOMPARE(*chart.marks().steady, *tooShort.marks.steady);
-        // At 200 steps it covers: both marks.
+        // At 200 steps it covers: both marks, again on the curve the run scaled.
         child<QSlider>("TrackBar1")->setValue(2);
-        child<QCheckBox>("CheckBox4")->setChecked(false);
         const ui::DynamicsView v = expected(Scenario::TravelStartUp, 200);
         QVERIFY(v.marks.peak && v.marks.steady);
-        QCOMPARE(*chart.marks().peak, *v.marks.peak);
+        QVERIFY(chart.marks().peak && chart.marks().steady);
+        QCOMPARE(chart.marks().peak->x(), v.marks.peak->x());
+        QCOMPARE(chart.marks().peak->y(), checkedScaledValue(v.marks.peak->y(), LastSeriesScaling));
+        QCOMPARE(*chart.marks().steady, checkedScaledValue(*v.marks.steady, LastSeriesScaling));
+        // The peak lies on the drawn Series1 (scaled and unscaled): its largest value, at a
+        // drawn point's time, where the values under the mouse read the run's own value and
+        // the steady line's legend entry names no value.
+        const auto peakPoint = [&chart] {
+            const QList<QPointF> points = chart.points(1);
+            for (int i = 0; i < points.size(); ++i)
+                if (points[i] == *chart.marks().peak)
+                    return i;
+            return -1;
+        };
+        for (const bool scaled : {true, false}) {
+            child<QCheckBox>("CheckBox4")->setChecked(scaled);
+            const QByteArray where = scaled ? "scaled" : "unscaled";
+            QVERIFY2(chart.marks().peak, where.constData());
+            QVERIFY2(chart.marks().peak->y() == chart.maxY(1), where.constData());
+            const int i = peakPoint();
+            QVERIFY2(i >= 0, where.constData());
+            QVERIFY2(chart.readValue(1, i) == v.marks.peak->y(), where.constData());
+            QVERIFY2(chart.steadySeries() && chart.steadySeries()->name() ==
+                                                 QString::fromUtf8("wartość ustalona"),
+                     where.constData());
+        }
+        QCOMPARE(*chart.marks().peak, *v.marks.peak); // unscaled: the run's own values
         QCOMPARE(*chart.marks().steady, *v.marks.steady);
-        QVERIFY(chart.steadySeries());
-        // The peak lies on the drawn Series1: its largest value, at a drawn point's time.
-        QCOMPARE(v.marks.peak->y(), chart.maxY(1));
-        bool onAPoint = false;
-        for (const QPointF& p : chart.points(1))
-            onAPoint = onAPoint || (p.x() == v.marks.peak->x() && p.y() == v.marks.peak->y());
-        QVERIFY(onAPoint);
-        // Series1 hidden, or scaled again: no marks.
+        // Series1 hidden: no marks; shown again, they come back.
         child<QCheckBox>("CheckBox1")->setChecked(false);
         QVERIFY(!chart.marks().any());
         child<QCheckBox>("CheckBox1")->setChecked(true);
         QVERIFY(chart.marks().any());
-        child<QCheckBox>("CheckBox4")->setChecked(true);
-        QVERIFY(!chart.marks().any());
-        child<QCheckBox>("CheckBox4")->setChecked(false);
-        QVERIFY(chart.marks().any());
+        // The window says so.
+        QVERIFY(child<QLabel>(w, "MarksNoteLabel")->text().contains(QString::fromUtf8("skalowanej")));
         // Closed: the chart is as without the window.
         w->close();
         QVERIFY(!chart.marks().any());

@@ -21,6 +21,9 @@
 #include "results/whatif.h"
 
 #include <QAbstractAxis>
+#include <QPushButton>
+#include <QGuiApplication>
+#include <QClipboard>
 #include <QAbstractButton>
 #include <QAction>
 #include <QBuffer>
@@ -248,6 +251,32 @@ private slots:
     // Every text of the three windows (the dynamics window hidden) in Polish, in English
     // and in Polish again: English changes many, and Polish returns every one exactly.
     // Then the hoisting captions, which a travel run never shows, the same way.
+    // "Kopiuj" of the dynamics window in English: the heading (window, scenario, steps,
+    // data source) and the verdict in English, then the rows as the window shows them.
+    void dynamicsCopyInEnglish() {
+        form->hide();
+        TravelTopicParams = convertTravelTopic(5);
+        TravelTopicOrigin = RecordOrigin{5, {}};
+        form->showModeless();
+        form->findChild<QAction*>(QStringLiteral("Wskaznikidynamiczne1"))->trigger();
+        setEnglish(true);
+        ui::DynamicsWindow* w = form->dynamicsWindow();
+        QGuiApplication::clipboard()->clear();
+        w->findChild<QPushButton*>(QStringLiteral("CopyButton"))->click();
+        const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        TravelTopicOrigin = RecordOrigin{};
+        QCOMPARE(lines.value(0), QString::fromUtf8("Dynamic indicators: Start-up chart, 100 steps — "
+                                                   "topic no. 5"));
+        QCOMPARE(lines.value(1), w->findChild<QLabel*>(QStringLiteral("VerdictLabel"))->text());
+        QVERIFY2(!lines.value(1).contains(QString::fromUtf8("ł")), qPrintable(lines.value(1)));
+        QCOMPARE(lines.value(2), QString());
+        auto* grid = w->findChild<QTableWidget*>(QStringLiteral("DynamicsGrid"));
+        QVERIFY(grid->rowCount() > 0);
+        QCOMPARE(lines.value(3), grid->item(0, 0)->text() + QLatin1Char('\t') +
+                                     grid->item(0, 1)->text() + QLatin1Char('\t') +
+                                     grid->item(0, 2)->text());
+    }
+
     void switchingBackRestoresEveryText() {
         openAll();
         form->dynamicsWindow()->hide();

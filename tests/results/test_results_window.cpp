@@ -15,11 +15,13 @@
 #include "ui/messages.h"
 #include "ui/registry.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLegend>
 #include <QLineEdit>
@@ -95,6 +97,91 @@ private slots:
     }
 
     void cleanup() { destroyResultsWindow(); }
+
+    // A screen reader finds the scenario buttons in their frame "Rodzaj wykresu" (which
+    // names them), where they stay on screen, and only the controls of the mechanism
+    // shown: the other one's lists and button, hidden at the same places, are not in the
+    // tree. The keyboard's order through the panel stays.
+    void screenReaderFindsTheShownControlsInTheirFrames() {
+        auto* panel = child<QWidget>("Panel1");
+        auto* group = child<QGroupBox>("RadioGroup1");
+        const auto objectsOf = [](QAccessibleInterface* i) {
+            QList<QObject*> objects;
+            for (int k = 0; i && k < i->childCount(); ++k)
+                if (QAccessibleInterface* c = i->child(k))
+                    objects << c->object();
+            return objects;
+        };
+        const auto related = [](QAccessibleInterface* i, QAccessible::Relation r) {
+            QList<QObject*> objects;
+            for (const auto& [other, relation] : i->relations(r))
+                objects << other->object();
+            return objects;
+        };
+        for (const InputModeValue mode : {InputModeValue::TravelTopic, InputModeValue::HoistTopic}) {
+            const bool travel = mode == InputModeValue::TravelTopic;
+            const QByteArray where = travel ? "travel" : "hoisting";
+            form->hide();
+            showWith(mode);
+            // On the panel where they always were, over the frame (a long caption is not cut
+            // at the frame's edge).
+            const QPoint places[] = {{64, 32}, {64, 56}, {64, 80}};
+            for (int k = 1; k <= 3; ++k) {
+                QCOMPARE(radio(k)->parentWidget(), panel);
+                QCOMPARE(radio(k)->pos(), places[k - 1]);
+                QCOMPARE(radio(k)->height(), 17);
+            }
+            QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(group);
+            QVERIFY(frame);
+            QCOMPARE(frame->role(), QAccessible::Grouping);
+            QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Rodzaj wykresu"));
+            QList<QObject*> buttons{radio(1), radio(2)};
+            if (!travel)
+                buttons << radio(3);
+            QVERIFY2(objectsOf(frame) == buttons, where.constData());
+            QVERIFY2(related(frame, QAccessible::Labelled) == buttons, where.constData());
+            for (QObject* b : buttons) {
+                QAccessibleInterface* button = QAccessible::queryAccessibleInterface(b);
+                QVERIFY2(related(button, QAccessible::Label).contains(group), where.constData());
+                QCOMPARE(button->parent()->object(), group);
+            }
+            // The panel and every other frame of it: its shown children, none hidden (the
+            // panel's scenario buttons are the frame's).
+            QList<QWidget*> containers{panel};
+            for (QGroupBox* g : panel->findChildren<QGroupBox*>())
+                if (g != group)
+                    containers << g;
+            for (QWidget* c : containers) {
+                QList<QObject*> shown;
+                for (QObject* o : c->children())
+                    if (auto* w = qobject_cast<QWidget*>(o);
+                        w && !w->isWindow() && w->isVisibleTo(c) && !qobject_cast<QRadioButton*>(w))
+                        shown << o;
+                QVERIFY2(objectsOf(QAccessible::queryAccessibleInterface(c)) == shown,
+                         qPrintable(where + ' ' + c->objectName().toUtf8()));
+            }
+            const QList<QObject*> inPanel = objectsOf(QAccessible::queryAccessibleInterface(panel));
+            const QList<QObject*> inExtremes =
+                objectsOf(QAccessible::queryAccessibleInterface(child<QGroupBox>("GroupBox3")));
+            QCOMPARE(inPanel.contains(child<QComboBox>("ComboBox1")), travel);
+            QCOMPARE(inPanel.contains(child<QComboBox>("ComboBox4")), !travel);
+            QCOMPARE(inExtremes.contains(child<QComboBox>("ComboBox2")), travel);
+            QCOMPARE(inExtremes.contains(child<QComboBox>("ComboBox3")), !travel);
+        }
+        // Tab goes through the panel in the order it always did.
+        const QStringList order{"RadioButton1", "RadioButton2", "RadioButton3", "CheckBox1",
+                                "CheckBox2",    "CheckBox3",    "CheckBox4",    "ComboBox1",
+                                "ComboBox4",    "Edit8",        "ComboBox2",    "ComboBox3",
+                                "Edit1",        "TrackBar1"};
+        QStringList seen;
+        QWidget* w = form.get();
+        do {
+            if (order.contains(w->objectName()))
+                seen << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != form.get() && seen.size() < 100);
+        QCOMPARE(seen, order);
+    }
 
     void beforeTheFirstRun() {
         QCOMPARE(form->objectName(), QStringLiteral("TForm6"));

@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QChart>
 #include <QComboBox>
+#include <QCategoryAxis>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -242,6 +243,57 @@ private slots:
         QCOMPARE(w->studyChart().points().size(), std::size_t(kStudyPoints - faulted));
         QVERIFY(w->studyChart().points().front().value > 0);
         QVERIFY(boxes.empty()); // the study shows no box
+    }
+
+    // A working value near the largest double: four times it is infinite, so the slider's
+    // scale ends beyond the doubles. The study stops at the largest double; its axis
+    // spans the values drawn (none: no labels), never the range of an earlier study, and
+    // the note counts the rows a fault left out.
+    void axisFitsTheDrawnPointsOfAStudyReachingInfinity() {
+        int drawnStudies = 0;
+        for (const int field : {15, 16, 17, 3}) { // shaft length, brake, backlash, resistance
+            reopenWith(field, 1e308);
+            boxes.clear();
+            WhatIfWindow* w = openStudyTab(field);
+            const QByteArray where = "field " + QByteArray::number(field);
+            QVERIFY2(!std::isfinite(w->scale().highest()), where.constData());
+            ui::StudyChart& chart = w->studyChart();
+            QVERIFY2(chart.logarithmic(), where.constData());
+            auto* axis = qobject_cast<QCategoryAxis*>(chart.axisX());
+            QVERIFY(axis);
+            double lo = INFINITY;
+            double hi = -INFINITY;
+            for (const ui::StudyPoint& p : chart.points())
+                if ((p.curves[0] && std::isfinite(*p.curves[0])) ||
+                    (p.curves[1] && std::isfinite(*p.curves[1]))) {
+                    lo = std::min(lo, std::log10(p.value));
+                    hi = std::max(hi, std::log10(p.value));
+                }
+            if (lo <= hi) {
+                ++drawnStudies;
+                const QString range = QStringLiteral(" axis %1..%2, points %3..%4")
+                                          .arg(axis->min())
+                                          .arg(axis->max())
+                                          .arg(lo)
+                                          .arg(hi);
+                QVERIFY2(axis->min() <= lo && axis->max() >= hi, qPrintable(where + range));
+                QVERIFY2(axis->min() >= lo - 0.5 - 1e-9 && axis->max() <= hi + 0.5 + 1e-9,
+                         qPrintable(where + range));
+                QVERIFY2(!axis->categoriesLabels().isEmpty(), where.constData());
+            } else {
+                QVERIFY2(axis->categoriesLabels().isEmpty(), where.constData());
+            }
+            int faulted = 0;
+            for (const StudyRow& r : w->studyRows())
+                faulted += r.error.empty() ? 0 : 1;
+            const QString note = child<QLabel>(w, "StudyNoteLabel")->text();
+            if (faulted > 0)
+                QVERIFY2(note.contains(QString::fromUtf8("błąd): %1").arg(faulted)),
+                         qPrintable(where + ' ' + note));
+            else
+                QVERIFY2(!note.contains(QString::fromUtf8("błąd")), qPrintable(where + ' ' + note));
+        }
+        QVERIFY(drawnStudies > 0);
     }
 
     // "Zapisz badanie..." column by column: under each header every line holds that
