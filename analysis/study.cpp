@@ -15,6 +15,14 @@
 
 namespace kolvera {
 
+std::string_view spacingWordPl(Spacing spacing) {
+    return spacing == Spacing::Logarithmic ? "logarytmiczny" : "równomierny";
+}
+
+std::string_view spacingKey(Spacing spacing) {
+    return spacing == Spacing::Logarithmic ? "log" : "lin";
+}
+
 std::vector<double> studyValues(double from, double to, int count, Spacing spacing) {
     std::vector<double> values;
     if (count < 1)
@@ -238,30 +246,47 @@ std::string swayCellsPl(const std::optional<SwayFigures>& sway) {
     return out;
 }
 
+// The unit of series n (1 to 3) of mechanism m, as its title on the chart gives it
+// ("M [Nm]": "Nm").
+std::string_view seriesUnit(Mechanism m, int series) {
+    const std::string_view title = seriesTitle(scenariosOf(m).front(), series);
+    const std::size_t open = title.find('[');
+    const std::size_t close = title.rfind(']');
+    return open != std::string_view::npos && close > open
+               ? title.substr(open + 1, close - open - 1)
+               : std::string_view();
+}
+
 } // namespace
 
-std::string studyCsvPl(const std::vector<StudyRow>& rows, Mechanism m, int field) {
+std::string studyCsvPl(const std::vector<StudyRow>& rows, Mechanism m, int field,
+                       Spacing spacing) {
     const bool travel = m == Mechanism::Travel;
     const bool sway = std::any_of(rows.begin(), rows.end(),
                                   [](const StudyRow& r) { return r.sway.has_value(); });
-    std::string out = csvCell(trimBlanks(studyParameterLabel(m, field)), ';');
+    std::string out(kUtf8ByteOrderMark);
+    out += csvCell(trimBlanks(studyParameterLabel(m, field)), ';');
     out += ";liczba kroków;dt [s]";
-    for (const ReadoutItem& item : travel ? kTravelExtremeItems : kHoistExtremeItems)
-        out += ';' + std::string(trimBlanks(item.text));
+    // The extremes under the readout list's items with their series' units: "M max [Nm]".
+    const auto& items = travel ? kTravelExtremeItems : kHoistExtremeItems;
+    for (std::size_t k = 0; k < items.size(); ++k)
+        out += ';' + std::string(trimBlanks(items[k].text)) + " [" +
+               std::string(seriesUnit(m, static_cast<int>(k / 2) + 1)) + ']';
     out += ";współczynnik dynamiczny;współczynnik obciążenia statycznego;"
            "okres drgań nietłumionych [s];okres drgań tłumionych [s];ocena kroku";
     if (sway)
         out += ";długość liny [m];okres wahań [s];czas t_a [s];największe wychylenie [°];"
                "amplituda wahań resztkowych [°];wahania resztkowe [m];największa siła pozioma "
                "liny [N];czas bez wahań resztkowych [s];kroki do t_a;kołysanie: uwagi";
-    out += '\n';
+    out += ";rozstaw wartości\n";
+    const std::string spacingCell = ';' + std::string(spacingWordPl(spacing)) + '\n';
     for (const StudyRow& row : rows) {
         out += shortestNumberText(row.value, ',');
         out += ';' + std::to_string(row.steps);
         if (!row.error.empty()) {
             const std::string why = row.cause.empty() ? row.error : row.error + ": " + row.cause;
             out += std::string(11, ';') + ';' + csvCell("błąd: " + why, ';') +
-                   (sway ? swayCellsPl(std::nullopt) : std::string()) + '\n';
+                   (sway ? swayCellsPl(std::nullopt) : std::string()) + spacingCell;
             continue;
         }
         const SeriesExtremes& e = row.extremes;
@@ -277,7 +302,7 @@ std::string studyCsvPl(const std::vector<StudyRow>& rows, Mechanism m, int field
                ';' + cell(d.dampedPeriod) + ';' + csvCell(verdict, ';');
         if (sway)
             out += swayCellsPl(row.sway);
-        out += '\n';
+        out += spacingCell;
     }
     return out;
 }
