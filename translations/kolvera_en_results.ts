@@ -509,8 +509,8 @@
         <translation>time of %1 max</translation>
     </message>
     <message>
-        <source>liczba kroku ω0·dt</source>
-        <translation>step number ω0·dt</translation>
+        <source>krok względny ω0·dt</source>
+        <translation>relative step ω0·dt</translation>
     </message>
     <message>
         <source>%1 (ocena kroku)</source>
