@@ -1715,10 +1715,6 @@
         <translation>Save study</translation>
     </message>
     <message>
-        <source>dane.csv</source>
-        <translation>data.csv</translation>
-    </message>
-    <message>
         <source>wykres.png</source>
         <translation>chart.png</translation>
     </message>
@@ -1729,6 +1725,10 @@
     <message>
         <source>badanie.csv</source>
         <translation>study.csv</translation>
+    </message>
+    <message>
+        <source>przebieg.csv</source>
+        <translation>run.csv</translation>
     </message>
 </context>
 <context>
