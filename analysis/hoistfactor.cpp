@@ -170,6 +170,19 @@ HoistFactor computeHoistFactor(const HoistParams& p, const RunDynamics& d,
     return f;
 }
 
+HoistFactor hoistFactorOfRun(const HoistParams& p, Scenario s, const RunDynamics& d,
+                             const HoistFactorChoice& choice) {
+    if (s == Scenario::HoistStartUp)
+        return computeHoistFactor(p, d, choice);
+    HoistFactor f = computeHoistFactor(p, RunDynamics{}, choice);
+    f.phi2Simulated = {};
+    f.simulatedGap = SimulatedPhi2Gap::NotStartUp;
+    f.coverage.reset();
+    f.covers.reset();
+    f.margin.reset();
+    return f;
+}
+
 // ---------------------------------------------------------------- shown texts
 
 namespace {
@@ -319,6 +332,11 @@ std::string hoistFactorSentence(const HoistFactor& f, TextLookup lookup) {
             }
             return sentence;
         }
+        if (f.simulatedGap == SimulatedPhi2Gap::NotStartUp)
+            return fillArgs(lookup(QT_TRANSLATE_NOOP(
+                                "Kolvera", "%1; φ2 z symulacji daje tylko rozruch podnoszenia, "
+                                           "w którym ładunek odrywa się od podłoża.")),
+                            {part});
         if (f.simulatedGap == SimulatedPhi2Gap::Fault)
             return fillArgs(
                 lookup(QT_TRANSLATE_NOOP("Kolvera", "%1; φ2 z symulacji nie jest znany: %2.")),

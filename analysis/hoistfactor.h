@@ -121,6 +121,7 @@ enum class SimulatedPhi2Gap {
     Fault,        // the static factor's computation faulted (`phi2Simulated.fault`)
     NoStaticLoad, // the weight S2 is not positive: no factor over it
     TooShort,     // the run does not cover its dynamics: its peak may not be the largest
+    NotStartUp,   // a braking run: only the start-up lifts the load off
 };
 
 // The comparison for one hoisting start-up run.
@@ -149,6 +150,11 @@ struct HoistFactor {
 // with its message.
 HoistFactor computeHoistFactor(const HoistParams& p, const RunDynamics& d,
                                const HoistFactorChoice& choice);
+// The same for a run of scenario `s`: the start-up's as above; for a braking run the
+// standard's phi2 and the estimate alone (the simulated phi2 none, NotStartUp), since only
+// the start-up takes the load off the ground. `d` is read for the start-up only.
+HoistFactor hoistFactorOfRun(const HoistParams& p, Scenario s, const RunDynamics& d,
+                             const HoistFactorChoice& choice);
 
 // ---------------------------------------------------------------- shown texts
 

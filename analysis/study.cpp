@@ -57,6 +57,20 @@ std::vector<double> studyValues(double from, double to, int count, Spacing spaci
     return values;
 }
 
+void addHoistFactor(RunSummary& run, const MechanismRecord& record, Scenario s,
+                    const HoistFactorChoice& choice) {
+    if (record.mechanism != Mechanism::Hoisting)
+        return;
+    // A faulted run has no dynamics: the standard's phi2 comes from the record alone.
+    run.hoistFactor = hoistFactorOfRun(record.hoist, s,
+                                       run.error.empty() ? run.dynamics : RunDynamics{}, choice);
+    if (!run.error.empty() && s == Scenario::HoistStartUp) {
+        run.hoistFactor->phi2Simulated = {};
+        run.hoistFactor->phi2Simulated.fault = run.error;
+        run.hoistFactor->simulatedGap = SimulatedPhi2Gap::Fault;
+    }
+}
+
 void addSway(RunSummary& run, const MechanismRecord& record, Scenario s, const SwayOptions& sway) {
     if (!run.error.empty() || !isTravel(s))
         return;
@@ -154,6 +168,14 @@ std::array<std::optional<double>, 2> loadSway(const RunSummary& row) {
     return {row.sway->residualAngle.value, row.sway->maxAngle.value};
 }
 
+// The standard's phi2 and the simulated one (a start-up that covers); none without the
+// classes.
+std::array<std::optional<double>, 2> hoistLoadFactor(const RunSummary& row) {
+    if (!row.hoistFactor)
+        return {};
+    return {row.hoistFactor->phi2Standard.value, row.hoistFactor->phi2Simulated.value};
+}
+
 const StudyFigureRow kStudyFigures[] = {
     {StudyFigure::DynamicFactors,
      QT_TRANSLATE_NOOP("Kolvera", "współczynniki dynamiczne"),
@@ -163,7 +185,7 @@ const StudyFigureRow kStudyFigures[] = {
       QT_TRANSLATE_NOOP("Kolvera", "współczynnik obciążenia statycznego")},
      QT_TRANSLATE_NOOP("Kolvera", "; bez współczynnika (obciążenie ustalone lub statyczne nie "
                                   "jest dodatnie): %1"),
-     false, false, dynamicFactors},
+     false, false, false, false, dynamicFactors},
     {StudyFigure::LoadSway,
      QT_TRANSLATE_NOOP("Kolvera", "kołysanie ładunku"),
      QT_TRANSLATE_NOOP("Kolvera", "Kołysanie ładunku w zakresie suwaka"),
@@ -171,7 +193,17 @@ const StudyFigureRow kStudyFigures[] = {
      {QT_TRANSLATE_NOOP("Kolvera", "amplituda wahań resztkowych θ_res"),
       QT_TRANSLATE_NOOP("Kolvera", "największe wychylenie θ_max w czasie t_a")},
      QT_TRANSLATE_NOOP("Kolvera", "; bez kołysania (za krótki przebieg lub brak danych): %1"),
-     true, true, loadSway},
+     true, true, false, false, loadSway},
+    {StudyFigure::HoistLoadFactor,
+     QT_TRANSLATE_NOOP("Kolvera", "φ2 według normy i z symulacji"),
+     QT_TRANSLATE_NOOP("Kolvera", "Współczynnik φ2 w zakresie suwaka"),
+     QT_TRANSLATE_NOOP("Kolvera", "φ2 [-]"),
+     {QT_TRANSLATE_NOOP("Kolvera", "φ2 według normy (EN 13001-2)"),
+      QT_TRANSLATE_NOOP("Kolvera", "φ2 z symulacji rozruchu")},
+     QT_TRANSLATE_NOOP("Kolvera", "; bez φ2 (z symulacji tylko rozruch obejmujący dynamikę, "
+                                  "a norma w klasach HD2 i HD3 potrzebuje prędkości "
+                                  "pełzającej): %1"),
+     false, false, true, true, hoistLoadFactor},
 };
 
 } // namespace
@@ -190,13 +222,15 @@ const StudyFigureRow& studyFigureRow(StudyFigure f) {
 std::vector<StudyFigure> studyFiguresOf(Mechanism m) {
     std::vector<StudyFigure> out;
     for (const StudyFigureRow& row : kStudyFigures)
-        if (!row.travelOnly || m == Mechanism::Travel)
+        if ((!row.travelOnly || m == Mechanism::Travel) &&
+            (!row.hoistingOnly || m == Mechanism::Hoisting))
             out.push_back(row.figure);
     return out;
 }
 
 StudyRow runStudyRow(const MechanismRecord& record, Scenario s, int steps, int field, double value,
-                     StudyArrays& arrays, std::optional<SwayOptions> sway) {
+                     StudyArrays& arrays, std::optional<SwayOptions> sway,
+                     std::optional<HoistFactorChoice> hoist) {
     MechanismRecord varied = record;
     if (isRopeLengthParameter(record.mechanism, field)) {
         // Not a field of the record: the sway's rope.
@@ -215,6 +249,8 @@ StudyRow runStudyRow(const MechanismRecord& record, Scenario s, int steps, int f
         covering.covering = true;
         addSway(row, varied, s, covering);
     }
+    if (hoist)
+        addHoistFactor(row, varied, s, *hoist);
     row.value = value;
     return row;
 }
@@ -243,6 +279,21 @@ std::string swayCellsPl(const std::optional<SwayFigures>& sway) {
     out += ';';
     if (!f.coverage.covered)
         out += kShortRunText;
+    return out;
+}
+
+// The hoist load factor's cells of a row (each after its ';'): see studyCsvPl.
+std::string hoistCellsPl(const std::optional<HoistFactor>& f) {
+    constexpr int kCells = 7;
+    if (!f)
+        return std::string(kCells, ';');
+    std::string out = ';' + hoistClassesText(f->choice);
+    for (const DynamicQuantity* q : {&f->vh, &f->phi2Standard, &f->phi2Simulated, &f->phi2Estimate})
+        out += ';' + cell(*q);
+    out += ';' + hoistCoversText(*f);
+    out += ';';
+    if (f->margin)
+        out += shortestNumberText(*f->margin * 100.0, ',');
     return out;
 }
 
@@ -278,6 +329,11 @@ std::string studyCsvPl(const std::vector<StudyRow>& rows, Mechanism m, int field
         out += ";długość liny [m];okres wahań [s];czas t_a [s];największe wychylenie [°];"
                "amplituda wahań resztkowych [°];wahania resztkowe [m];największa siła pozioma "
                "liny [N];czas bez wahań resztkowych [s];kroki do t_a;kołysanie: uwagi";
+    const bool hoist = std::any_of(rows.begin(), rows.end(),
+                                   [](const StudyRow& r) { return r.hoistFactor.has_value(); });
+    if (hoist)
+        out += ";klasy (EN 13001-2);v_h [m/s];φ2 według normy;φ2 z symulacji;"
+               "φ2 oszacowanie;φ2 normy wobec symulacji;zapas φ2 normy [%]";
     out += ";rozstaw wartości\n";
     const std::string spacingCell = ';' + std::string(spacingWordPl(spacing)) + '\n';
     for (const StudyRow& row : rows) {
@@ -286,7 +342,8 @@ std::string studyCsvPl(const std::vector<StudyRow>& rows, Mechanism m, int field
         if (!row.error.empty()) {
             const std::string why = row.cause.empty() ? row.error : row.error + ": " + row.cause;
             out += std::string(11, ';') + ';' + csvCell("błąd: " + why, ';') +
-                   (sway ? swayCellsPl(std::nullopt) : std::string()) + spacingCell;
+                   (sway ? swayCellsPl(std::nullopt) : std::string()) +
+                   (hoist ? hoistCellsPl(row.hoistFactor) : std::string()) + spacingCell;
             continue;
         }
         const SeriesExtremes& e = row.extremes;
@@ -302,6 +359,8 @@ std::string studyCsvPl(const std::vector<StudyRow>& rows, Mechanism m, int field
                ';' + cell(d.dampedPeriod) + ';' + csvCell(verdict, ';');
         if (sway)
             out += swayCellsPl(row.sway);
+        if (hoist)
+            out += hoistCellsPl(row.hoistFactor);
         out += spacingCell;
     }
     return out;

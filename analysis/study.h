@@ -12,6 +12,7 @@
 #include "model/resultarrays.h"
 #include "model/scenario.h"
 #include "analysis/dynamics.h"
+#include "analysis/hoistfactor.h"
 #include "analysis/series.h"
 #include "analysis/sway.h"
 
@@ -71,6 +72,9 @@ struct RunSummary {
     // With a rope length: the sway of a completed travel run (its figures, or their
     // problem).
     std::optional<SwayFigures> sway;
+    // With the crane standard's classes: the hoist load factor of a hoisting run (the
+    // standard's phi2 from the record; the simulated one of a start-up that covers).
+    std::optional<HoistFactor> hoistFactor;
 };
 
 // Runs `record` with scenario `s` on `arrays` and keeps its summary; the dynamics' step
@@ -81,6 +85,10 @@ RunSummary summariseRun(const MechanismRecord& record, Scenario s, int steps, Re
 // The sway of a completed travel run of `record` into `run` (nothing for a fault or for
 // hoisting).
 void addSway(RunSummary& run, const MechanismRecord& record, Scenario s, const SwayOptions& sway);
+// The hoist load factor of `run` with the classes of `choice` into `run` (nothing for
+// travel): a completed run's dynamics give the simulated phi2, a faulted one none.
+void addHoistFactor(RunSummary& run, const MechanismRecord& record, Scenario s,
+                    const HoistFactorChoice& choice);
 // The same with a run long enough to cover its dynamics: `atLeast` steps when that run
 // covers, else the smallest multiple of 100 above it that does (coveringSteps), up to
 // 100000. A record that does not cover even then is summarised at `atLeast` steps, too
@@ -100,7 +108,7 @@ std::string_view studyParameterLabel(Mechanism m, int parameter);
 // What the parameter window's study draws against the parameter, one row a figure: up to two
 // curves of values taken from each study row. A figure of the hoisting mechanism is one
 // more row.
-enum class StudyFigure { DynamicFactors, LoadSway };
+enum class StudyFigure { DynamicFactors, LoadSway, HoistLoadFactor };
 struct StudyFigureRow {
     StudyFigure figure;
     // The list's item, the chart's title, its value axis's title, the two curves' names and
@@ -113,6 +121,9 @@ struct StudyFigureRow {
     // Only the travel mechanism has it; its rows need a rope length (the sway).
     bool travelOnly;
     bool needsRope;
+    // Only the hoisting mechanism has it; its rows need the crane standard's classes.
+    bool hoistingOnly;
+    bool needsHoistClasses;
     // The two curves' values of a completed row (none: the row has no such value).
     std::array<std::optional<double>, 2> (*values)(const RunSummary& row);
 };
@@ -136,9 +147,11 @@ struct StudyArrays {
 // `s` for `steps` steps or more, as many as cover its dynamics, and its dynamics computed
 // (summariseCoveringRun): each value of a study is a figure of a run that shows it. With
 // `sway` its sway too, over as many steps as reach the end of the acceleration; the rope
-// length as the parameter gives every row its sway with that length.
+// length as the parameter gives every row its sway with that length. With `hoist` (a
+// hoisting record) its hoist load factor with those classes.
 StudyRow runStudyRow(const MechanismRecord& record, Scenario s, int steps, int field, double value,
-                     StudyArrays& arrays, std::optional<SwayOptions> sway = std::nullopt);
+                     StudyArrays& arrays, std::optional<SwayOptions> sway = std::nullopt,
+                     std::optional<HoistFactorChoice> hoist = std::nullopt);
 
 // The study as a CSV for a spreadsheet with Polish settings (";" between cells, decimal
 // comma, UTF-8 with its byte-order mark, CRLF-free): a header naming the parameter by its
@@ -149,8 +162,10 @@ StudyRow runStudyRow(const MechanismRecord& record, Scenario s, int steps, int f
 // fault in the verdict's cell. When the rows have their sway, then: the rope length; the
 // swing's period; t_a; the largest angle; the residual angle; the residual swing; the
 // largest rope force; the cancelling time; the steps to t_a; a note (why there are no
-// figures, or "za krótki przebieg"). Last, "rozstaw wartości": how the values were spaced
-// (spacingWordPl), the same in every row.
+// figures, or "za krótki przebieg"). When the rows have their hoist load factor, then:
+// the classes; v_h [m/s]; phi2 of the standard; of the simulation; the estimate; whether
+// the standard's covers the simulated one; the margin [%]. Last, "rozstaw wartości": how
+// the values were spaced (spacingWordPl), the same in every row.
 std::string studyCsvPl(const std::vector<StudyRow>& rows, Mechanism m, int field,
                        Spacing spacing);
 

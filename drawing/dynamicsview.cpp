@@ -52,9 +52,30 @@ void retextDynamicsView(DynamicsView& v) {
     v.rows = dynamicsRows(d, v.scenario, coreLookup);
     v.verdict =
         v.hasVerdictSentence ? toQString(verdictSentence(d, v.scenario, coreLookup)) : QString();
+    if (v.hoistFactor) {
+        for (DynamicsRow& row : hoistFactorRows(*v.hoistFactor, coreLookup))
+            v.rows.push_back(std::move(row));
+        v.hoistSentence = toQString(hoistFactorSentence(*v.hoistFactor, coreLookup));
+        v.hoistEstimate = toQString(hoistEstimateSentence(*v.hoistFactor, coreLookup));
+    }
     v.period = rowValue(v.rows, kPeriodRow);
     v.dynamicFactor = rowValue(v.rows, kDynamicFactorRow);
     v.verdictName = toQString(verdictText(d, coreLookup));
+}
+
+void setHoistFactor(DynamicsView& v, const MechanismRecord& record,
+                    const HoistFactorChoice& choice) {
+    if (v.scenario != Scenario::HoistStartUp || record.mechanism != Mechanism::Hoisting)
+        return;
+    v.hoistRecord = record.hoist;
+    setHoistFactor(v, choice);
+}
+
+void setHoistFactor(DynamicsView& v, const HoistFactorChoice& choice) {
+    if (!v.hoistRecord)
+        return;
+    v.hoistFactor = computeHoistFactor(*v.hoistRecord, v.dynamics, choice);
+    retextDynamicsView(v);
 }
 
 QStringList dynamicsNotes(const DynamicsView& v) {

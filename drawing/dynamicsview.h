@@ -7,6 +7,7 @@
 #include "drawing/chart.h"
 #include "model/resultarrays.h"
 #include "analysis/dynamics.h"
+#include "analysis/hoistfactor.h"
 #include "analysis/run.h"
 
 #include <QString>
@@ -32,6 +33,13 @@ struct DynamicsView {
     RunDynamics dynamics;
     Scenario scenario = Scenario::TravelStartUp;
     bool hasVerdictSentence = false;
+    // A hoisting start-up: the hoist load factor of the crane standard's classes (its rows
+    // follow the dynamics' rows), its verdict sentence and the estimate's sentence, and
+    // the record they are computed from (for other classes).
+    std::optional<HoistFactor> hoistFactor;
+    std::optional<HoistParams> hoistRecord;
+    QString hoistSentence;
+    QString hoistEstimate;
 };
 
 // The dynamics of `result` (a completed run of `record`); the step check runs on
@@ -48,6 +56,13 @@ DynamicsView dynamicsView(const MechanismRecord& record, const ScenarioResult& r
 // The view's texts (rows, verdict, period, factor, verdict name) made again from its
 // dynamics in the interface's language; the numbers and marks stay.
 void retextDynamicsView(DynamicsView& v);
+
+// A hoisting start-up's view gets the hoist load factor of the classes of `choice`, its
+// rows after the dynamics' and its sentences (any other view stays as it is); called
+// again, with other classes, it replaces them.
+void setHoistFactor(DynamicsView& v, const MechanismRecord& record,
+                    const HoistFactorChoice& choice);
+void setHoistFactor(DynamicsView& v, const HoistFactorChoice& choice);
 
 // The notes on the run's data and on the run itself (implausible fields named by their
 // entry-form labels, a coarse step, an overdamped model, the trolley's stop in travel

@@ -321,7 +321,8 @@ std::optional<ScenarioResult> scenarioPage(ReportPainter& out, const ReportRecor
             out.line(toQString(noteText(n, coreLookup)), reportFont(9), 1);
         return std::nullopt;
     }
-    const DynamicsView dynamics = dynamicsView(rec.record, result, reportArrays.check.get());
+    DynamicsView dynamics = dynamicsView(rec.record, result, reportArrays.check.get());
+    setHoistFactor(dynamics, rec.record, options.hoistClasses);
     drawFinishedRun(chart, s, arrays, result.steps, result.dt());
     // The marks sit on Series1 as drawn: scaled onto the range of Series2 like its points.
     ChartMarks marks = dynamics.marks;
@@ -366,6 +367,9 @@ std::optional<ScenarioResult> scenarioPage(ReportPainter& out, const ReportRecor
     }
     if (!dynamics.verdict.isEmpty())
         out.line(dynamics.verdict, reportFont(9), 1.5);
+    if (!dynamics.hoistSentence.isEmpty())
+        out.line(dynamics.hoistSentence + QLatin1Char(' ') + dynamics.hoistEstimate, reportFont(9),
+                 1.5);
     // The notes on the data and on the run, in one paragraph.
     QStringList notes;
     for (const FigureNote& n : dynamics.dynamics.notes)
@@ -435,6 +439,27 @@ std::vector<Mechanism> mechanismsOf(const std::vector<ReportRecord>& records) {
     return out;
 }
 
+// The answer key's row of a record's hoisting start-up: v_h, the standard's phi2, the
+// simulated one, the estimate, the verdict in a word or two, the margin.
+QStringList hoistKeyRow(const ReportRecord& rec, DynamicsView d, const HoistFactorChoice& classes) {
+    setHoistFactor(d, rec.record, classes);
+    QStringList row{rec.source, {}, {}, {}, {}, {}, {}};
+    if (!d.hoistFactor)
+        return row;
+    const std::vector<DynamicsRow> rows = hoistFactorRows(*d.hoistFactor, coreLookup);
+    const auto cell = [&](std::size_t k) {
+        const DynamicsRow& r = rows[k];
+        return r.value.empty() ? QStringLiteral("—") : toQString(r.value);
+    };
+    row[1] = cell(kPhi2StandardRow - 1);
+    row[2] = cell(kPhi2StandardRow);
+    row[3] = cell(kPhi2SimulatedRow);
+    row[4] = cell(kPhi2EstimateRow);
+    row[5] = cell(kPhi2CoversRow);
+    row[6] = cell(kPhi2CoversRow + 1);
+    return row;
+}
+
 // The answer key's summary of one mechanism: a row per record and scenario.
 void summaryPage(ReportPainter& out, const std::vector<ReportRecord>& records, Mechanism m,
                  const ReportOptions& options, ReportArrays& arrays) {
@@ -459,6 +484,11 @@ void summaryPage(ReportPainter& out, const std::vector<ReportRecord>& records, M
     const int dtDigits =
         travel ? kTravelCoefficientItems[6].digits : kHoistCoefficientItems[6].digits;
     bool anyTooShort = false;
+    // Hoisting: the standard's phi2 against the start-up's, a row per record.
+    std::vector<QStringList> hoistRows{{Report::tr("Dane"), Report::tr("v_h [m/s]"),
+                                        Report::tr("φ2 normy"), Report::tr("φ2 symulacji"),
+                                        Report::tr("φ2 oszacowanie"), Report::tr("ocena"),
+                                        Report::tr("zapas [%]")}};
     for (const ReportRecord& rec : records) {
         if (rec.record.mechanism != m)
             continue;
@@ -481,8 +511,12 @@ void summaryPage(ReportPainter& out, const std::vector<ReportRecord>& records, M
                     row[7] = QStringLiteral("%1 (%2)").arg(d.verdictName).arg(*c->stepsNeeded);
                     anyTooShort = true;
                 }
+                if (s == Scenario::HoistStartUp)
+                    hoistRows.push_back(hoistKeyRow(rec, d, options.hoistClasses));
             } catch (const FloatingPointError&) {
                 row[7] = Report::tr("błąd obliczeń");
+                if (s == Scenario::HoistStartUp)
+                    hoistRows.push_back({rec.source, {}, {}, {}, {}, Report::tr("błąd obliczeń"), {}});
             }
             rows.push_back(row);
         }
@@ -492,12 +526,29 @@ void summaryPage(ReportPainter& out, const std::vector<ReportRecord>& records, M
         out.line(Report::tr("W nawiasie przy ocenie „za krótki przebieg”: najmniejsza liczba kroków, "
                         "przy której przebieg obejmuje dynamikę (kolvera-sim --steps auto)."),
              reportFont(7.5), 1);
+    if (hoistRows.size() > 1) {
+        // A page of its own: the summary above fills its page with 20 topics.
+        out.newPage();
+        out.line(utf8("Kolvera 1.0"), reportFont(16, true), 1.5);
+        out.line(Report::tr("Współczynnik φ2 według normy EN 13001-2 (%1) a φ2 z symulacji "
+                            "rozruchu")
+                     .arg(toQString(hoistClassesText(options.hoistClasses))),
+                 reportFont(10, true), 1.5);
+        out.line(Report::tr("φ2 normy = φ2,min + β2·v_h; φ2 symulacji = największa siła w linie "
+                            "rozruchu / S2, tylko z przebiegu obejmującego dynamikę; oszacowanie "
+                            "= 1 + v·√(k·m2)/S2; zapas = φ2 normy / φ2 symulacji − 1."),
+                 reportFont(8), 2);
+        out.compactTable(kMargin, out.y(), {36, 18, 18, 22, 24, 28, 24}, hoistRows);
+    }
 }
 
 } // namespace
 
 int reportPageCount(const std::vector<ReportRecord>& records, bool answerKey, bool sway) {
-    int pages = answerKey ? static_cast<int>(mechanismsOf(records).size()) : 0;
+    int pages = 0;
+    if (answerKey)
+        for (const Mechanism m : mechanismsOf(records))
+            pages += m == Mechanism::Hoisting ? 2 : 1; // hoisting: the phi2 page too
     for (const ReportRecord& r : records) {
         const int scenarios = static_cast<int>(scenariosOf(r.record.mechanism).size());
         const bool swayPages = sway && r.record.mechanism == Mechanism::Travel;

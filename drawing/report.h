@@ -8,7 +8,8 @@
 // gradient, all three series, Series1 scaled), the coefficient list and the six extremes
 // written as the window's readouts write them, or the floating-point fault that ended
 // the scenario, and the table "Wskaźniki dynamiczne" with its verdict sentence (the chart
-// marks the peak of Series1 and its steady value). With a rope length, each travel
+// marks the peak of Series1 and its steady value); a hoisting start-up adds the hoist load
+// factor of the crane standard's classes to that table, with its sentences. With a rope length, each travel
 // scenario's page is followed by a page of the load's sway: its chart, the table
 // "Kołysanie ładunku" and its sentences. An answer key starts with a summary page per
 // mechanism. Pages are numbered.
@@ -19,6 +20,7 @@
 // (--report) both write it with writeReport.
 #include "drawing/chart.h"
 #include "records/params.h"
+#include "analysis/hoistfactor.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -47,15 +49,20 @@ struct ReportOptions {
     bool autoSteps = false;
     // A teacher's answer key (every topic): the report starts with one summary page per
     // mechanism, a row per record and scenario with its steps, dt, max1, the dynamic factor,
-    // the period and the verdict.
+    // the period and the verdict; for hoisting also a table of the standard's phi2 against the
+    // simulated one.
     bool answerKey = false;
     ChartLook look;
     QDateTime made; // shown in the heading
     // The rope length [m] of the sway pages; none: no sway pages.
     std::optional<double> ropeLength;
+    // The crane standard's classes the hoisting start-up's phi2 is compared in (its rows
+    // follow the dynamics table; the answer key adds a table of them).
+    HoistFactorChoice hoistClasses;
 };
 
-// Pages of a report: the answer key's summary pages, then per record one for the input
+// Pages of a report: the answer key's summary pages (hoisting two: the phi2 of the
+// standard on the second), then per record one for the input
 // and one per scenario, and with `sway` one more per travel scenario.
 int reportPageCount(const std::vector<ReportRecord>& records, bool answerKey = false,
                     bool sway = false);

@@ -7,6 +7,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -16,6 +20,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include "records/numconv.h"
+#include "analysis/series.h"
+#include "core/errors.h"
 
 #include <algorithm>
 
@@ -74,6 +82,9 @@ void DynamicsWindow::createControls() {
     advice->addWidget(AdviceLabel, 1);
     layout->addLayout(advice);
 
+    // The crane standard's phi2, below the step's verdict and what to do about it.
+    layout->addWidget(createHoistClassGroup());
+
     NotesLabel = new QLabel(this);
     NotesLabel->setObjectName(QStringLiteral("NotesLabel"));
     NotesLabel->setWordWrap(true);
@@ -114,7 +125,10 @@ void DynamicsWindow::createControls() {
             guarded(this, &DynamicsWindow::CoverButtonClick));
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     setTabOrder(DynamicsGrid, CoverButton);
-    setTabOrder(CoverButton, CopyButton);
+    setTabOrder(CoverButton, HoistingClassList);
+    setTabOrder(HoistingClassList, DriveClassList);
+    setTabOrder(DriveClassList, CreepSpeedEdit);
+    setTabOrder(CreepSpeedEdit, CopyButton);
     setTabOrder(CopyButton, CloseButton);
 }
 
@@ -141,6 +155,142 @@ void DynamicsWindow::retranslate() {
                               "rozdzielone tabulatorem"));
     CloseButton->setText(tr("&Zamknij"));
     CloseButton->setAccessibleName(tr("Zamknij okno wskaźników"));
+
+    HoistClassGroup->setTitle(tr("Współczynnik φ2 według normy (EN 13001-2)"));
+    HoistClassGroup->setAccessibleName(HoistClassGroup->title());
+    HoistingClassLabel->setText(tr("Klasa &podnoszenia:"));
+    // Named as their labels read, as every labelled control of the program.
+    HoistingClassList->setAccessibleName(HoistingClassLabel->text());
+    HoistingClassList->setToolTip(tr("HC1 do HC4: im sztywniejsza suwnica i jej podparcie, "
+                                     "tym wyższa klasa"));
+    DriveClassLabel->setText(tr("Klasa &napędu:"));
+    DriveClassList->setAccessibleName(DriveClassLabel->text());
+    DriveClassList->setToolTip(tr("Jak napęd odrywa ładunek od podłoża"));
+    for (std::size_t k = 0; k < kHoistingClasses.size(); ++k)
+        HoistingClassList->setItemText(
+            static_cast<int>(k),
+            toQString(hoistingClassItem(kHoistingClasses[k].hoistingClass, coreLookup)));
+    for (std::size_t k = 0; k < kHoistDriveClasses.size(); ++k)
+        DriveClassList->setItemText(
+            static_cast<int>(k),
+            toQString(hoistDriveClassItem(kHoistDriveClasses[k].driveClass, coreLookup)));
+    CreepSpeedLabel->setText(tr("Prędkość pełzająca v_h,&CS [m/s]:"));
+    CreepSpeedEdit->setAccessibleName(CreepSpeedLabel->text());
+    CreepSpeedEdit->setAccessibleDescription(
+        tr("Prędkość pełzająca haka v_h,CS w metrach na sekundę"));
+    CreepSpeedEdit->setToolTip(tr("Prędkość haka na biegu pełzającym, z przecinkiem "
+                                  "dziesiętnym, np. 0,05"));
+    CreepSpeedProblem->setText(tr("Prędkość pełzająca musi być liczbą dodatnią "
+                                  "(z przecinkiem dziesiętnym), np. 0,05."));
+    HoistFactorLabel->setAccessibleName(tr("Ocena φ2 według normy"));
+}
+
+QGroupBox* DynamicsWindow::createHoistClassGroup() {
+    HoistClassGroup = new QGroupBox(this);
+    HoistClassGroup->setObjectName(QStringLiteral("HoistClassGroup"));
+    auto* grid = new QGridLayout(HoistClassGroup);
+    HoistingClassLabel = new QLabel(HoistClassGroup);
+    HoistingClassLabel->setObjectName(QStringLiteral("HoistingClassLabel"));
+    HoistingClassList = new QComboBox(HoistClassGroup);
+    HoistingClassList->setObjectName(QStringLiteral("HoistingClassList"));
+    for (std::size_t k = 0; k < kHoistingClasses.size(); ++k)
+        HoistingClassList->addItem(QString());
+    HoistingClassLabel->setBuddy(HoistingClassList);
+    DriveClassLabel = new QLabel(HoistClassGroup);
+    DriveClassLabel->setObjectName(QStringLiteral("DriveClassLabel"));
+    DriveClassList = new QComboBox(HoistClassGroup);
+    DriveClassList->setObjectName(QStringLiteral("DriveClassList"));
+    for (std::size_t k = 0; k < kHoistDriveClasses.size(); ++k)
+        DriveClassList->addItem(QString());
+    DriveClassLabel->setBuddy(DriveClassList);
+    CreepSpeedLabel = new QLabel(HoistClassGroup);
+    CreepSpeedLabel->setObjectName(QStringLiteral("CreepSpeedLabel"));
+    CreepSpeedEdit = new QLineEdit(HoistClassGroup);
+    CreepSpeedEdit->setObjectName(QStringLiteral("CreepSpeedEdit"));
+    CreepSpeedEdit->setMaximumWidth(90);
+    CreepSpeedLabel->setBuddy(CreepSpeedEdit);
+    CreepSpeedProblem = new QLabel(HoistClassGroup);
+    CreepSpeedProblem->setObjectName(QStringLiteral("CreepSpeedProblem"));
+    CreepSpeedProblem->setWordWrap(true);
+    QPalette red = CreepSpeedProblem->palette();
+    red.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
+    CreepSpeedProblem->setPalette(red);
+    CreepSpeedProblem->hide();
+    HoistFactorLabel = new QLabel(HoistClassGroup);
+    HoistFactorLabel->setObjectName(QStringLiteral("HoistFactorLabel"));
+    HoistFactorLabel->setWordWrap(true);
+    HoistFactorLabel->setTextFormat(Qt::PlainText);
+    HoistFactorLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(HoistingClassLabel, 0, 0);
+    grid->addWidget(HoistingClassList, 0, 1);
+    grid->addWidget(DriveClassLabel, 1, 0);
+    grid->addWidget(DriveClassList, 1, 1);
+    grid->addWidget(CreepSpeedLabel, 2, 0);
+    grid->addWidget(CreepSpeedEdit, 2, 1, Qt::AlignLeft);
+    grid->addWidget(CreepSpeedProblem, 3, 0, 1, 2);
+    grid->addWidget(HoistFactorLabel, 4, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    HoistClassGroup->hide();
+    setHoistChoice(HoistFactorSettings);
+
+    const auto changed = [this] { runGuarded([this] { HoistClassChange(); }); };
+    connect(HoistingClassList, &QComboBox::activated, this, changed);
+    connect(DriveClassList, &QComboBox::activated, this, changed);
+    connect(CreepSpeedEdit, &QLineEdit::textEdited, this, changed);
+    return HoistClassGroup;
+}
+
+void DynamicsWindow::setHoistChoice(const HoistFactorChoice& choice) {
+    HoistingClassList->setCurrentIndex(static_cast<int>(choice.hoistingClass));
+    DriveClassList->setCurrentIndex(static_cast<int>(choice.driveClass));
+    // The edit keeps what the user typed; a speed given elsewhere is written in.
+    if (choice.creepSpeed && hoistChoice().creepSpeed != choice.creepSpeed)
+        CreepSpeedEdit->setText(toQString(formatGeneral(*choice.creepSpeed, 6)));
+    const bool creep = hoistDriveClassRow(choice.driveClass).needsCreepSpeed;
+    CreepSpeedLabel->setVisible(creep);
+    CreepSpeedEdit->setVisible(creep);
+    CreepSpeedProblem->setVisible(creep && !CreepSpeedEdit->text().trimmed().isEmpty() &&
+                                  !hoistChoice().creepSpeed);
+}
+
+HoistFactorChoice DynamicsWindow::hoistChoice() const {
+    HoistFactorChoice c;
+    c.hoistingClass = static_cast<HoistingClass>(std::clamp(HoistingClassList->currentIndex(), 0,
+                                                            int(kHoistingClasses.size()) - 1));
+    c.driveClass = static_cast<HoistDriveClass>(
+        std::clamp(DriveClassList->currentIndex(), 0, int(kHoistDriveClasses.size()) - 1));
+    const QString text = CreepSpeedEdit->text().trimmed();
+    if (!text.isEmpty()) {
+        try {
+            const double v = textToDouble(text.toStdString());
+            if (isCreepSpeed(v))
+                c.creepSpeed = v;
+        } catch (const KolveraError&) {
+            // Not a number: no creep speed (the group says so).
+        }
+    }
+    return c;
+}
+
+void DynamicsWindow::HoistClassChange() {
+    const HoistFactorChoice choice = hoistChoice();
+    setHoistChoice(choice);
+    emit hoistChoiceChanged(choice);
+}
+
+void DynamicsWindow::showHoistFactor(bool shown, const HoistFactorChoice& choice,
+                                     const QString& sentence, const QString& estimate) {
+    if (shown)
+        setHoistChoice(choice);
+    QString text = sentence;
+    if (!estimate.isEmpty())
+        text += QLatin1Char('\n') + estimate;
+    const bool changed = HoistClassGroup->isHidden() == shown || HoistFactorLabel->text() != text;
+    if (HoistFactorLabel->text() != text)
+        HoistFactorLabel->setText(text);
+    HoistClassGroup->setVisible(shown);
+    if (changed)
+        fitTableHeight();
 }
 
 void DynamicsWindow::changeEvent(QEvent* event) {

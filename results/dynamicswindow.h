@@ -13,7 +13,14 @@
 // the table is empty. Below the verdict: what to do about a run too short for its
 // dynamics (with a button that moves the results window's slider to the position that
 // covers, where the slider reaches it) and the notes on implausible data.
+//
+// A hoisting start-up adds the group "Współczynnik φ2 według normy": the crane's hoisting
+// class and hoist drive class (and the creep speed the drive classes HD2 and HD3 need),
+// whose choice HoistClassChange hands to the results window (signal hoistChoiceChanged),
+// and the sentences comparing the standard's phi2 with the simulated one; the rows follow
+// the table's.
 #include "drawing/dynamicsview.h"
+#include "analysis/hoistfactor.h"
 
 #include <QPoint>
 #include <QString>
@@ -23,7 +30,10 @@
 #include <optional>
 #include <vector>
 
+class QComboBox;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
@@ -51,6 +61,16 @@ public:
     // hidden); with `position`, the button moving the results window's slider there.
     void showCoverageAdvice(const QString& advice, std::optional<int> position);
 
+    // The hoist load factor's group: shown for a hoisting start-up (`shown`) with the
+    // verdict and estimate sentences; the lists show `choice`.
+    void showHoistFactor(bool shown, const HoistFactorChoice& choice, const QString& sentence,
+                         const QString& estimate);
+    // A class list or the creep speed changed: the choice goes to the results window.
+    void HoistClassChange();
+    // The choice the group's controls hold now (a creep speed that is no positive number
+    // is none).
+    HoistFactorChoice hoistChoice() const;
+
     // The button's click: asks the results window to move its slider to the position
     // that covers (the slider's own handler then runs the scenario).
     void CoverButtonClick();
@@ -68,6 +88,8 @@ signals:
     void visibilityChanged(bool visible);
     // The user asked for the slider at `position` (hundreds of steps).
     void sliderPositionWanted(int position);
+    // The user chose other classes of the crane standard (or another creep speed).
+    void hoistChoiceChanged(const kolvera::HoistFactorChoice& choice);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -78,6 +100,8 @@ protected:
 
 private:
     void createControls();
+    QGroupBox* createHoistClassGroup();
+    void setHoistChoice(const HoistFactorChoice& choice);
     void fitTableHeight();
 
     std::vector<DynamicsRow> m_rows;
@@ -94,6 +118,16 @@ private:
     QLabel* MarksNoteLabel = nullptr;
     QPushButton* CopyButton = nullptr;
     QPushButton* CloseButton = nullptr;
+    // The hoist load factor (hoisting start-up only).
+    QGroupBox* HoistClassGroup = nullptr;
+    QLabel* HoistingClassLabel = nullptr;
+    QComboBox* HoistingClassList = nullptr;
+    QLabel* DriveClassLabel = nullptr;
+    QComboBox* DriveClassList = nullptr;
+    QLabel* CreepSpeedLabel = nullptr;
+    QLineEdit* CreepSpeedEdit = nullptr;
+    QLabel* CreepSpeedProblem = nullptr;
+    QLabel* HoistFactorLabel = nullptr;
 };
 
 } // namespace kolvera::ui

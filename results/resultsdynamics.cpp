@@ -33,6 +33,10 @@ void ResultsDynamics::open() {
         // Shown or hidden, the chart's marks come or go with it.
         QObject::connect(m_window, &DynamicsWindow::visibilityChanged, m_owner,
                          [this] { runGuarded([this] { refreshMarks(); }); });
+        QObject::connect(m_window, &DynamicsWindow::hoistChoiceChanged, m_owner,
+                         [this](const HoistFactorChoice& choice) {
+                             runGuarded([&] { hoistChoiceChanged(choice); });
+                         });
     }
     // Filled before it is shown, so that it is placed at its full size.
     refresh(true);
@@ -83,11 +87,22 @@ void ResultsDynamics::refresh(bool opening) {
             // A run too short searches the steps it needs on the finer run's arrays, now
             // idle.
             m_view = dynamicsView(record, run, *finer, &finerRunner().idleArrays());
+            setHoistFactor(*m_view, record, HoistFactorSettings);
             m_marks = m_view->marks;
         }
     }
     showTexts(false);
     refreshMarks();
+}
+
+void ResultsDynamics::hoistChoiceChanged(const HoistFactorChoice& choice) {
+    // Remembered while the program runs: the report and the parameter window's study take
+    // the same classes.
+    HoistFactorSettings = choice;
+    if (m_view)
+        setHoistFactor(*m_view, choice);
+    if (m_window)
+        showTexts(false);
 }
 
 void ResultsDynamics::retranslate() {
@@ -114,6 +129,7 @@ void ResultsDynamics::showTexts(bool retext) {
                            "TForm6", "Okno wykresów nie pokazało jeszcze żadnego przebiegu."));
         m_window->showNotes({});
         m_window->showCoverageAdvice(QString(), std::nullopt);
+        m_window->showHoistFactor(false, HoistFactorSettings, QString(), QString());
     } else if (!m_view) {
         // The fault's cause in the program's words, naming the field, where it can be told.
         const MechanismRecord record = workingRecord(mechanismOf(*shown.scenario));
@@ -127,6 +143,7 @@ void ResultsDynamics::showTexts(bool retext) {
             notes << toQString(noteText(n, coreLookup));
         m_window->showNotes(notes);
         m_window->showCoverageAdvice(QString(), std::nullopt);
+        m_window->showHoistFactor(false, HoistFactorSettings, QString(), QString());
     } else {
         // A view just made has its texts in the interface's language already.
         if (retext)
@@ -140,6 +157,8 @@ void ResultsDynamics::showTexts(bool retext) {
         m_window->showNotes(notes);
         const CoverageAdvice advice = coverageAdvice(*m_view, shown.sliderSteps);
         m_window->showCoverageAdvice(advice.text, advice.position);
+        m_window->showHoistFactor(m_view->hoistFactor.has_value(), HoistFactorSettings,
+                                  m_view->hoistSentence, m_view->hoistEstimate);
     }
 }
 

@@ -57,6 +57,8 @@ public:
 
 private:
     void refresh(bool opening);
+    // The user chose other classes of the crane standard in the window.
+    void hoistChoiceChanged(const HoistFactorChoice& choice);
     void showTexts(bool retext);
     FinerRunner& finerRunner();
 

@@ -226,6 +226,10 @@ void StudyChart::setStudy(const QString& parameter, double lowest, double highes
         // their size is read at a glance.
         if (lo > 0 && lo < 0.5 * hi)
             lo = 0;
+        // A flat curve at the lowest value (the standard's phi2 of one class over a
+        // parameter it does not depend on) is drawn above the axis, not on it.
+        else if (lo > 0 && hi > lo)
+            lo = std::max(0.0, lo - 0.05 * (hi - lo));
         const AxisRange a = axisRange(lo, hi, 8);
         m_axisY->setTickAnchor(0);
         m_axisY->setTickInterval(a.interval);

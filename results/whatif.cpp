@@ -585,9 +585,17 @@ void WhatIfWindow::refreshStudy() {
         (studyFigureRow(m_figure).needsRope || ropeParameter()) && isTravel(*m_scenario);
     if (sway && !ropeParameter() && m_studyRope != studyRopeLength())
         m_studyStale = true;
+    // The hoist load factor follows the classes chosen in the dynamics window meanwhile.
+    const std::optional<HoistFactorChoice> hoist =
+        studyFigureRow(m_figure).needsHoistClasses && !isTravel(*m_scenario)
+            ? std::optional<HoistFactorChoice>(HoistFactorSettings)
+            : std::nullopt;
+    if (hoist != m_studyHoist)
+        m_studyStale = true;
     if (!m_studyStale)
         return;
     m_studyRope = studyRopeLength();
+    m_studyHoist = hoist;
     // The sway's rope; each row's sway runs to the end of the acceleration, as its
     // dynamics run as long as they need.
     const std::optional<SwayOptions> swayRows =
@@ -605,7 +613,7 @@ void WhatIfWindow::refreshStudy() {
     const auto compute = [&](StudyArrays& arrays) {
         for (std::size_t k = next++; k < values.size(); k = next++)
             rows[k] = runStudyRow(m_working, *m_scenario, m_steps, m_field, values[k], arrays,
-                                  swayRows);
+                                  swayRows, hoist);
     };
     if (!m_studyArrays[0])
         for (auto& a : m_studyArrays)

@@ -36,6 +36,7 @@
 #include "model/resultarrays.h"
 #include "model/scenario.h"
 #include "analysis/run.h"
+#include "analysis/hoistfactor.h"
 #include "analysis/study.h"
 
 #include <QWidget>
@@ -224,6 +225,9 @@ private:
     int m_studyRuns = 0;
     StudyFigure m_figure = StudyFigure::DynamicFactors;
     double m_studyRope = 0; // the rope length the study's sway rows were computed with
+    // The crane standard's classes the study's rows were computed with (none: no rows of
+    // the hoist load factor).
+    std::optional<HoistFactorChoice> m_studyHoist;
     bool m_holdFrame = false;       // the last change came from the slider or the edit
     QTimer* m_refitTimer = nullptr; // fits the frame once that input pauses
     bool m_placed = false;          // placed over the results window at its first showing

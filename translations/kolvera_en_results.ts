@@ -1528,6 +1528,34 @@
         <source>Nie można utworzyć folderu „%1”: %2</source>
         <translation>Cannot make the folder “%1”: %2</translation>
     </message>
+    <message>
+        <source>%1; φ2 z symulacji daje tylko rozruch podnoszenia, w którym ładunek odrywa się od podłoża.</source>
+        <translation>%1; only the hoisting start-up, in which the load is lifted off the ground, gives a simulated φ2.</translation>
+    </message>
+    <message>
+        <source>φ2 według normy i z symulacji</source>
+        <translation>φ2 of the standard and of the simulation</translation>
+    </message>
+    <message>
+        <source>Współczynnik φ2 w zakresie suwaka</source>
+        <translation>The factor φ2 over the slider&apos;s range</translation>
+    </message>
+    <message>
+        <source>φ2 [-]</source>
+        <translation>φ2 [-]</translation>
+    </message>
+    <message>
+        <source>φ2 według normy (EN 13001-2)</source>
+        <translation>φ2 of the standard (EN 13001-2)</translation>
+    </message>
+    <message>
+        <source>φ2 z symulacji rozruchu</source>
+        <translation>φ2 of the start-up&apos;s simulation</translation>
+    </message>
+    <message>
+        <source>; bez φ2 (z symulacji tylko rozruch obejmujący dynamikę, a norma w klasach HD2 i HD3 potrzebuje prędkości pełzającej): %1</source>
+        <translation>; without φ2 (the simulation gives it only for a start-up that covers its dynamics, and the standard needs the creep speed in classes HD2 and HD3): %1</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -1678,6 +1706,34 @@
     <message>
         <source>Obliczenia tego wykresu przerwał błąd: nie ma kołysania ładunku.</source>
         <translation>A fault stopped this chart&apos;s computation: there is no load sway.</translation>
+    </message>
+    <message>
+        <source>φ2 normy</source>
+        <translation>φ2 standard</translation>
+    </message>
+    <message>
+        <source>φ2 symulacji</source>
+        <translation>φ2 simulated</translation>
+    </message>
+    <message>
+        <source>φ2 oszacowanie</source>
+        <translation>φ2 estimate</translation>
+    </message>
+    <message>
+        <source>zapas [%]</source>
+        <translation>margin [%]</translation>
+    </message>
+    <message>
+        <source>Współczynnik φ2 według normy EN 13001-2 (%1) a φ2 z symulacji rozruchu</source>
+        <translation>The factor φ2 of EN 13001-2 (%1) against φ2 of the start-up&apos;s simulation</translation>
+    </message>
+    <message>
+        <source>φ2 normy = φ2,min + β2·v_h; φ2 symulacji = największa siła w linie rozruchu / S2, tylko z przebiegu obejmującego dynamikę; oszacowanie = 1 + v·√(k·m2)/S2; zapas = φ2 normy / φ2 symulacji − 1.</source>
+        <translation>standard φ2 = φ2,min + β2·v_h; simulated φ2 = the largest rope force of the start-up / S2, only from a run that covers its dynamics; estimate = 1 + v·√(k·m2)/S2; margin = standard φ2 / simulated φ2 − 1.</translation>
+    </message>
+    <message>
+        <source>v_h [m/s]</source>
+        <translation>v_h [m/s]</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2084,46 @@
     <message>
         <source>Przesuń &amp;suwak na pozycję %1</source>
         <translation>Move the &amp;slider to position %1</translation>
+    </message>
+    <message>
+        <source>Współczynnik φ2 według normy (EN 13001-2)</source>
+        <translation>The factor φ2 of the standard (EN 13001-2)</translation>
+    </message>
+    <message>
+        <source>Klasa &amp;podnoszenia:</source>
+        <translation>&amp;Hoisting class:</translation>
+    </message>
+    <message>
+        <source>HC1 do HC4: im sztywniejsza suwnica i jej podparcie, tym wyższa klasa</source>
+        <translation>HC1 to HC4: the stiffer the crane and its supports, the higher the class</translation>
+    </message>
+    <message>
+        <source>Klasa &amp;napędu:</source>
+        <translation>Hoist &amp;drive class:</translation>
+    </message>
+    <message>
+        <source>Jak napęd odrywa ładunek od podłoża</source>
+        <translation>How the drive lifts the load off the ground</translation>
+    </message>
+    <message>
+        <source>Prędkość pełzająca v_h,&amp;CS [m/s]:</source>
+        <translation>&amp;Creep speed v_h,CS [m/s]:</translation>
+    </message>
+    <message>
+        <source>Prędkość pełzająca haka v_h,CS w metrach na sekundę</source>
+        <translation>The hook&apos;s creep speed v_h,CS in metres per second</translation>
+    </message>
+    <message>
+        <source>Prędkość haka na biegu pełzającym, z przecinkiem dziesiętnym, np. 0,05</source>
+        <translation>The hook&apos;s speed at creep speed, with a decimal comma, e.g. 0,05</translation>
+    </message>
+    <message>
+        <source>Prędkość pełzająca musi być liczbą dodatnią (z przecinkiem dziesiętnym), np. 0,05.</source>
+        <translation>The creep speed must be a positive number (with a decimal comma), e.g. 0,05.</translation>
+    </message>
+    <message>
+        <source>Ocena φ2 według normy</source>
+        <translation>The verdict on φ2 of the standard</translation>
     </message>
 </context>
 <context>

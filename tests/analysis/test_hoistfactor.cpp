@@ -7,6 +7,7 @@
 #include "analysis/dynamics.h"
 #include "analysis/hoistfactor.h"
 #include "analysis/run.h"
+#include "analysis/study.h"
 
 #include <gtest/gtest.h>
 
@@ -334,6 +335,58 @@ TEST(HoistFactor, AFaultMakesTheDependentsNone) {
     const HoistFactor hd5 = computeHoistFactor(p, withStaticFactor(1.3),
                                                {HoistingClass::HC1, HoistDriveClass::HD5, {}});
     EXPECT_EQ(*hd5.phi2Standard.value, 1.05);
+}
+
+// A study's rows: each with the factor of its own varied record (the drum's diameter moves
+// v_h,max), the start-up's simulated phi2 as its covering run's static factor, a braking
+// row with the standard's phi2 alone and why; the Polish study file names the columns.
+TEST(HoistFactorStudy, RowsCarryTheFactorOfTheirRecord) {
+    const MechanismRecord rec = hoistRecord(1);
+    const HoistFactorChoice choice{HoistingClass::HC3, HoistDriveClass::HD1, {}};
+    constexpr int kDrumField = 7;
+    StudyArrays arrays;
+    std::vector<StudyRow> rows;
+    for (const double d : {0.3, 0.6}) {
+        SCOPED_TRACE(d);
+        StudyRow row = runStudyRow(rec, Scenario::HoistStartUp, 100, kDrumField, d, arrays,
+                                   std::nullopt, choice);
+        ASSERT_TRUE(row.error.empty());
+        ASSERT_TRUE(row.hoistFactor);
+        HoistParams p = rec.hoist;
+        p.drumDiameter = d;
+        EXPECT_EQ(*row.hoistFactor->phi2Standard.value,
+                  standardPhi2(HoistingClass::HC3, maxHookSpeed(p)));
+        // The row's run covers (a study runs as long as it must): its factor is the
+        // simulated phi2.
+        ASSERT_TRUE(row.dynamics.covers());
+        EXPECT_EQ(row.hoistFactor->phi2Simulated.value, row.dynamics.staticFactor.value);
+        EXPECT_TRUE(row.hoistFactor->covers.has_value());
+        const auto curves = studyFigureRow(StudyFigure::HoistLoadFactor).values(row);
+        EXPECT_EQ(curves[0], row.hoistFactor->phi2Standard.value);
+        EXPECT_EQ(curves[1], row.hoistFactor->phi2Simulated.value);
+        rows.push_back(std::move(row));
+    }
+    const StudyRow braking = runStudyRow(rec, Scenario::HoistLifting, 100, kDrumField, 0.3,
+                                         arrays, std::nullopt, choice);
+    ASSERT_TRUE(braking.hoistFactor);
+    EXPECT_TRUE(braking.hoistFactor->phi2Standard.has());
+    EXPECT_FALSE(braking.hoistFactor->phi2Simulated.has());
+    EXPECT_EQ(braking.hoistFactor->simulatedGap, SimulatedPhi2Gap::NotStartUp);
+    EXPECT_NE(hoistFactorSentence(*braking.hoistFactor).find("tylko rozruch podnoszenia"),
+              std::string::npos);
+    // Without classes, no factor; travel never has one.
+    EXPECT_FALSE(runStudyRow(rec, Scenario::HoistStartUp, 100, kDrumField, 0.3, arrays)
+                     .hoistFactor);
+
+    const std::string csv = studyCsvPl(rows, Mechanism::Hoisting, kDrumField, Spacing::Even);
+    const std::string header = csv.substr(0, csv.find('\n'));
+    EXPECT_NE(header.find(";klasy (EN 13001-2);v_h [m/s];φ2 według normy;φ2 z symulacji;"
+                          "φ2 oszacowanie;φ2 normy wobec symulacji;zapas φ2 normy [%]"),
+              std::string::npos)
+        << header;
+    const std::string first = csv.substr(header.size() + 1, csv.find('\n', header.size() + 1) -
+                                                                header.size() - 1);
+    EXPECT_NE(first.find(";HC3, HD1;"), std::string::npos) << first;
 }
 
 } // namespace

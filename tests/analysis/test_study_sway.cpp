@@ -39,7 +39,7 @@ TEST(StudyFigures, AListOfFiguresByMechanism) {
     EXPECT_EQ(studyFiguresOf(Mechanism::Travel),
               (std::vector<StudyFigure>{StudyFigure::DynamicFactors, StudyFigure::LoadSway}));
     EXPECT_EQ(studyFiguresOf(Mechanism::Hoisting),
-              (std::vector<StudyFigure>{StudyFigure::DynamicFactors}));
+              (std::vector<StudyFigure>{StudyFigure::DynamicFactors, StudyFigure::HoistLoadFactor}));
     std::set<std::string> names;
     for (const StudyFigureRow& row : studyFigures()) {
         SCOPED_TRACE(row.name);
@@ -49,6 +49,7 @@ TEST(StudyFigures, AListOfFiguresByMechanism) {
             EXPECT_TRUE(text && *text);
         EXPECT_NE(std::string(row.withoutNote).find("%1"), std::string::npos);
         EXPECT_EQ(row.needsRope, row.figure == StudyFigure::LoadSway);
+        EXPECT_EQ(row.needsHoistClasses, row.figure == StudyFigure::HoistLoadFactor);
     }
 }
 

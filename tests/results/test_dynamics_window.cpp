@@ -11,10 +11,14 @@
 #include "records/topics.h"
 #include "results/Unit6.h"
 #include "results/dynamicswindow.h"
+#include "analysis/hoistfactor.h"
 #include "analysis/run.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -52,7 +56,10 @@ class TestDynamicsWindow : public QObject, kolvera::test_support::ResultsWindowF
         r.travel = TravelWorkParams;
         r.hoist = HoistWorkParams;
         const ScenarioResult run = runScenario(r, s, steps, *plain);
-        return ui::dynamicsView(r, run, check.get());
+        ui::DynamicsView v = ui::dynamicsView(r, run, check.get());
+        // A hoisting start-up's rows end with the hoist load factor of the chosen classes.
+        ui::setHoistFactor(v, r, HoistFactorSettings);
+        return v;
     }
     QStringList shownRows(DynamicsWindow* w) {
         auto* grid = child<QTableWidget>(w, "DynamicsGrid");
@@ -195,6 +202,82 @@ private slots:
             child<QRadioButton>(c.radio)->click();
             QCOMPARE(shownRows(w), rowsOf(expected(c.scenario, c.position * 100)));
         }
+    }
+
+    // The hoisting start-up's group of the crane standard: the classes chosen change the
+    // standard's phi2 row (phi2,min + beta2 v_h) and the sentence, a drive class with a
+    // creep speed asks for it and takes it typed with a comma, the choice is remembered
+    // for the program's run; braking and travel have no group.
+    void hoistClassesGivePhi2OfTheStandard() {
+        destroyResultsWindow();
+        HoistFactorSettings = {};
+        HoistWorkParams = convertHoistTopic(1);
+        InputMode = InputModeValue::HoistKeyboard;
+        HoistKeyboardParams = HoistWorkParams;
+        createResultsWindow();
+        form->showModeless();
+        child<QSlider>("TrackBar1")->setValue(25);
+        DynamicsWindow* w = openDynamics();
+        auto* group = child<QGroupBox>(w, "HoistClassGroup");
+        auto* hc = child<QComboBox>(w, "HoistingClassList");
+        auto* hd = child<QComboBox>(w, "DriveClassList");
+        auto* creep = child<QLineEdit>(w, "CreepSpeedEdit");
+        auto* sentence = child<QLabel>(w, "HoistFactorLabel");
+        QVERIFY(group->isVisible());
+        QVERIFY(!hc->accessibleName().isEmpty() && !hd->accessibleName().isEmpty() &&
+                !creep->accessibleName().isEmpty());
+        QCOMPARE(hc->currentText().left(3), QStringLiteral("HC2"));
+        QCOMPARE(hd->currentText().left(3), QStringLiteral("HD1"));
+        QVERIFY(creep->isHidden());
+        QCOMPARE(shownRows(w), rowsOf(expected(Scenario::HoistStartUp, 2500)));
+
+        const double vhMax = maxHookSpeed(HoistWorkParams);
+        const auto phi2Row = [&] {
+            auto* grid = child<QTableWidget>(w, "DynamicsGrid");
+            for (int r = 0; r < grid->rowCount(); ++r)
+                if (grid->item(r, 0)->text() == QStringLiteral("φ2 (norma)"))
+                    return grid->item(r, 1)->text();
+            return QString();
+        };
+        const auto shown = [](double v) { return QString::fromStdString(formatGeneral(v, 4)); };
+        QCOMPARE(phi2Row(), shown(1.10 + 0.34 * vhMax));
+        QVERIFY(sentence->text().startsWith(QStringLiteral("φ2 według normy = ")));
+
+        // HC4 with HD4: half the hook's speed.
+        hc->setCurrentIndex(3);
+        emit hc->activated(3);
+        hd->setCurrentIndex(3);
+        emit hd->activated(3);
+        QCOMPARE(phi2Row(), shown(1.20 + 0.68 * 0.5 * vhMax));
+        QVERIFY(sentence->text().contains(QStringLiteral("HC4, HD4")));
+        QCOMPARE(HoistFactorSettings.hoistingClass, HoistingClass::HC4);
+
+        // HD2 needs the creep speed: asked for, then typed with a decimal comma.
+        hd->setCurrentIndex(1);
+        emit hd->activated(1);
+        QVERIFY(creep->isVisible());
+        QVERIFY(sentence->text().contains(QStringLiteral("wymaga prędkości pełzającej")));
+        QTest::keyClicks(creep, QStringLiteral("abc"));
+        QVERIFY(child<QLabel>(w, "CreepSpeedProblem")->isVisible());
+        creep->clear();
+        QTest::keyClicks(creep, QStringLiteral("0,05"));
+        QVERIFY(child<QLabel>(w, "CreepSpeedProblem")->isHidden());
+        QCOMPARE(phi2Row(), shown(1.20 + 0.68 * 0.05));
+        QCOMPARE(HoistFactorSettings.creepSpeed, std::optional<double>(0.05));
+
+        // "Kopiuj" carries the rows of the standard too.
+        QGuiApplication::clipboard()->clear();
+        child<QPushButton>(w, "CopyButton")->click();
+        QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("φ2 (norma)\t")));
+
+        // Braking has no group; the start-up again shows the classes kept.
+        child<QRadioButton>("RadioButton2")->click();
+        QVERIFY(group->isHidden());
+        child<QRadioButton>("RadioButton1")->click();
+        QVERIFY(group->isVisible());
+        QCOMPARE(hd->currentText().left(3), QStringLiteral("HD2"));
+        QCOMPARE(creep->text(), QStringLiteral("0,05"));
+        HoistFactorSettings = {};
     }
 
     void zeroStepAndFaultedRunsAreExplained() {

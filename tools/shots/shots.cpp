@@ -366,6 +366,21 @@ int main(int argc, char** argv) {
                  d->move(w.form6->width() - d->width() - 30, 60);
              return w.form6;
          }},
+        {"dynamics-hoist",
+         [&]() -> QWidget* {
+             // Hoisting topic 1, start-up over 2500 steps: the dynamics window with the
+             // crane standard's phi2 in HC2 and HD1.
+             chooseTopic(w.form5, "1");
+             showResults(w.form6);
+             if (auto* slider = w.form6->findChild<QSlider*>(QStringLiteral("TrackBar1")))
+                 slider->setValue(25);
+             if (auto* open = w.form6->findChild<QAction*>(QStringLiteral("Wskaznikidynamiczne1")))
+                 open->trigger();
+             settle(100);
+             if (auto* d = w.form6->findChild<QWidget*>(QStringLiteral("DynamicsWindow")))
+                 return d;
+             return w.form6;
+         }},
         {"sway",
          [&] {
              // Travel topic 1, braking over 1000 steps: the sway window over the results

@@ -33,6 +33,7 @@ constexpr int kMaxRecordLine = std::numeric_limits<int>::max();
 const char* const kOptions[] = {
     "--mechanism",   "--topic", "--values", "--scenario", "--steps", "--format", "--records",
     "--save-record", "--vary",  "--line",   "--chart",    "--size",  "--report", "--rope",
+    "--hoisting-class", "--drive-class", "--creep-speed",
     // The course kit and the checking of answers.
     "--variants", "--students", "--spread", "--fields", "--seed", "--out", "--title",
     "--tolerance", "--check", "--key", "--summary"};
@@ -309,6 +310,60 @@ std::string readRope(const Given& given, Command& c) {
     return {};
 }
 
+// --hoisting-class HCn, --drive-class HDn, --creep-speed V [m/s of the hook]: the classes of
+// the crane standard the hoisting start-up's phi2 is compared in; either class alone takes
+// the other's default. The creep speed goes with the drive classes that use it (HD2, HD3),
+// and they need it. The hoisting mechanism only; with a record file that is known once the
+// file is read.
+std::string readHoistClasses(const Given& given, Command& c) {
+    const auto hc = given.find("--hoisting-class");
+    const auto hd = given.find("--drive-class");
+    const auto cs = given.find("--creep-speed");
+    if (hc == given.end() && hd == given.end()) {
+        if (cs != given.end())
+            return "--creep-speed is used with --drive-class HD2 or HD3";
+        return {};
+    }
+    HoistFactorChoice choice;
+    if (hc != given.end()) {
+        const std::optional<HoistingClass> parsed = hoistingClassNamed(hc->second);
+        if (!parsed)
+            return "--hoisting-class must be HC1, HC2, HC3 or HC4";
+        choice.hoistingClass = *parsed;
+    }
+    if (hd != given.end()) {
+        const std::optional<HoistDriveClass> parsed = hoistDriveClassNamed(hd->second);
+        if (!parsed)
+            return "--drive-class must be HD1, HD2, HD3, HD4 or HD5";
+        choice.driveClass = *parsed;
+    }
+    const bool creep = hoistDriveClassRow(choice.driveClass).needsCreepSpeed;
+    if (cs != given.end()) {
+        if (!creep)
+            return "--creep-speed is used with --drive-class HD2 or HD3";
+        double v = 0;
+        try {
+            v = textToDouble(cs->second);
+        } catch (const KolveraError&) {
+            v = 0;
+        }
+        if (!isCreepSpeed(v))
+            return "--creep-speed must be a positive number of metres per second with a decimal "
+                   "comma";
+        choice.creepSpeed = v;
+    } else if (creep) {
+        return "--drive-class " + std::string(hoistDriveClassRow(choice.driveClass).name) +
+               " needs --creep-speed V: the hook's creep speed in m/s (decimal comma)";
+    }
+    // A single run's points (csv, csv-pl) have no place for it; its JSON and the tables do.
+    if (c.scenario && !c.study && !std::holds_alternative<EveryTopic>(c.source) &&
+        !std::holds_alternative<RecordFileRecords>(c.source) && c.format != OutputFormat::Json)
+        return "--hoisting-class and --drive-class are written in json for one run (or in the "
+               "tables of --topic all, --records and --vary)";
+    c.hoistClasses = choice;
+    return {};
+}
+
 std::string readMechanism(const Given& given, Mechanism& m) {
     const auto it = given.find("--mechanism");
     if (it == given.end())
@@ -326,8 +381,10 @@ std::string readRecordsCommand(const Given& given, Command& c) {
     if (study)
         if (std::string problem = drawingWithStudy(given); !problem.empty())
             return problem;
-    std::set<std::string> allowed = {"--records", "--scenario", "--steps",
-                                     "--format",  "--line",     "--vary",  "--rope"};
+    std::set<std::string> allowed = {"--records", "--scenario",        "--steps",
+                                     "--format",  "--line",            "--vary",
+                                     "--rope",    "--hoisting-class",  "--drive-class",
+                                     "--creep-speed"};
     if (!study)
         allowed.insert("--report"); // the report covers every record
     if (std::string problem = onlyThese(given, "--records", allowed); !problem.empty())
@@ -365,6 +422,8 @@ std::string readRecordsCommand(const Given& given, Command& c) {
         !problem.empty())
         return problem;
     if (std::string problem = readRope(given, c); !problem.empty())
+        return problem;
+    if (std::string problem = readHoistClasses(given, c); !problem.empty())
         return problem;
     return readReport(given, c);
 }
@@ -452,6 +511,15 @@ std::string readRunCommand(const Given& given, Command& c) {
         return ropeNotOfMechanism();
     if (std::string problem = readRope(given, c); !problem.empty())
         return problem;
+    if ((has("--hoisting-class") || has("--drive-class")) && m != Mechanism::Hoisting)
+        return hoistClassesNotOfMechanism();
+    if (std::string problem = readHoistClasses(given, c); !problem.empty())
+        return problem;
+    // One run compares only the start-up, which takes the load off the ground.
+    if (c.hoistClasses && c.scenario && !c.study &&
+        scenarioNamed(m, *c.scenario) != Scenario::HoistStartUp)
+        return "--hoisting-class and --drive-class compare the hoisting start-up: --scenario " +
+               std::string(scenarioName(Scenario::HoistStartUp));
     return readReport(given, c);
 }
 
@@ -725,6 +793,12 @@ std::string usage() {
            "              during each run's start-up or braking: a \"sway\" object in JSON,\n"
            "              sway columns in CSV and text, a \"theta [deg]\" column in a run's\n"
            "              CSV, and a sway page after each scenario of a report\n"
+           "  --hoisting-class HC1..HC4, --drive-class HD1..HD5 [--creep-speed V]\n"
+           "              hoisting only: the start-up's rope force peak over the weight (the\n"
+           "              simulated phi2) against phi2 of EN 13001-2 for these classes\n"
+           "              (default HC2, HD1; HD2 and HD3 need the hook's creep speed V in m/s):\n"
+           "              \"hoistFactor\" in the start-up's JSON \"dynamics\", columns in the\n"
+           "              tables; a report compares in these classes too\n"
            "\nThe course kit (a teacher's set of individual variants):\n"
            "  --variants N   N variants named \"Wariant 1\"..\"Wariant N\" (1..2000), or\n"
            "  --students F   one per student of the list F (UTF-8 text or CSV, one student a\n"
@@ -850,6 +924,15 @@ std::string scenarioNotOfFile(Mechanism fileMechanism, bool study) {
     return "the file holds " + std::string(mechanismName(fileMechanism)) +
            " records: --scenario must be " + scenarioNameList(fileMechanism, ", ") +
            (study ? "" : " or all");
+}
+
+std::string hoistClassesNotOfMechanism() {
+    return "--hoisting-class and --drive-class are used with the hoisting mechanism (the hoist "
+           "load factor of the hoisting start-up)";
+}
+
+std::string hoistClassesNotOfFile() {
+    return "the file holds travel records: " + hoistClassesNotOfMechanism();
 }
 
 std::string ropeNotOfMechanism() {

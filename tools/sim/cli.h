@@ -6,6 +6,7 @@
 #include "records/params.h"
 #include "model/scenario.h"
 #include "analysis/study.h"
+#include "analysis/hoistfactor.h"
 
 #include <optional>
 #include <string>
@@ -113,6 +114,9 @@ struct Command {
     std::optional<ChartFile> chart;
     std::optional<std::string> report; // --report FILE.pdf
     std::optional<double> rope;        // --rope L: the sway analysis's rope length [m]
+    // --hoisting-class HCn / --drive-class HDn [--creep-speed V]: the hoisting start-up's
+    // phi2 against the crane standard's (the other option's default as the dynamics window's).
+    std::optional<HoistFactorChoice> hoistClasses;
     std::optional<KitCommand> kit;
     std::optional<CheckCommand> check;
 };
@@ -159,6 +163,9 @@ std::string noRecordOnLine(const std::string& path, int line);
 // --rope with the hoisting mechanism, given or read from a file.
 std::string ropeNotOfMechanism();
 std::string ropeNotOfFile();
+// --hoisting-class (or --drive-class) with the travel mechanism, given or read from a file.
+std::string hoistClassesNotOfMechanism();
+std::string hoistClassesNotOfFile();
 std::string studyNeedsOneRecord(const std::string& path, const std::vector<int>& recordLines);
 
 } // namespace kolvera::sim

@@ -29,6 +29,8 @@ struct ReportDrawing {
     bool answerKey = false;   // every topic: the teacher's answer key
     bool typedValues = false; // the record's source reads "values given on the command line"
     std::optional<double> rope; // --rope: a sway page after each travel scenario
+    // The classes the hoisting start-up's phi2 is compared in (--hoisting-class...).
+    HoistFactorChoice hoistClasses;
 };
 
 // The results chart of a finished single-scenario run, as the window shows it.

@@ -82,6 +82,7 @@ void drawReport(const ReportDrawing& drawing) {
     options.autoSteps = drawing.autoSteps;
     options.answerKey = drawing.answerKey;
     options.ropeLength = drawing.rope;
+    options.hoistClasses = drawing.hoistClasses;
     options.made = QDateTime::currentDateTime();
     ui::saveWhole(ui::pathFromUtf8(drawing.path),
                   [&](QIODevice& device) { ui::writeReport(device, sections, options); });

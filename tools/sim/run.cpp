@@ -56,7 +56,11 @@ int runSingle(const Command& c, const MechanismRecord& record, Scenario s, std::
         sway = analyseSway(s, record.travel, r.travel, r.steps, *c.rope);
     const SwayAnalysis* swayShown = sway ? &*sway : nullptr;
     if (c.format == OutputFormat::Json) {
-        writeJson(r, computeRunDynamics(completedRun(record, r), *scratch), out, swayShown);
+        const RunDynamics d = computeRunDynamics(completedRun(record, r), *scratch);
+        std::optional<HoistFactor> hoist;
+        if (c.hoistClasses && s == Scenario::HoistStartUp)
+            hoist = computeHoistFactor(record.hoist, d, *c.hoistClasses);
+        writeJson(r, d, out, swayShown, hoist ? &*hoist : nullptr);
     } else if (c.format == OutputFormat::CsvPl) {
         out << runTableCsv(r.scenario, *r.arrays, r.steps, r.dt());
     } else {
@@ -86,6 +90,8 @@ int act(const Command& c, const SourceRecords& read, std::ostream& out, std::ost
         return refuse(scenarioNotOfFile(read.mechanism, c.study.has_value()), err);
     if (c.rope && read.mechanism != Mechanism::Travel)
         return refuse(ropeNotOfFile(), err);
+    if (c.hoistClasses && read.mechanism != Mechanism::Hoisting)
+        return refuse(hoistClassesNotOfFile(), err);
     std::optional<VaryStudy> study;
     if (c.study) {
         std::string problem;
@@ -102,6 +108,7 @@ int act(const Command& c, const SourceRecords& read, std::ostream& out, std::ost
         report.answerKey = std::holds_alternative<EveryTopic>(c.source);
         report.typedValues = std::holds_alternative<TypedValues>(c.source);
         report.rope = c.rope;
+        report.hoistClasses = c.hoistClasses.value_or(HoistFactorChoice{});
         if (const int status = draw(report, err); status != kDone)
             return status;
     }
@@ -109,11 +116,13 @@ int act(const Command& c, const SourceRecords& read, std::ostream& out, std::ost
         return kDone; // the report was the whole job
     if (study)
         return runStudy(read.records.front().record, scenarios->front(), c.steps, *study, c.format,
-                        out, err, c.rope);
+                        out, err, c.rope, c.hoistClasses);
     if (std::holds_alternative<EveryTopic>(c.source))
-        return runTopicTable(read, c.steps, c.autoSteps, c.format, out, err, c.rope);
+        return runTopicTable(read, c.steps, c.autoSteps, c.format, out, err, c.rope,
+                             c.hoistClasses);
     if (file)
-        return runRecordTable(read, *scenarios, c.steps, c.autoSteps, c.format, out, err, c.rope);
+        return runRecordTable(read, *scenarios, c.steps, c.autoSteps, c.format, out, err, c.rope,
+                              c.hoistClasses);
     return runSingle(c, read.records.front().record, scenarios->front(), out, err, draw);
 }
 

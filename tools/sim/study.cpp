@@ -13,18 +13,20 @@ namespace kolvera::sim {
 namespace {
 
 std::string studyText(const std::vector<StudyRow>& rows, const VaryStudy& study, Mechanism m,
-                      OutputFormat format, bool sway) {
+                      OutputFormat format, bool sway, bool hoist) {
     std::string s;
     if (format == OutputFormat::CsvPl) {
         s = studyCsvPl(rows, m, study.field, study.spacing);
     } else if (format == OutputFormat::Csv) {
         // The spacing last, the same in every row: "lin" or "log", as --vary takes it.
         s += "value" + std::string(kSummaryCsvColumns) +
-             (sway ? std::string(kSwayCsvColumns) : std::string()) + ",spacing\n";
+             (sway ? std::string(kSwayCsvColumns) : std::string()) +
+             (hoist ? std::string(kHoistCsvColumns) : std::string()) + ",spacing\n";
         const std::string spacing = ',' + std::string(spacingKey(study.spacing)) + '\n';
         for (const StudyRow& row : rows)
             s += numberText(row.value) + summaryCsvCells(row) +
-                 (sway ? swayCsvCells(row.sway) : std::string()) + spacing;
+                 (sway ? swayCsvCells(row.sway) : std::string()) +
+                 (hoist ? hoistCsvCells(row.hoistFactor) : std::string()) + spacing;
     } else if (format == OutputFormat::Json) {
         s += '[';
         for (const StudyRow& row : rows) {
@@ -39,7 +41,7 @@ std::string studyText(const std::vector<StudyRow>& rows, const VaryStudy& study,
         for (const StudyRow& row : rows)
             table.push_back(SummaryRow{row, {formatGeneral(row.value, 15)}});
         s = summaryTable({{std::string(trimBlanks(studyParameterLabel(m, study.field))), false}},
-                         table, m, sway);
+                         table, m, sway, hoist);
     }
     return s;
 }
@@ -52,7 +54,7 @@ std::vector<double> varyValues(const VaryStudy& study) {
 
 int runStudy(const MechanismRecord& record, Scenario s, int steps, const VaryStudy& study,
              OutputFormat format, std::ostream& out, std::ostream& err,
-             std::optional<double> rope) {
+             std::optional<double> rope, std::optional<HoistFactorChoice> hoist) {
     StudyArrays arrays;
     std::vector<StudyRow> rows;
     // Varying the rope length gives every row its sway.
@@ -60,8 +62,8 @@ int runStudy(const MechanismRecord& record, Scenario s, int steps, const VaryStu
     if (!sway && isRopeLengthParameter(record.mechanism, study.field))
         sway = SwayOptions{};
     for (const double value : varyValues(study))
-        rows.push_back(runStudyRow(record, s, steps, study.field, value, arrays, sway));
-    out << studyText(rows, study, mechanismOf(s), format, sway.has_value());
+        rows.push_back(runStudyRow(record, s, steps, study.field, value, arrays, sway, hoist));
+    out << studyText(rows, study, mechanismOf(s), format, sway.has_value(), hoist.has_value());
     // (The csv-pl study has always listed its faults without the program's name.)
     const char* prefix = format == OutputFormat::CsvPl ? "" : "kolvera-sim: ";
     int status = kDone;

@@ -21,10 +21,11 @@ std::vector<double> varyValues(const VaryStudy& study);
 // {"value", "error"}, a text table of readout texts, or (csv-pl) as the parameter window's
 // "Zapisz badanie..." writes it. kProgramFault when a value's run faulted (each listed on
 // `err`), otherwise kDone.
+// With `hoist` each row of a hoisting study has its hoist load factor in those classes.
 // With `rope` [m] each row of a travel study has its sway too (a study of the rope length
 // has it always).
 int runStudy(const MechanismRecord& record, Scenario s, int steps, const VaryStudy& study,
              OutputFormat format, std::ostream& out, std::ostream& err,
-             std::optional<double> rope = std::nullopt);
+             std::optional<double> rope, std::optional<HoistFactorChoice> hoist = std::nullopt);
 
 } // namespace kolvera::sim

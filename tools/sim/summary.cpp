@@ -48,6 +48,21 @@ void appendSwayCells(const std::optional<SwayFigures>& sway, std::vector<std::st
                                               : std::string());
 }
 
+// The hoist load factor's cells of a table row: the texts of its rows (the standard's phi2,
+// the simulated one, whether the one covers the other); "-" where there is none.
+void appendHoistCells(const std::optional<HoistFactor>& hoist, std::vector<std::string>& line) {
+    if (!hoist) {
+        line.insert(line.end(), 3, "-");
+        return;
+    }
+    const std::vector<DynamicsRow> rows = hoistFactorRows(*hoist);
+    for (const std::size_t k : {kPhi2StandardRow, kPhi2SimulatedRow}) {
+        const std::string& v = rows[k].value;
+        line.push_back(v.empty() ? "-" : v);
+    }
+    line.push_back(hoist->covers ? rows[kPhi2CoversRow].value : "-");
+}
+
 } // namespace
 
 std::string summaryCsvCells(const RunSummary& run) {
@@ -85,7 +100,8 @@ std::string summaryJsonMembers(const RunSummary& run) {
                ",\"cause\":" + (run.cause.empty() ? std::string("null") : jsonText(run.cause));
     std::string s = steps + ",\"dt\":" + numberText(run.dt) +
                     ",\"extremes\":" + extremesJsonText(run.extremes) +
-                    ",\"dynamics\":" + dynamicsJsonText(run.dynamics);
+                    ",\"dynamics\":" +
+                    dynamicsJsonText(run.dynamics, run.hoistFactor ? &*run.hoistFactor : nullptr);
     if (run.sway)
         s += ",\"sway\":" + swayJsonText(*run.sway);
     return s;
@@ -117,8 +133,29 @@ std::string swayCsvCells(const std::optional<SwayFigures>& sway) {
     return s + ',';
 }
 
+std::string hoistCsvCells(const std::optional<HoistFactor>& hoist) {
+    if (!hoist)
+        return std::string(8, ',');
+    const HoistFactor& f = *hoist;
+    std::string s = ',' + std::string(hoistingClassRow(f.choice.hoistingClass).name) + ',' +
+                    hoistDriveClassRow(f.choice.driveClass).name;
+    for (const DynamicQuantity* q : {&f.vh, &f.phi2Standard, &f.phi2Simulated, &f.phi2Estimate}) {
+        s += ',';
+        if (q->value)
+            s += shortestNumberText(*q->value, '.');
+    }
+    s += ',';
+    if (f.covers)
+        s += *f.covers ? "true" : "false";
+    s += ',';
+    if (f.margin)
+        s += shortestNumberText(*f.margin, '.');
+    return s;
+}
+
 std::string summaryTable(const std::vector<SummaryColumn>& keys,
-                         const std::vector<SummaryRow>& rows, Mechanism m, bool sway) {
+                         const std::vector<SummaryRow>& rows, Mechanism m, bool sway,
+                         bool hoist) {
     const bool travel = m == Mechanism::Travel;
     const int dtDigits =
         travel ? kTravelCoefficientItems[6].digits : kHoistCoefficientItems[6].digits;
@@ -139,6 +176,11 @@ std::string summaryTable(const std::vector<SummaryColumn>& keys,
         header.emplace_back("residual [deg]");
         header.emplace_back("no-sway time [s]");
         header.emplace_back("steps to t_a");
+    }
+    if (hoist) {
+        header.emplace_back("phi2 norm");
+        header.emplace_back("phi2 sim");
+        header.emplace_back("phi2 covers");
     }
     std::vector<std::vector<std::string>> table = {header};
     for (const SummaryRow& row : rows) {
@@ -167,6 +209,8 @@ std::string summaryTable(const std::vector<SummaryColumn>& keys,
             line.push_back(verdict.empty() ? "-" : verdict);
             if (sway)
                 appendSwayCells(row.sway, line);
+            if (hoist)
+                appendHoistCells(row.hoistFactor, line);
         } else {
             line.push_back(row.cause.empty() ? row.error : row.error + ": " + row.cause);
         }

@@ -37,13 +37,20 @@ inline constexpr std::string_view kSwayCsvColumns =
     "sway_residual_swing,sway_max_rope_force,sway_cancelling_time,sway_covered,sway_steps_needed,"
     "sway_error";
 std::string swayCsvCells(const std::optional<SwayFigures>& sway);
+// With --hoisting-class/--drive-class: the hoist load factor's column names, and its cells
+// (all empty for a row without it: travel, a braking run).
+inline constexpr std::string_view kHoistCsvColumns =
+    ",hoisting_class,drive_class,vh,phi2_standard,phi2_simulated,phi2_estimate,phi2_covers,"
+    "phi2_margin";
+std::string hoistCsvCells(const std::optional<HoistFactor>& hoist);
 
 // What went wrong in a run's sway for the runner's error stream: the sway analysis's problem
 // after "sway: "; empty when there is none (a run's own fault is its error).
 std::string runFault(const RunSummary& run);
 
 // The JSON members after those that say which run: ,"steps":N,"dt":...,"extremes":{...},
-// "dynamics":{...} and with --rope "sway":{...}; or ,"steps":N,"error":"...",
+// "dynamics":{...} (with its "hoistFactor" where the row has one) and with --rope
+// "sway":{...}; or ,"steps":N,"error":"...",
 // "cause":"..."|null for a run that faulted.
 std::string summaryJsonMembers(const RunSummary& run);
 
@@ -61,9 +68,13 @@ struct SummaryColumn {
 // the verdict's key (with the steps needed of a run too short); with --rope (`sway`) then
 // t_a, the largest and the residual angle, the cancelling time and the steps that reach t_a
 // as the sway table shows them ("za krótki przebieg" in t_a's cell for a run too short);
+// with the crane standard's classes (`hoist`) then the standard's phi2, the simulated one and
+// whether the one covers the other ("phi2 norm", "phi2 sim", "phi2 covers"; "-" in a row
+// without them);
 // numbers right-aligned; a fault (and its cause) runs over the number columns. Widths count
 // characters, not UTF-8 bytes.
 std::string summaryTable(const std::vector<SummaryColumn>& keys,
-                         const std::vector<SummaryRow>& rows, Mechanism m, bool sway = false);
+                         const std::vector<SummaryRow>& rows, Mechanism m, bool sway = false,
+                         bool hoist = false);
 
 } // namespace kolvera::sim

@@ -24,14 +24,16 @@ struct TopicRow : RunSummary {
 };
 
 std::string topicTableText(const std::vector<TopicRow>& rows, Mechanism m, int steps,
-                           bool autoSteps, OutputFormat format, bool sway) {
+                           bool autoSteps, OutputFormat format, bool sway, bool hoist) {
     std::string s;
     if (format == OutputFormat::Csv) {
         s += "topic,scenario" + std::string(kSummaryCsvColumns) +
-             (sway ? std::string(kSwayCsvColumns) : std::string()) + '\n';
+             (sway ? std::string(kSwayCsvColumns) : std::string()) +
+             (hoist ? std::string(kHoistCsvColumns) : std::string()) + '\n';
         for (const TopicRow& row : rows)
             s += std::to_string(row.topic) + ',' + std::string(scenarioName(row.scenario)) +
-                 summaryCsvCells(row) + (sway ? swayCsvCells(row.sway) : std::string()) + '\n';
+                 summaryCsvCells(row) + (sway ? swayCsvCells(row.sway) : std::string()) +
+                 (hoist ? hoistCsvCells(row.hoistFactor) : std::string()) + '\n';
     } else if (format == OutputFormat::Json) {
         s += "{\"mechanism\":" + jsonText(mechanismName(m)) +
              ",\"steps\":" + std::to_string(steps) +
@@ -48,7 +50,7 @@ std::string topicTableText(const std::vector<TopicRow>& rows, Mechanism m, int s
         for (const TopicRow& row : rows)
             table.push_back(SummaryRow{
                 row, {std::to_string(row.topic), std::string(scenarioName(row.scenario))}});
-        s = summaryTable({{"topic", false}, {"scenario", true}}, table, m, sway);
+        s = summaryTable({{"topic", false}, {"scenario", true}}, table, m, sway, hoist);
     }
     return s;
 }
@@ -56,7 +58,8 @@ std::string topicTableText(const std::vector<TopicRow>& rows, Mechanism m, int s
 } // namespace
 
 int runTopicTable(const SourceRecords& topics, int steps, bool autoSteps, OutputFormat format,
-                  std::ostream& out, std::ostream& err, std::optional<double> rope) {
+                  std::ostream& out, std::ostream& err, std::optional<double> rope,
+                  std::optional<HoistFactorChoice> hoist) {
     const auto arrays = std::make_unique<ResultArrays>();
     const auto scratch = std::make_unique<ResultArrays>(); // the step checks' runs
     std::vector<TopicRow> rows;
@@ -68,11 +71,14 @@ int runTopicTable(const SourceRecords& topics, int steps, bool autoSteps, Output
                           : summariseRun(record.record, s, steps, *arrays, *scratch);
             if (rope)
                 addSway(row, record.record, s, *swayOptions(rope));
+            if (hoist && s == Scenario::HoistStartUp)
+                addHoistFactor(row, record.record, s, *hoist);
             row.topic = record.origin.topic;
             row.scenario = s;
             rows.push_back(row);
         }
-    out << topicTableText(rows, topics.mechanism, steps, autoSteps, format, rope.has_value());
+    out << topicTableText(rows, topics.mechanism, steps, autoSteps, format, rope.has_value(),
+                          hoist.has_value());
     int status = kDone;
     for (const TopicRow& row : rows)
         if (!row.error.empty()) {
@@ -89,7 +95,7 @@ int runTopicTable(const SourceRecords& topics, int steps, bool autoSteps, Output
 
 int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scenarios, int steps,
                    bool autoSteps, OutputFormat format, std::ostream& out, std::ostream& err,
-                   std::optional<double> rope) {
+                   std::optional<double> rope, std::optional<HoistFactorChoice> hoist) {
     const auto arrays = std::make_unique<ResultArrays>();
     const auto scratch = std::make_unique<ResultArrays>(); // the step checks' runs
     std::string buffer;
@@ -104,7 +110,8 @@ int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scena
     bool firstJson = true;
     if (format == OutputFormat::Csv)
         buffer += "line,name,scenario" + std::string(kSummaryCsvColumns) +
-                  (rope ? std::string(kSwayCsvColumns) : std::string()) + '\n';
+                  (rope ? std::string(kSwayCsvColumns) : std::string()) +
+                  (hoist ? std::string(kHoistCsvColumns) : std::string()) + '\n';
     else if (format == OutputFormat::Json)
         buffer += '[';
 
@@ -142,12 +149,14 @@ int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scena
                             result.extremes, dynamics,
                             sway ? std::optional<SwayFigures>(sway->figures) : std::nullopt},
                            {std::to_string(record.line), record.name, std::string(scenarioName(s))}};
+            if (hoist && s == Scenario::HoistStartUp)
+                addHoistFactor(row, record.record, s, *hoist);
             switch (format) {
             case OutputFormat::CsvPl: // one scenario's points only; refused with --records
             case OutputFormat::Csv:
                 buffer += row.key[0] + ',' + csvCell(record.name, ',') + ',' + row.key[2] +
                           summaryCsvCells(row) + (rope ? swayCsvCells(row.sway) : std::string()) +
-                          '\n';
+                          (hoist ? hoistCsvCells(row.hoistFactor) : std::string()) + '\n';
                 break;
             case OutputFormat::Json: {
                 if (!firstJson)
@@ -158,7 +167,8 @@ int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scena
                 if (error.empty()) {
                     // The single run's object with the record's line and name in front.
                     buffer += head + runJsonObject(result, dynamics, false,
-                                                   sway ? &*sway : nullptr)
+                                                   sway ? &*sway : nullptr,
+                                                   row.hoistFactor ? &*row.hoistFactor : nullptr)
                                          .substr(1);
                 } else {
                     buffer += head + faultJsonObject(record.record, s, used, error).substr(1);
@@ -180,7 +190,7 @@ int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scena
         buffer += "]\n";
     else if (format == OutputFormat::Text)
         buffer += summaryTable({{"line", false}, {"name", true}, {"scenario", true}}, table,
-                               file.mechanism, rope.has_value());
+                               file.mechanism, rope.has_value(), hoist.has_value());
     flush(true);
     err << faults;
     return faults.empty() ? kDone : kProgramFault;

@@ -145,7 +145,24 @@ std::string notesJsonText(const std::vector<FigureNote>& notes) {
     return s + ']';
 }
 
-std::string dynamicsJsonText(const RunDynamics& d) {
+std::string hoistFactorJsonText(const HoistFactor& f) {
+    std::string s;
+    JsonObject o(s);
+    o.member("hoistingClass", jsonText(hoistingClassRow(f.choice.hoistingClass).name));
+    o.member("driveClass", jsonText(hoistDriveClassRow(f.choice.driveClass).name));
+    o.member("creepSpeed", f.choice.creepSpeed ? numberText(*f.choice.creepSpeed) : "null");
+    o.member("vhMax", optionalNumber(f.vhMax));
+    o.member("vh", optionalNumber(f.vh));
+    o.member("phi2Standard", optionalNumber(f.phi2Standard));
+    o.member("phi2Simulated", optionalNumber(f.phi2Simulated));
+    o.member("phi2Estimate", optionalNumber(f.phi2Estimate));
+    o.member("covers", f.covers ? (*f.covers ? "true" : "false") : "null");
+    o.member("margin", f.margin ? numberText(*f.margin) : "null");
+    o.close();
+    return s;
+}
+
+std::string dynamicsJsonText(const RunDynamics& d, const HoistFactor* hoist) {
     std::string s;
     JsonObject o(s);
     o.member("omega0", optionalNumber(d.omega0));
@@ -187,6 +204,8 @@ std::string dynamicsJsonText(const RunDynamics& d) {
     const std::string_view verdict = verdictKeyOf(d);
     o.member("verdict", verdict.empty() ? std::string("null") : jsonText(verdict));
     o.member("notes", notesJsonText(d.notes));
+    if (hoist)
+        o.member("hoistFactor", hoistFactorJsonText(*hoist));
     o.close();
     return s;
 }
@@ -284,12 +303,12 @@ void writeCsv(const ScenarioResult& r, std::ostream& out, const SwayAnalysis* sw
 }
 
 void writeJson(const ScenarioResult& r, const RunDynamics& d, std::ostream& out,
-               const SwayAnalysis* sway) {
-    out << runJsonObject(r, d, true, sway) + '\n';
+               const SwayAnalysis* sway, const HoistFactor* hoist) {
+    out << runJsonObject(r, d, true, sway, hoist) + '\n';
 }
 
 std::string runJsonObject(const ScenarioResult& r, const RunDynamics& d, bool withSeries,
-                          const SwayAnalysis* sway) {
+                          const SwayAnalysis* sway, const HoistFactor* hoist) {
     std::string s;
     s.reserve((withSeries ? static_cast<std::size_t>(r.steps) * 90 : 0) + 2048);
     JsonObject root(s);
@@ -321,7 +340,7 @@ std::string runJsonObject(const ScenarioResult& r, const RunDynamics& d, bool wi
     root.member("scaling", scaling);
 
     root.member("readouts", readoutsJson(r));
-    root.member("dynamics", dynamicsJsonText(d));
+    root.member("dynamics", dynamicsJsonText(d, hoist));
     if (sway)
         root.member("sway", swayJsonText(sway->figures));
 

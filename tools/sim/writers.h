@@ -2,6 +2,7 @@
 // The writers of one run: its points as CSV, its JSON object, and the number and text
 // notations every JSON and CSV writer of the runner shares.
 #include "analysis/dynamics.h"
+#include "analysis/hoistfactor.h"
 #include "analysis/run.h"
 #include "analysis/series.h"
 #include "analysis/sway.h"
@@ -22,7 +23,14 @@ std::string extremesJsonText(const SeriesExtremes& e);
 // The "dynamics" object: every quantity of RunDynamics, null where none (a run too short
 // for a factor, a braking that ends after the run, a start-up's braking figures), the
 // coverage {"covered", "stepsNeeded"}, the verdict's key and the notes.
-std::string dynamicsJsonText(const RunDynamics& d);
+// With `hoist` (the hoisting start-up with --hoisting-class/--drive-class) its last member
+// "hoistFactor" (hoistFactorJsonText).
+std::string dynamicsJsonText(const RunDynamics& d, const HoistFactor* hoist = nullptr);
+// The hoist load factor: {"hoistingClass", "driveClass", "creepSpeed" (m/s or null), "vhMax",
+// "vh" (m/s, null without a creep speed its class needs), "phi2Standard", "phi2Simulated"
+// (null when the run does not cover), "phi2Estimate", "covers" (bool or null), "margin"
+// (phi2Standard / phi2Simulated - 1, or null)}.
+std::string hoistFactorJsonText(const HoistFactor& f);
 // The notes as a JSON array of {"kind", "field" (entry-form label or null), "value",
 // "text"}.
 std::string notesJsonText(const std::vector<FigureNote>& notes);
@@ -45,10 +53,11 @@ void writeCsv(const ScenarioResult& r, std::ostream& out, const SwayAnalysis* sw
 // The JSON object of one run: mechanism, scenario, steps, coefficients, extremes, scaling,
 // readouts and dynamics, with `sway` its "sway" object, then the points of its series when
 // withSeries is true (with a sway run also "theta", degrees).
+// With `hoist` the dynamics' "hoistFactor".
 std::string runJsonObject(const ScenarioResult& r, const RunDynamics& d, bool withSeries,
-                          const SwayAnalysis* sway = nullptr);
+                          const SwayAnalysis* sway = nullptr, const HoistFactor* hoist = nullptr);
 // runJsonObject with the series, on a line of its own.
 void writeJson(const ScenarioResult& r, const RunDynamics& d, std::ostream& out,
-               const SwayAnalysis* sway = nullptr);
+               const SwayAnalysis* sway = nullptr, const HoistFactor* hoist = nullptr);
 
 } // namespace kolvera::sim
