@@ -509,10 +509,6 @@
         <translation>time of %1 max</translation>
     </message>
     <message>
-        <source>liczba kroku ω0·dt</source>
-        <translation>step number ω0·dt</translation>
-    </message>
-    <message>
         <source>%1 (ocena kroku)</source>
         <translation>%1 (step assessment)</translation>
     </message>
@@ -1556,6 +1552,10 @@
         <source>; bez φ2 (z symulacji tylko rozruch obejmujący dynamikę, a norma w klasach HD2 i HD3 potrzebuje prędkości pełzającej): %1</source>
         <translation>; without φ2 (the simulation gives it only for a start-up that covers its dynamics, and the standard needs the creep speed in classes HD2 and HD3): %1</translation>
     </message>
+    <message>
+        <source>krok względny ω0·dt</source>
+        <translation>relative step ω0·dt</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -1791,10 +1791,6 @@
         <translation>Save study</translation>
     </message>
     <message>
-        <source>dane.csv</source>
-        <translation>data.csv</translation>
-    </message>
-    <message>
         <source>wykres.png</source>
         <translation>chart.png</translation>
     </message>
@@ -1805,6 +1801,10 @@
     <message>
         <source>badanie.csv</source>
         <translation>study.csv</translation>
+    </message>
+    <message>
+        <source>przebieg.csv</source>
+        <translation>run.csv</translation>
     </message>
 </context>
 <context>
