@@ -13,7 +13,6 @@ namespace kolvera {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kSeparator = ';';
 
 void appendLine(std::string& out, const std::vector<std::string>& cells) {
@@ -166,7 +165,7 @@ CheckResult checkAnswers(const KeyTable& key, std::string_view answers,
 }
 
 std::string markedCsv(const CheckResult& result) {
-    std::string out(kByteOrderMark);
+    std::string out(kUtf8ByteOrderMark);
     appendLine(out, {std::string(kSetCodeCell), result.code});
     appendLine(out, {std::string(kIdColumn), std::string(kScenarioColumn), std::string(kStepsColumn),
                      std::string(kFigureColumn), "odpowiedź", "klucz", "odchylenie [%]",
@@ -181,7 +180,7 @@ std::string markedCsv(const CheckResult& result) {
 }
 
 std::string summaryCsv(const CheckResult& result) {
-    std::string out(kByteOrderMark);
+    std::string out(kUtf8ByteOrderMark);
     appendLine(out, {std::string(kSetCodeCell), result.code});
     appendLine(out, {std::string(kIdColumn), "poprawne", "wszystkie", "wynik [%]"});
     for (const StudentMarks& s : result.students)

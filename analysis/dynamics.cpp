@@ -687,7 +687,7 @@ std::vector<DynamicsRow> dynamicsRows(const RunDynamics& d, Scenario s, TextLook
                                   : text(QT_TRANSLATE_NOOP("Kolvera", "droga zatrzymania ładunku")),
                            d.stoppingDistance, kTimeDigits, "m", lookup));
     }
-    rows.push_back(row("omegaDt", text(QT_TRANSLATE_NOOP("Kolvera", "liczba kroku ω0·dt")),
+    rows.push_back(row("omegaDt", text(QT_TRANSLATE_NOOP("Kolvera", "krok względny ω0·dt")),
                        d.omegaDt, kRatioDigits, "-", lookup));
     {
         // Whether the run covers, and the smallest step count that does.

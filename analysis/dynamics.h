@@ -9,7 +9,7 @@
 // kolvera-sim all take these numbers, their table rows and the verdict sentence from
 // here, so every place shows the same figures in the same words.
 //
-// Symbols in the run's own form: travel I1, I2 [kg m^2], M1, M2 [N m], k [N m/rad],
+// Symbols in the run's own form: travel I1, I2 [kg·m²], M1, M2 [N m], k [N m/rad],
 // h [N m s/rad]; hoisting m1, m2 [kg], S1, S2 [N], k [N/m], h [N s/m]. Series 1 is the
 // shaft moment [N m] or rope force [N] as drawn unscaled (braking while lowering: the
 // rope tension made positive). Speeds: om1, om2 [rad/s] (travel), v1, v2 [m/s] (hoisting,

@@ -14,7 +14,6 @@ namespace kolvera {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kSeparator = ';';
 
 void appendLine(std::string& out, const std::vector<std::string>& cells) {
@@ -27,7 +26,7 @@ void appendLine(std::string& out, const std::vector<std::string>& cells) {
 }
 
 std::string header(const CourseSet& set) {
-    std::string out(kByteOrderMark);
+    std::string out(kUtf8ByteOrderMark);
     appendLine(out, {std::string(kSetCodeCell), set.code});
     return out;
 }

@@ -1,5 +1,6 @@
 #include "analysis/runtable.h"
 
+#include "core/csvcell.h"
 #include "analysis/series.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ std::string shortestNumberText(double value, char separator) {
 
 std::string runTableCsv(Scenario s, const ResultArrays& r, int steps, double dt) {
     const int last = std::clamp(steps, 0, kResultCapacity - 1);
-    std::string out;
+    std::string out(kUtf8ByteOrderMark);
     out.reserve(static_cast<std::size_t>(last) * 80 + 64);
     out += "i;Czas [s];";
     out += seriesTitle(s, 1);

@@ -15,6 +15,14 @@
 
 namespace kolvera {
 
+std::string_view spacingWordPl(Spacing spacing) {
+    return spacing == Spacing::Logarithmic ? "logarytmiczny" : "równomierny";
+}
+
+std::string_view spacingKey(Spacing spacing) {
+    return spacing == Spacing::Logarithmic ? "log" : "lin";
+}
+
 std::vector<double> studyValues(double from, double to, int count, Spacing spacing) {
     std::vector<double> values;
     if (count < 1)
@@ -289,16 +297,32 @@ std::string hoistCellsPl(const std::optional<HoistFactor>& f) {
     return out;
 }
 
+// The unit of series n (1 to 3) of mechanism m, as its title on the chart gives it
+// ("M [Nm]": "Nm").
+std::string_view seriesUnit(Mechanism m, int series) {
+    const std::string_view title = seriesTitle(scenariosOf(m).front(), series);
+    const std::size_t open = title.find('[');
+    const std::size_t close = title.rfind(']');
+    return open != std::string_view::npos && close > open
+               ? title.substr(open + 1, close - open - 1)
+               : std::string_view();
+}
+
 } // namespace
 
-std::string studyCsvPl(const std::vector<StudyRow>& rows, Mechanism m, int field) {
+std::string studyCsvPl(const std::vector<StudyRow>& rows, Mechanism m, int field,
+                       Spacing spacing) {
     const bool travel = m == Mechanism::Travel;
     const bool sway = std::any_of(rows.begin(), rows.end(),
                                   [](const StudyRow& r) { return r.sway.has_value(); });
-    std::string out = csvCell(trimBlanks(studyParameterLabel(m, field)), ';');
+    std::string out(kUtf8ByteOrderMark);
+    out += csvCell(trimBlanks(studyParameterLabel(m, field)), ';');
     out += ";liczba kroków;dt [s]";
-    for (const ReadoutItem& item : travel ? kTravelExtremeItems : kHoistExtremeItems)
-        out += ';' + std::string(trimBlanks(item.text));
+    // The extremes under the readout list's items with their series' units: "M max [Nm]".
+    const auto& items = travel ? kTravelExtremeItems : kHoistExtremeItems;
+    for (std::size_t k = 0; k < items.size(); ++k)
+        out += ';' + std::string(trimBlanks(items[k].text)) + " [" +
+               std::string(seriesUnit(m, static_cast<int>(k / 2) + 1)) + ']';
     out += ";współczynnik dynamiczny;współczynnik obciążenia statycznego;"
            "okres drgań nietłumionych [s];okres drgań tłumionych [s];ocena kroku";
     if (sway)
@@ -310,7 +334,8 @@ std::string studyCsvPl(const std::vector<StudyRow>& rows, Mechanism m, int field
     if (hoist)
         out += ";klasy (EN 13001-2);v_h [m/s];φ2 według normy;φ2 z symulacji;"
                "φ2 oszacowanie;φ2 normy wobec symulacji;zapas φ2 normy [%]";
-    out += '\n';
+    out += ";rozstaw wartości\n";
+    const std::string spacingCell = ';' + std::string(spacingWordPl(spacing)) + '\n';
     for (const StudyRow& row : rows) {
         out += shortestNumberText(row.value, ',');
         out += ';' + std::to_string(row.steps);
@@ -318,7 +343,7 @@ std::string studyCsvPl(const std::vector<StudyRow>& rows, Mechanism m, int field
             const std::string why = row.cause.empty() ? row.error : row.error + ": " + row.cause;
             out += std::string(11, ';') + ';' + csvCell("błąd: " + why, ';') +
                    (sway ? swayCellsPl(std::nullopt) : std::string()) +
-                   (hoist ? hoistCellsPl(row.hoistFactor) : std::string()) + '\n';
+                   (hoist ? hoistCellsPl(row.hoistFactor) : std::string()) + spacingCell;
             continue;
         }
         const SeriesExtremes& e = row.extremes;
@@ -336,7 +361,7 @@ std::string studyCsvPl(const std::vector<StudyRow>& rows, Mechanism m, int field
             out += swayCellsPl(row.sway);
         if (hoist)
             out += hoistCellsPl(row.hoistFactor);
-        out += '\n';
+        out += spacingCell;
     }
     return out;
 }

@@ -41,6 +41,11 @@ enum class Spacing {
     Logarithmic,
 };
 
+// The spacing's word in a study file: "równomierny" / "logarytmiczny" in the Polish CSV,
+// "lin" / "log" in kolvera-sim's CSV (the suffixes of --vary LABEL=FROM:TO:COUNT:lin|log).
+std::string_view spacingWordPl(Spacing spacing);
+std::string_view spacingKey(Spacing spacing);
+
 // COUNT values from FROM to TO (both finite), the first FROM and the last TO exactly.
 // Throws std::invalid_argument for a logarithmic spacing of ends that do not allow it.
 std::vector<double> studyValues(double from, double to, int count, Spacing spacing);
@@ -149,9 +154,9 @@ StudyRow runStudyRow(const MechanismRecord& record, Scenario s, int steps, int f
                      std::optional<HoistFactorChoice> hoist = std::nullopt);
 
 // The study as a CSV for a spreadsheet with Polish settings (";" between cells, decimal
-// comma, UTF-8, CRLF-free): a header naming the parameter by its entry-form label, then
-// one line per row: value; the steps of its run; dt; the six extremes; the dynamic
-// factor; the factor over the static load; the undamped and the damped period; the
+// comma, UTF-8 with its byte-order mark, CRLF-free): a header naming the parameter by its
+// entry-form label and each quantity with its unit ("S max [N]"), then one line per row:
+// value; the steps of its run; dt; the six extremes; the dynamic factor; the factor over the static load; the undamped and the damped period; the
 // verdict (Polish). A number is the shortest text that reads back to the same double; a
 // quantity with no value is an empty cell; a faulted run has empty number cells and the
 // fault in the verdict's cell. When the rows have their sway, then: the rope length; the
@@ -159,7 +164,9 @@ StudyRow runStudyRow(const MechanismRecord& record, Scenario s, int steps, int f
 // largest rope force; the cancelling time; the steps to t_a; a note (why there are no
 // figures, or "za krótki przebieg"). When the rows have their hoist load factor, then:
 // the classes; v_h [m/s]; phi2 of the standard; of the simulation; the estimate; whether
-// the standard's covers the simulated one; the margin [%].
-std::string studyCsvPl(const std::vector<StudyRow>& rows, Mechanism m, int field);
+// the standard's covers the simulated one; the margin [%]. Last, "rozstaw wartości": how
+// the values were spaced (spacingWordPl), the same in every row.
+std::string studyCsvPl(const std::vector<StudyRow>& rows, Mechanism m, int field,
+                       Spacing spacing);
 
 } // namespace kolvera

@@ -70,11 +70,13 @@ void caption(QLabel* label, QWidget* input, const QString& text) {
 // A folder or a file chosen in a file dialog run through the dialogs' seam; empty when
 // cancelled.
 QString chooseWith(QFileDialog& dialog) {
-    dialog.setDirectory(recordFolder());
+    dialog.setDirectory(fileDialogFolder());
     if (runDialog(dialog) != QDialog::Accepted)
         return {};
     const QStringList chosen = dialog.selectedFiles();
-    return chosen.isEmpty() ? QString() : chosen.front();
+    const QString path = chosen.isEmpty() ? QString() : chosen.front();
+    rememberFileDialogChoice(path, dialog.fileMode() == QFileDialog::Directory);
+    return path;
 }
 
 QString openFile(QWidget* parent, const QString& caption, const QString& filter) {
@@ -850,13 +852,15 @@ QString CheckDialog::saveTarget(const QString& caption, const QString& name, con
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     const QFileInfo answers(m_answersPath->text());
-    dialog.setDirectory(answers.exists() ? answers.absolutePath() : recordFolder());
+    dialog.setDirectory(answers.exists() ? answers.absolutePath() : fileDialogFolder());
     dialog.selectFile(name);
     dialog.setDefaultSuffix(QFileInfo(name).suffix());
     if (runDialog(dialog) != QDialog::Accepted)
         return {};
     const QStringList chosen = dialog.selectedFiles();
-    return chosen.isEmpty() ? QString() : chosen.front();
+    const QString path = chosen.isEmpty() ? QString() : chosen.front();
+    rememberFileDialogChoice(path);
+    return path;
 }
 
 void CheckDialog::SaveMarkedClick() {

@@ -1,5 +1,6 @@
 #include "core/csvrows.h"
 
+#include "core/csvcell.h"
 #include "core/filewrite.h"
 #include "core/platform.h"
 
@@ -12,7 +13,6 @@ namespace kolvera {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // A cell quoted in a message is cut to this many characters.
 constexpr std::size_t kQuotedChars = 40;
 
@@ -99,8 +99,8 @@ CsvRowReader::CsvRowReader(std::string_view bytes, char separator, TextLookup lo
                    lookup(QT_TRANSLATE_NOOP("Kolvera",
                                             "plik jest w kodowaniu UTF-16, a nie UTF-8 (zapisz "
                                             "go w arkuszu jako „CSV UTF-8”)")));
-    if (m_s.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-        m_p = kByteOrderMark.size();
+    if (m_s.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
+        m_p = kUtf8ByteOrderMark.size();
 }
 
 bool CsvRowReader::atLineEnd() const {

@@ -16,7 +16,7 @@ enum class HoistForm { Drive, Braking };
 
 struct HoistCoefficients {
     double totalRatio = 0;
-    double reducedInertia = 0; // kg*m^2 at the drum axis
+    double reducedInertia = 0; // kg·m² at the drum axis
     double m1 = 0;             // kg
     double m2 = 0;             // kg
     double S1 = 0;             // N

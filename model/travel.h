@@ -13,8 +13,8 @@ namespace kolvera {
 enum class TravelForm { StartUp, Braking };
 
 struct TravelCoefficients {
-    double I1 = 0;     // kg*m^2, motor side
-    double I2 = 0;     // kg*m^2, wheel side
+    double I1 = 0;     // kg·m², motor side
+    double I2 = 0;     // kg·m², wheel side
     double M1 = 0;     // N*m, driving (start-up) or brake (braking) moment
     double M2 = 0;     // N*m, resisting moment
     double k = 0;      // N*m/rad

@@ -18,7 +18,6 @@ namespace kolvera {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kSeparator = ';';
 // Header cells looked at before "too many columns": every field of the larger record,
 // the name, and room to name an unknown or repeated column among them.
@@ -401,8 +400,8 @@ RecordFile parseRecordFile(std::string_view bytes, EmptyCells empty, TextLookup 
                    lookup(QT_TRANSLATE_NOOP("Kolvera",
                                             "plik jest w kodowaniu UTF-16, a nie UTF-8 (zapisz "
                                             "go w arkuszu jako „CSV UTF-8”)")));
-    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-        bytes.remove_prefix(kByteOrderMark.size());
+    if (bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
+        bytes.remove_prefix(kUtf8ByteOrderMark.size());
 
     CellReader reader(bytes, lookup);
     std::vector<Cell> cells;
@@ -533,7 +532,7 @@ std::string formatRecordFile(const RecordFile& file) {
     const Mechanism m = file.mechanism();
     const int fields = fieldCount(m);
     const bool names = file.hasNames();
-    std::string out(kByteOrderMark);
+    std::string out(kUtf8ByteOrderMark);
     std::vector<std::string_view> line;
     const auto writeLine = [&out, &line] {
         bool allBlank = true;

@@ -2,6 +2,7 @@
 
 #include "results/chartactions.h"
 #include "analysis/runtable.h"
+#include "ui/dialogs.h"
 #include "ui/savefile.h"
 #include "ui/text.h"
 
@@ -21,12 +22,6 @@ namespace {
 struct ResultFiles {
     Q_DECLARE_TR_FUNCTIONS(ResultFiles)
 };
-
-// The folder of the last file chosen while the program runs (empty: none yet).
-QString& lastFolder() {
-    static QString folder;
-    return folder;
-}
 
 struct FileType {
     const char* filter;
@@ -63,25 +58,15 @@ std::vector<FileType> typesOf(ResultFileKind kind) {
 
 } // namespace
 
-QString saveDialogFolder() {
-    if (!lastFolder().isEmpty())
-        return lastFolder();
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(documents).exists() ? documents : QDir::homePath();
-}
-
-void forgetSaveDialogFolder() {
-    lastFolder().clear();
-}
-
 std::optional<SaveTarget> askSaveTarget(QWidget* parent, ResultFileKind kind) {
     static const char* const names[] = {"SaveDialog1", "SaveDialog2", "SaveDialog3", "SaveDialog4"};
     static const char* const captions[] = {QT_TRANSLATE_NOOP("ResultFiles", "Zapisz dane"),
                                            QT_TRANSLATE_NOOP("ResultFiles", "Zapisz wykres"),
                                            QT_TRANSLATE_NOOP("ResultFiles", "Zapisz raport"),
                                            QT_TRANSLATE_NOOP("ResultFiles", "Zapisz badanie")};
-    // The file name offered first, in the interface's language.
-    static const char* const fileNames[] = {QT_TRANSLATE_NOOP("ResultFiles", "dane.csv"),
+    // The file name offered first, in the interface's language; never the record files'
+    // "dane.csv", which a run's data saved by mistake would overwrite.
+    static const char* const fileNames[] = {QT_TRANSLATE_NOOP("ResultFiles", "przebieg.csv"),
                                             QT_TRANSLATE_NOOP("ResultFiles", "wykres.png"),
                                             QT_TRANSLATE_NOOP("ResultFiles", "raport.pdf"),
                                             QT_TRANSLATE_NOOP("ResultFiles", "badanie.csv")};
@@ -96,7 +81,7 @@ std::optional<SaveTarget> askSaveTarget(QWidget* parent, ResultFileKind kind) {
     for (const FileType& t : types)
         filters << filterText(t);
     dialog.setNameFilters(filters);
-    dialog.setDirectory(saveDialogFolder());
+    dialog.setDirectory(fileDialogFolder());
     dialog.selectFile(ResultFiles::tr(fileNames[k]));
     dialog.setDefaultSuffix(QString::fromLatin1(types.front().extension));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
@@ -117,7 +102,7 @@ std::optional<SaveTarget> askSaveTarget(QWidget* parent, ResultFileKind kind) {
     const QString extension = QString::fromLatin1(type->extension);
     if (QFileInfo(target.path).suffix().compare(extension, Qt::CaseInsensitive) != 0)
         target.path += QLatin1Char('.') + extension;
-    lastFolder() = QFileInfo(target.path).absolutePath();
+    rememberFileDialogChoice(target.path);
     return target;
 }
 

@@ -29,14 +29,12 @@ struct SaveTarget {
     ChartFileFormat format = ChartFileFormat::Png; // of a chart: by the chosen filter
 };
 
-// The save dialog of `kind` (object names SaveDialog1 to SaveDialog4). It
-// starts in the folder of the last file chosen in this program run, at first in the
-// user's documents folder. Nothing when the user cancels. A name typed without the
+// The save dialog of `kind` (object names SaveDialog1 to SaveDialog4), offering
+// "przebieg.csv", "wykres.png", "raport.pdf" or "badanie.csv" (translated). It starts
+// where every file dialog of the program starts (fileDialogFolder(), ui/dialogs.h) and
+// remembers the folder chosen. Nothing when the user cancels. A name typed without the
 // extension of the chosen type gets it.
 std::optional<SaveTarget> askSaveTarget(QWidget* parent, ResultFileKind kind);
-// The folder the next dialog starts in; forgetting it returns to the documents folder.
-QString saveDialogFolder();
-void forgetSaveDialogFolder();
 
 // Writes one of the three files. KolveraError ("Nie można zapisać pliku „<path>”:
 // <reason>") when it cannot be written.

@@ -561,14 +561,19 @@ void WhatIfWindow::runUpdate() {
 
 // ---------------------------------------------------------------- the study
 
+Spacing WhatIfWindow::studySpacing() const {
+    return m_scale.logarithmic() ? Spacing::Logarithmic : Spacing::Even;
+}
+
 std::vector<double> WhatIfWindow::studyValues() const {
-    // Logarithmic on a logarithmic scale, at every 50th slider position; evenly from 0 on
-    // a linear one, as kolvera-sim --vary 'LABEL=0:HIGHEST:41' spaces its values, so that
-    // both give the same rows. A working value beyond a quarter of the largest double
-    // has no end on the far side: the study stops at the largest double.
-    return kolvera::studyValues(
-        m_scale.lowest(), std::clamp(m_scale.highest(), -kLargestDouble, kLargestDouble),
-        kStudyPoints, m_scale.logarithmic() ? Spacing::Logarithmic : Spacing::Even);
+    // Logarithmic on a logarithmic scale (a working value w other than 0: w / 4 to 4 w),
+    // at every 50th slider position, as kolvera-sim --vary 'LABEL=W/4:4W:41:log' spaces
+    // its values; evenly from 0 on a linear one (w = 0), as --vary 'LABEL=0:HIGHEST:41'
+    // does: both give the same rows. A working value beyond a quarter of the largest
+    // double has no end on the far side: the study stops at the largest double.
+    return kolvera::studyValues(m_scale.lowest(),
+                                std::clamp(m_scale.highest(), -kLargestDouble, kLargestDouble),
+                                kStudyPoints, studySpacing());
 }
 
 void WhatIfWindow::refreshStudy() {
@@ -656,7 +661,8 @@ void WhatIfWindow::SaveStudyButtonClick() {
     if (!target)
         return;
     // A failure reaches the error box through the handler boundary.
-    saveTextFile(target->path, studyCsvPl(m_studyRows, m_working.mechanism, m_field));
+    saveTextFile(target->path,
+                 studyCsvPl(m_studyRows, m_working.mechanism, m_field, studySpacing()));
 }
 
 void WhatIfWindow::runOriginal() {

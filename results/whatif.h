@@ -139,6 +139,8 @@ public:
     void invalidateStudy() { m_studyStale = true; }
     // The study's values: kStudyPoints positions evenly over the slider's range.
     std::vector<double> studyValues() const;
+    // How studyValues spaces them: logarithmically on a logarithmic scale, else evenly.
+    Spacing studySpacing() const;
     // What the window shows now.
     std::optional<Scenario> scenario() const { return m_scenario; }
     int steps() const { return m_steps; }

@@ -48,14 +48,18 @@ inline std::vector<std::string> csvCells(std::string_view line, char separator) 
 // does not have; a run too short says so in the notes' column, a sway that could not be
 // computed says why there. Numbers are the shortest texts that read back to the row's
 // doubles, with a decimal comma. Nothing for a header that is not one of these.
+// The last column, "rozstaw wartości", names the study's spacing in every row.
 inline std::optional<std::string> studyCsvPlCell(const std::string& header, const StudyRow& row,
-                                                 Mechanism m, int field) {
+                                                 Mechanism m, int field,
+                                                 Spacing spacing = Spacing::Even) {
     const auto number = [](double v) { return shortestNumberText(v, ','); };
     const auto optional = [&](const std::optional<double>& v) {
         return v ? number(*v) : std::string();
     };
     if (header == trimBlanks(studyParameterLabel(m, field)))
         return number(row.value);
+    if (header == "rozstaw wartości")
+        return std::string(spacing == Spacing::Logarithmic ? "logarytmiczny" : "równomierny");
     const bool faulted = !row.error.empty();
     // The sway's columns.
     const std::optional<SwayFigures>& sway = row.sway;
@@ -95,12 +99,18 @@ inline std::optional<std::string> studyCsvPlCell(const std::string& header, cons
     const SeriesExtremes& e = row.extremes;
     const bool travel = m == Mechanism::Travel;
     const std::map<std::string, double> extremes =
-        travel ? std::map<std::string, double>{{"M max", e.max1},   {"M min", e.min1},
-                                               {"om1 max", e.max2}, {"om1 min", e.min2},
-                                               {"om2 max", e.max3}, {"om2 min", e.min3}}
-               : std::map<std::string, double>{{"S max", e.max1},  {"S min", e.min1},
-                                               {"v1 max", e.max2}, {"v1 min", e.min2},
-                                               {"v2 max", e.max3}, {"v2 min", e.min3}};
+        travel ? std::map<std::string, double>{{"M max [Nm]", e.max1},
+                                               {"M min [Nm]", e.min1},
+                                               {"om1 max [rad/s]", e.max2},
+                                               {"om1 min [rad/s]", e.min2},
+                                               {"om2 max [rad/s]", e.max3},
+                                               {"om2 min [rad/s]", e.min3}}
+               : std::map<std::string, double>{{"S max [N]", e.max1},
+                                               {"S min [N]", e.min1},
+                                               {"v1 max [m/s]", e.max2},
+                                               {"v1 min [m/s]", e.min2},
+                                               {"v2 max [m/s]", e.max3},
+                                               {"v2 min [m/s]", e.min3}};
     if (const auto x = extremes.find(header); x != extremes.end())
         return faulted ? std::string() : number(x->second);
     if (header == "liczba kroków")
@@ -126,13 +136,18 @@ inline std::optional<std::string> studyCsvPlCell(const std::string& header, cons
     return std::nullopt;
 }
 
-// What in the study file `text` breaks that rule for `rows` (in their order), one line
-// per fault: an unknown or missing header, a row of the wrong length, a cell that is not
-// the row's. Empty when every column holds what its header says.
-inline std::vector<std::string> studyCsvPlFaults(const std::string& text,
+// What in the study file `text` breaks that rule for `rows` (in their order) spaced by
+// `spacing`, one line per fault: no UTF-8 byte-order mark first, an unknown or missing
+// header, a row of the wrong length, a cell that is not the row's. Empty when every column
+// holds what its header says.
+inline std::vector<std::string> studyCsvPlFaults(std::string text,
                                                  const std::vector<StudyRow>& rows, Mechanism m,
-                                                 int field) {
+                                                 int field, Spacing spacing = Spacing::Even) {
     std::vector<std::string> faults;
+    if (text.rfind("\xEF\xBB\xBF", 0) != 0)
+        faults.push_back("no byte-order mark first");
+    else
+        text.erase(0, 3);
     std::vector<std::string> lines;
     for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
         end = text.find('\n', start);
@@ -144,9 +159,9 @@ inline std::vector<std::string> studyCsvPlFaults(const std::string& text,
         return {std::to_string(lines.size()) + " lines for " + std::to_string(rows.size()) +
                 " rows"};
     const std::vector<std::string> header = csvCells(lines[0], ';');
-    // The parameter, the steps, dt, six extremes, two factors, the two periods and the
-    // verdict; with the sway ten columns more.
-    if (header.size() != 14 && header.size() != 24)
+    // The parameter, the steps, dt, six extremes, two factors, the two periods, the
+    // verdict and the spacing; with the sway ten columns more.
+    if (header.size() != 15 && header.size() != 25)
         faults.push_back(std::to_string(header.size()) + " columns: " + lines[0]);
     for (std::size_t c = 0; c < header.size(); ++c) {
         if (!studyCsvPlCell(header[c], StudyRow{}, m, field))
@@ -162,7 +177,8 @@ inline std::vector<std::string> studyCsvPlFaults(const std::string& text,
             continue;
         }
         for (std::size_t c = 0; c < header.size(); ++c) {
-            const std::optional<std::string> want = studyCsvPlCell(header[c], rows[r], m, field);
+            const std::optional<std::string> want =
+                studyCsvPlCell(header[c], rows[r], m, field, spacing);
             if (want && cells[c] != *want)
                 faults.push_back("row " + std::to_string(r + 1) + ", column \"" + header[c] +
                                  "\": \"" + cells[c] + "\", the row's is \"" + *want + "\"");

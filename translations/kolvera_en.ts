@@ -14,6 +14,10 @@
         <source>Dane Kolvera (*.csv)</source>
         <translation>Kolvera data (*.csv)</translation>
     </message>
+    <message>
+        <source>dane.csv</source>
+        <translation>data.csv</translation>
+    </message>
 </context>
 <context>
     <name>RecordMenu</name>

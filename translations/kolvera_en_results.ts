@@ -525,10 +525,6 @@
         <translation>time of %1 max</translation>
     </message>
     <message>
-        <source>liczba kroku ω0·dt</source>
-        <translation>step number ω0·dt</translation>
-    </message>
-    <message>
         <source>%1 (ocena kroku)</source>
         <translation>%1 (step assessment)</translation>
     </message>
@@ -1580,6 +1576,10 @@
         <source>Prędkość pełzająca v_h,CS musi być liczbą dodatnią i podaje się ją tylko dla klas napędu HD2 i HD3 (podano %1 m/s przy %2).</source>
         <translation>The creep speed v_h,CS must be a positive number and is given only for drive classes HD2 and HD3 (given %1 m/s with %2).</translation>
     </message>
+    <message>
+        <source>krok względny ω0·dt</source>
+        <translation>relative step ω0·dt</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -1815,10 +1815,6 @@
         <translation>Save study</translation>
     </message>
     <message>
-        <source>dane.csv</source>
-        <translation>data.csv</translation>
-    </message>
-    <message>
         <source>wykres.png</source>
         <translation>chart.png</translation>
     </message>
@@ -1829,6 +1825,10 @@
     <message>
         <source>badanie.csv</source>
         <translation>study.csv</translation>
+    </message>
+    <message>
+        <source>przebieg.csv</source>
+        <translation>run.csv</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,13 @@
 #include "ui/dialogs.h"
 
+#include "ui/settings.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace kolvera::ui {
@@ -16,11 +19,7 @@ DialogRunner& dialogRunner() {
     return runner;
 }
 
-// The folder of the last record file chosen; empty until one is.
-QString& lastFolder() {
-    static QString folder;
-    return folder;
-}
+const char* const kFolderKey = "files/lastFolder";
 
 QString askRecordPath(QWidget* parent, const QString& caption, QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent, caption, QString(),
@@ -29,13 +28,13 @@ QString askRecordPath(QWidget* parent, const QString& caption, QFileDialog::Acce
     dialog.setAcceptMode(mode);
     // The folder is set apart from a file name: a folder given with the dialog's
     // constructor that does not exist would be offered as the file's name instead.
-    dialog.setDirectory(recordFolder());
+    dialog.setDirectory(fileDialogFolder());
     if (mode == QFileDialog::AcceptOpen) {
         dialog.setFileMode(QFileDialog::ExistingFile);
     } else {
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(QStringLiteral("csv"));
-        dialog.selectFile(QString::fromLatin1(kRecordFileName));
+        dialog.selectFile(QCoreApplication::translate("RecordFiles", kRecordFileName));
     }
     if (runDialog(dialog) != QDialog::Accepted)
         return {};
@@ -43,7 +42,7 @@ QString askRecordPath(QWidget* parent, const QString& caption, QFileDialog::Acce
     if (chosen.isEmpty() || chosen.front().isEmpty())
         return {};
     const QString path = chosen.front();
-    lastFolder() = QFileInfo(path).absolutePath();
+    rememberFileDialogChoice(path);
     return path;
 }
 
@@ -61,16 +60,25 @@ DialogRunner setDialogRunner(DialogRunner runner) {
     return old;
 }
 
-QString recordFolder() {
-    if (!lastFolder().isEmpty())
-        return lastFolder();
+QString fileDialogFolder() {
+    const QString remembered = programSettings()->value(QLatin1String(kFolderKey)).toString();
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return remembered;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     // No documents folder (a fresh account, a system without the user folders): home.
     return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
-void forgetRecordFolder() {
-    lastFolder().clear();
+void rememberFileDialogChoice(const QString& chosen, bool isFolder) {
+    if (chosen.isEmpty())
+        return;
+    const QFileInfo info(chosen);
+    programSettings()->setValue(QLatin1String(kFolderKey),
+                                isFolder ? info.absoluteFilePath() : info.absolutePath());
+}
+
+void forgetFileDialogFolder() {
+    programSettings()->remove(QLatin1String(kFolderKey));
 }
 
 QString askOpenRecordPath(QWidget* parent, const QString& caption) {

@@ -26,18 +26,26 @@ inline constexpr const char* kRecordFileFilter =
 
 // A record file to read or to write, chosen in a file dialog (a QFileDialog run through
 // runDialog) with `caption`; an empty string when the user cancels. The dialogs start in
-// the user's documents folder and then in the folder of the last file chosen, while the
-// program runs. A file to write gets the extension .csv when it is typed without one.
+// fileDialogFolder() and remember the folder chosen. A file to write gets the extension
+// .csv when it is typed without one.
 QString askOpenRecordPath(QWidget* parent, const QString& caption);
 QString askSaveRecordPath(QWidget* parent, const QString& caption);
 
-// The name a record-file save dialog offers first.
-inline constexpr const char* kRecordFileName = "dane.csv";
+// The name a record-file save dialog offers first (shown translated, context
+// "RecordFiles": "data.csv" in English). Run data and studies are offered under other
+// names, so that a record file is not overwritten with chart data by mistake.
+inline constexpr const char* kRecordFileName = QT_TRANSLATE_NOOP("RecordFiles", "dane.csv");
 
-// Where the next record-file dialog starts: the folder of the last file chosen, else the
-// documents folder, else (no such folder) the home folder.
-QString recordFolder();
-// Forgets the last folder (the next dialog starts as the first one did).
-void forgetRecordFolder();
+// Where every file dialog of the program starts (record files, the results window's and
+// the parameter window's saves, the teacher's kit): the folder of the last file or folder
+// chosen in any of them, remembered between starts (programSettings(), key
+// "files/lastFolder"); while none is remembered, or it no longer exists, the documents
+// folder, else (no such folder) the home folder.
+QString fileDialogFolder();
+// Remembers the folder of `chosen`, a file's path (its folder) or, with `isFolder`, a
+// folder. An empty path changes nothing.
+void rememberFileDialogChoice(const QString& chosen, bool isFolder = false);
+// Forgets the folder (the next dialog starts as the first one did).
+void forgetFileDialogFolder();
 
 } // namespace kolvera::ui

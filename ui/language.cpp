@@ -1,5 +1,7 @@
 #include "ui/language.h"
 
+#include "ui/settings.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -27,10 +29,8 @@ LanguageState& state() {
 
 const char* const kSettingsKey = "interface/language";
 
-// ~/.config/Kolvera/Kolvera.ini
 std::unique_ptr<QSettings> settings() {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QStringLiteral("Kolvera"), QStringLiteral("Kolvera"));
+    return programSettings();
 }
 
 // Every English catalogue embedded in the program: the windows' and the results' texts

@@ -571,6 +571,9 @@ TEST(DynamicsTexts, RowsAndSentences) {
     EXPECT_EQ(rows[10].name, "czas zatrzymania (om2 = 0)");
     EXPECT_EQ(rows[11].name, "droga zatrzymania wózka");
     EXPECT_EQ(rows[11].unit, "m");
+    // ω0·dt is the step measured against the vibration, not a count of steps.
+    EXPECT_EQ(rows[dynamicsRowIndex(rows, "omegaDt")].name, "krok względny ω0·dt");
+    EXPECT_EQ(rows[dynamicsRowIndex(rows, "omegaDt")].unit, "-");
     EXPECT_EQ(rows[dynamicsRowIndex(rows, "covered")].value, "tak");
     EXPECT_EQ(rows[dynamicsRowIndex(rows, "stepsNeeded")].value, "300");
     EXPECT_EQ(rows[dynamicsRowIndex(rows, "stepCheckSeries1")].value, "0,02");

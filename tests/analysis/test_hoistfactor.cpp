@@ -378,7 +378,7 @@ TEST(HoistFactorStudy, RowsCarryTheFactorOfTheirRecord) {
     EXPECT_FALSE(runStudyRow(rec, Scenario::HoistStartUp, 100, kDrumField, 0.3, arrays)
                      .hoistFactor);
 
-    const std::string csv = studyCsvPl(rows, Mechanism::Hoisting, kDrumField);
+    const std::string csv = studyCsvPl(rows, Mechanism::Hoisting, kDrumField, Spacing::Even);
     const std::string header = csv.substr(0, csv.find('\n'));
     EXPECT_NE(header.find(";klasy (EN 13001-2);v_h [m/s];φ2 według normy;φ2 z symulacji;"
                           "φ2 oszacowanie;φ2 normy wobec symulacji;zapas φ2 normy [%]"),

@@ -35,18 +35,19 @@ TEST(RunTable, HeaderAndOneLinePerDrawnPoint) {
         r->a3[static_cast<std::size_t>(i)] = -0.5 * i;
     }
     // Braking while lowering: Series1 is the negated array, as drawn; index 0 is not drawn;
-    // the time is i dt (dt = 0.004 s).
+    // the time is i dt (dt = 0.004 s). Each table starts with the UTF-8 byte-order mark, which
+    // a spreadsheet with Polish settings needs to read the file as UTF-8.
     EXPECT_EQ(runTableCsv(Scenario::HoistLowering, *r, 2, 0.004),
-              "i;Czas [s];S [N];v1 [m/s];v2 [m/s]\n"
+              "\xEF\xBB\xBFi;Czas [s];S [N];v1 [m/s];v2 [m/s]\n"
               "1;0,004;-1000,5;0,25;-0,5\n"
               "2;0,008;-2001;0,5;-1\n");
     // The hoisting start-up's index 1 is the start, at t = 0.
     EXPECT_EQ(runTableCsv(Scenario::HoistStartUp, *r, 2, 0.005),
-              "i;Czas [s];S [N];v1 [m/s];v2 [m/s]\n"
+              "\xEF\xBB\xBFi;Czas [s];S [N];v1 [m/s];v2 [m/s]\n"
               "1;0;1000,5;0,25;-0,5\n"
               "2;0,005;2001;0,5;-1\n");
     EXPECT_EQ(runTableCsv(Scenario::TravelStartUp, *r, 0, 0.00075),
-              "i;Czas [s];M [Nm];om1 [rad/s];om2 [rad/s]\n");
+              "\xEF\xBB\xBFi;Czas [s];M [Nm];om1 [rad/s];om2 [rad/s]\n");
 }
 
 // Every drawn point has its line up to the largest step count the runner takes; beyond

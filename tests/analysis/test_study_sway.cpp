@@ -177,15 +177,15 @@ TEST(StudyFile, SwayColumnsUnderTheirHeaders) {
     ASSERT_TRUE(rows[0].sway && rows[0].sway->coverage.covered);
     ASSERT_TRUE(rows[1].sway && !rows[1].sway->coverage.covered);
     ASSERT_FALSE(rows[2].error.empty());
-    const std::string file = studyCsvPl(rows, Mechanism::Travel, 0);
+    const std::string file = studyCsvPl(rows, Mechanism::Travel, 0, Spacing::Even);
     const std::vector<std::string> faults =
         test_support::studyCsvPlFaults(file, rows, Mechanism::Travel, 0);
     EXPECT_TRUE(faults.empty()) << faults.front() << '\n' << file;
     EXPECT_NE(file.find(";długość liny [m];okres wahań [s];czas t_a [s];"), std::string::npos);
-    // Without the sway the file keeps its fourteen columns.
+    // Without the sway the file keeps its fifteen columns.
     for (StudyRow& r : rows)
         r.sway.reset();
-    const std::string plain = studyCsvPl(rows, Mechanism::Travel, 0);
+    const std::string plain = studyCsvPl(rows, Mechanism::Travel, 0, Spacing::Even);
     EXPECT_EQ(plain.find("długość liny"), std::string::npos);
     EXPECT_TRUE(test_support::studyCsvPlFaults(plain, rows, Mechanism::Travel, 0).empty());
 }

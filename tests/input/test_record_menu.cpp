@@ -180,7 +180,7 @@ private slots:
         user.record = 1;
         const QString documents =
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        QCOMPARE(kolvera::ui::recordFolder(),
+        QCOMPARE(kolvera::ui::fileDialogFolder(),
                  !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath());
         f.showModeless();
         QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -373,7 +373,7 @@ private slots:
         const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
         qputenv("HOME", QFile::encodeName(home.path()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
-        kolvera::ui::forgetRecordFolder();
+        kolvera::ui::forgetFileDialogFolder();
         TForm2& f = w->form2;
         f.showModeless();
         menuItem(&f, "ZapiszDane1")->trigger();

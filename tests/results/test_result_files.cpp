@@ -25,7 +25,10 @@
 #include "analysis/run.h"
 #include "analysis/runtable.h"
 #include "tools/sim/run.h"
+#include "ui/dialogs.h"
 #include "ui/formbase.h"
+#include "ui/language.h"
+#include "ui/settings.h"
 #include "ui/messages.h"
 #include "ui/registry.h"
 #include "ui/savefile.h"
@@ -39,12 +42,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -156,6 +161,7 @@ class TestResultFiles : public QObject, kolvera::test_support::ResultsWindowFixt
     std::map<QString, std::pair<QString, QString>> choose;
     std::vector<QString> shown;
     std::vector<QString> startFolders;
+    std::vector<QString> offered; // the file name each dialog offered first
 
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     void saveAs(const char* dialog, const QString& file, const char* filter = nullptr) {
@@ -191,8 +197,10 @@ private slots:
         ui::setDialogRunner([this](QDialog& d) {
             shown.push_back(d.objectName());
             auto* f = qobject_cast<QFileDialog*>(&d);
-            if (f)
+            if (f) {
                 startFolders.push_back(f->directory().absolutePath());
+                offered.push_back(QFileInfo(f->selectedFiles().value(0)).fileName());
+            }
             const auto c = choose.find(d.objectName());
             if (!f || c == choose.end())
                 return int(QDialog::Rejected);
@@ -212,7 +220,8 @@ private slots:
         choose.clear();
         shown.clear();
         startFolders.clear();
-        ui::forgetSaveDialogFolder();
+        offered.clear();
+        ui::forgetFileDialogFolder();
         TravelTopicParams = convertTravelTopic(4);
         TravelTopicOrigin = RecordOrigin{4, {}};
         HoistWorkParams = convertHoistTopic(2);
@@ -220,7 +229,10 @@ private slots:
         createResultsWindow();
     }
 
-    void cleanup() { destroyResultsWindow(); }
+    void cleanup() {
+        ui::setLanguage(ui::Language::Polish); // also after a failed check in English
+        destroyResultsWindow();
+    }
 
     void menuItemsAndWhenTheyWork() {
         const char* const names[] = {"Zapiszdane1", "Zapiszwykres1", "Zapiszraport1"};
@@ -263,6 +275,59 @@ private slots:
         for (const char* n : names)
             QVERIFY2(!child<QAction>(n)->isEnabled(), n);
         QVERIFY(boxes.empty());
+    }
+
+    // Every file dialog of the program starts where the last one, in any window, left off:
+    // the run's data saved into a folder, the entry forms' record dialog and the parameter
+    // window's study dialog start there, also after a new start of the program (the folder
+    // is in the settings file). Each offers a name of its own, in the interface's language:
+    // chart data never as the record files' "dane.csv".
+    void everyFileDialogStartsInTheLastFolderUsed() {
+        showWith(InputModeValue::TravelTopic);
+        QCOMPARE(offered, std::vector<QString>{});
+        QTemporaryDir elsewhere;
+        const QString folder = QDir(elsewhere.path()).absolutePath();
+        saveAs("SaveDialog1", elsewhere.filePath(QStringLiteral("t4")));
+        child<QAction>("Zapiszdane1")->trigger();
+        QVERIFY(boxes.empty());
+        QVERIFY(readAll(elsewhere.filePath(QStringLiteral("t4.csv"))).startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(offered.back(), QStringLiteral("przebieg.csv"));
+        // Cancelled: the stand-in has no answer for these.
+        QVERIFY(ui::askSaveRecordPath(form.get(), QStringLiteral("Zapisz dane")).isEmpty());
+        QCOMPARE(shown.back(), QStringLiteral("RecordFileDialog"));
+        QCOMPARE(startFolders.back(), folder);
+        QCOMPARE(offered.back(), QStringLiteral("dane.csv"));
+        QVERIFY(!ui::askSaveTarget(form.get(), ui::ResultFileKind::Study));
+        QCOMPARE(startFolders.back(), folder);
+        QCOMPARE(offered.back(), QStringLiteral("badanie.csv"));
+        // What a new start reads: the settings file's folder.
+        QCOMPARE(ui::programSettings()->value(QStringLiteral("files/lastFolder")).toString(),
+                 folder);
+        // A record file opened elsewhere moves every dialog there.
+        QTemporaryDir third;
+        const QString recordPath = third.filePath(QStringLiteral("warianty.csv"));
+        QVERIFY(QFile(recordPath).open(QIODevice::WriteOnly));
+        saveAs("RecordFileDialog", recordPath);
+        QCOMPARE(ui::askOpenRecordPath(form.get(), QStringLiteral("Wczytaj dane")), recordPath);
+        child<QAction>("Zapiszwykres1")->trigger();
+        QCOMPARE(startFolders.back(), QDir(third.path()).absolutePath());
+        QCOMPARE(offered.back(), QStringLiteral("wykres.png"));
+        // A folder that is gone: the documents folder again.
+        const QString gone = QDir(third.path()).absolutePath();
+        QVERIFY(third.remove());
+        child<QAction>("Zapiszraport1")->trigger();
+        QVERIFY(startFolders.back() != gone);
+        // In English the names are English.
+        choose.clear();
+        QVERIFY(ui::setLanguage(ui::Language::English));
+        for (const auto kind : {ui::ResultFileKind::Data, ui::ResultFileKind::Study})
+            QVERIFY(!ui::askSaveTarget(form.get(), kind));
+        QVERIFY(ui::askSaveRecordPath(form.get(), QStringLiteral("Save data")).isEmpty());
+        QVERIFY(ui::setLanguage(ui::Language::Polish));
+        const std::vector<QString> english(offered.end() - 3, offered.end());
+        QCOMPARE(english, (std::vector<QString>{QStringLiteral("run.csv"),
+                                                QStringLiteral("study.csv"),
+                                                QStringLiteral("data.csv")}));
     }
 
     void dataFileEqualsTheRunnersCsvPl_data() {

@@ -139,8 +139,8 @@ private slots:
         for (std::size_t k : {std::size_t(0), std::size_t(20), std::size_t(40)}) {
             const StudyRow plain = runStudyRow(record, Scenario::TravelBraking, 500, kShaftDiameter,
                                                rows[k].value, arrays);
-            QCOMPARE(studyCsvPl({rows[k]}, Mechanism::Travel, kShaftDiameter),
-                     studyCsvPl({plain}, Mechanism::Travel, kShaftDiameter));
+            QCOMPARE(studyCsvPl({rows[k]}, Mechanism::Travel, kShaftDiameter, Spacing::Even),
+                     studyCsvPl({plain}, Mechanism::Travel, kShaftDiameter, Spacing::Even));
         }
         ui::StudyChart& chart = w->studyChart();
         QVERIFY(chart.logarithmic());
@@ -319,8 +319,10 @@ private slots:
         QVERIFY(boxes.empty());
         QFile file(savePath);
         QVERIFY(file.open(QIODevice::ReadOnly));
+        // From a working value of 0 the values are spaced evenly, else logarithmically.
         const std::vector<std::string> faults = test_support::studyCsvPlFaults(
-            file.readAll().toStdString(), rows, Mechanism::Travel, kShaftDiameter);
+            file.readAll().toStdString(), rows, Mechanism::Travel, kShaftDiameter,
+            fromZero ? Spacing::Even : Spacing::Logarithmic);
         QVERIFY2(faults.empty(), faults.empty() ? "" : faults.front().c_str());
     }
 
@@ -394,6 +396,53 @@ private slots:
         sim::runCommandLine(args, out, err);
         QCOMPARE(saved, QByteArray::fromStdString(out.str()));
         QCOMPARE(saved.count('\n'), kStudyPoints + 1);
+    }
+
+    // A working value W other than 0: the window spaces its 41 values logarithmically from
+    // W / 4 to 4 W, and kolvera-sim --vary 'LABEL=W/4:4W:41:log' writes the same file, byte
+    // for byte, with "logarytmiczny" in its spacing column. (Evenly spaced, --vary's rows
+    // would differ from the window's in all but the ends.)
+    void savedLogarithmicStudyIsTheRunnersLogStudy_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<double>("working");
+        QTest::newRow("shaft diameter") << kShaftDiameter << 0.0; // the topic's own value
+        QTest::newRow("backlash 0,01") << kBacklash << 0.01;      // not exactly binary
+    }
+    void savedLogarithmicStudyIsTheRunnersLogStudy() {
+        QFETCH(int, field);
+        QFETCH(double, working);
+        if (working != 0)
+            reopenWith(field, working);
+        WhatIfWindow* w = openStudyTab(field);
+        QVERIFY(w->studyChart().logarithmic());
+        QCOMPARE(w->studySpacing(), Spacing::Logarithmic);
+        const double value = TravelTopicParams.field(field);
+        savePath = dir.filePath(QStringLiteral("badanie-log"));
+        child<QPushButton>(w, "SaveStudyButton")->click();
+        QVERIFY(boxes.empty());
+        QFile file(savePath + QStringLiteral(".csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        QVERIFY(saved.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(saved.contains(";rozstaw wartości\n"));
+        QVERIFY(saved.contains(";logarytmiczny\n"));
+
+        std::string values;
+        for (int i = 0; i < TravelParams::kFieldCount; ++i)
+            values += (i ? ";" : "") + shortestNumberText(TravelTopicParams.field(i), ',');
+        const std::string label(trimBlanks(entryFormLabel(Mechanism::Travel, field)));
+        const std::string range = shortestNumberText(value / 4, ',') + ":" +
+                                  shortestNumberText(value * 4, ',') + ":41";
+        const auto runner = [&](const std::string& spacing) {
+            std::ostringstream out, err;
+            sim::runCommandLine({"--mechanism", "travel", "--values", values, "--scenario",
+                                 "braking", "--steps", "500", "--vary",
+                                 label + "=" + range + spacing, "--format", "csv-pl"},
+                                out, err);
+            return QByteArray::fromStdString(out.str());
+        };
+        QCOMPARE(saved, runner(":log"));
+        QVERIFY(saved != runner(""));
     }
 
     // The figure list: the load's sway against a parameter, with the rope length the sway

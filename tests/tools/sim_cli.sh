@@ -20,7 +20,10 @@ grep -q '^Usage:' /tmp/kolvera-sim-err.$$ || { echo "FAIL usage on stderr"; fail
 # The spreadsheet table: ";" between cells, decimal comma, the header of the results window's file.
 # Row 1 is at t = 1 dt, dt = 0.004 s for hoisting topic 1 braking.
 check 0 "csv-pl" "$sim" --mechanism hoisting --topic 1 --scenario braking-lowering --format csv-pl
-head -n 1 /tmp/kolvera-sim-out.$$ | grep -qx 'i;Czas \[s\];S \[N\];v1 \[m/s\];v2 \[m/s\]' \
+# The file starts with the UTF-8 byte-order mark, as a spreadsheet with Polish settings needs.
+head -c 3 /tmp/kolvera-sim-out.$$ | od -An -tx1 | grep -q 'ef bb bf' \
+  || { echo "FAIL csv-pl byte-order mark"; fail=1; }
+head -n 1 /tmp/kolvera-sim-out.$$ | tail -c +4 | grep -qx 'i;Czas \[s\];S \[N\];v1 \[m/s\];v2 \[m/s\]' \
   || { echo "FAIL csv-pl header"; fail=1; }
 sed -n 2p /tmp/kolvera-sim-out.$$ | grep -qx '1;0,004;[-0-9,e]*;[-0-9,e]*;[-0-9,e]*' \
   || { echo "FAIL csv-pl row"; fail=1; }

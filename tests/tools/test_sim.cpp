@@ -1,6 +1,7 @@
 // The headless runner: argument handling, exit codes, that its CSV/JSON carry the numbers
 // of the core exactly, and the tables of every topic column by column under their headers.
 #include "core/errors.h"
+#include "records/labels.h"
 #include "records/topics.h"
 #include "model/hoist.h"
 #include "model/scenario.h"
@@ -218,7 +219,7 @@ TEST(SimJson, MembersAndReadouts) {
          {"\"mechanism\":\"hoisting\"", "\"scenario\":\"braking-lifting\"", "\"steps\":100",
           "\"dt\":0.004", "\"ratedRopeSpeed\":", "\"omega0\":", "\"totalRatio\":",
           "\"extremes\":{\"max1\":", "\"scaling\":{\"range2\":", "\"dt\":\"0,004\"",
-          "\"v1 max \":", "\"S max\":", "\"series\":{\"x\":[0.004,0.008,"}) // x: t = i dt
+          "\"v1 max\":", "\"S max\":", "\"series\":{\"x\":[0.004,0.008,"}) // x: t = i dt
         EXPECT_NE(j.find(key), std::string::npos) << key;
     int depth = 0;
     for (char c : j) {
@@ -228,6 +229,8 @@ TEST(SimJson, MembersAndReadouts) {
     EXPECT_EQ(depth, 0);
     EXPECT_EQ(j.find("inf"), std::string::npos);
     EXPECT_EQ(j.find("nan"), std::string::npos);
+    // No key ends in a blank ("v1 max " is the readout list's text, not a key).
+    EXPECT_EQ(j.find(" \":"), std::string::npos);
 
     const Outcome s = run(
         {"--mechanism", "hoisting", "--topic", "1", "--scenario", "startup", "--format", "json"});
@@ -237,6 +240,47 @@ TEST(SimJson, MembersAndReadouts) {
     EXPECT_NE(t.out.find("\"I1\":\"20,996\""), std::string::npos);
     EXPECT_NE(t.out.find("\"M2\":250,"), std::string::npos);
     EXPECT_EQ(t.out.find("\" \":"), std::string::npos); // the blank item is left out
+}
+
+// No JSON key and no CSV header cell carries a blank at either end, whatever the
+// mechanism and the command (the hoisting list's "v1 max " is shown with its blank, but a
+// program reading the output looks its keys up as typed).
+TEST(SimJson, KeysAndHeadersWithoutBlanksAtTheEnds) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"--topic", "1", "--scenario", "braking-lifting"},
+        {"--topic", "1", "--scenario", "startup"},
+        {"--topic", "all", "--steps", "10"},
+        {"--topic", "1", "--scenario", "startup", "--steps", "10", "--vary", "Luz [m]=0:0,1:2"},
+    };
+    for (const char* mechanism : {"travel", "hoisting"})
+        for (const std::vector<std::string>& command : commands)
+            for (const char* format : {"json", "csv", "csv-pl"}) {
+                if (command[1] == "all" && std::string(format) == "csv-pl")
+                    continue; // a table of every topic has no Polish CSV
+                std::vector<std::string> args{"--mechanism", mechanism};
+                args.insert(args.end(), command.begin(), command.end());
+                if (std::string(mechanism) == "travel" && command.size() > 6)
+                    args.back() = "Luz zredukowany [rad]=0:0,1:2";
+                if (std::string(mechanism) == "travel" && command[3] == "braking-lifting")
+                    args[5] = "braking";
+                args.insert(args.end(), {"--format", format});
+                SCOPED_TRACE(mechanism + (" " + command[1]) + " " + format);
+                const Outcome o = run(args);
+                ASSERT_FALSE(o.out.empty()) << o.err;
+                if (std::string(format) == "json") {
+                    for (std::size_t p = o.out.find("\":"); p != std::string::npos;
+                         p = o.out.find("\":", p + 1)) {
+                        const std::size_t open = o.out.rfind('"', p - 1);
+                        const std::string key = o.out.substr(open + 1, p - open - 1);
+                        EXPECT_EQ(key, std::string(trimBlanks(key)));
+                    }
+                } else {
+                    const std::string header = lines(o.out).front();
+                    for (const std::string& cell :
+                         split(header, std::string(format) == "csv" ? ',' : ';'))
+                        EXPECT_EQ(cell, std::string(trimBlanks(cell))) << header;
+                }
+            }
 }
 
 // The "dynamics" object: exactly the keys of the quantities, in their order, null where a

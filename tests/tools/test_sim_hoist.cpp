@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -190,14 +192,20 @@ TEST(SimHoistFactor, StudyRowsFollowTheVariedRecord) {
     ASSERT_EQ(o.status, kDone) << o.err;
     const std::vector<std::string> lines = split(o.out, '\n');
     ASSERT_GE(lines.size(), 5u);
+    // The column by its header, counted from the row's end (the notes before it may hold
+    // quoted commas).
+    const std::vector<std::string> header = split(lines[0], ',');
+    const auto at = std::find(header.begin(), header.end(), "phi2_standard");
+    ASSERT_NE(at, header.end()) << lines[0];
+    const auto fromEnd = static_cast<std::size_t>(header.end() - at);
     std::vector<double> phi2;
     for (std::size_t k = 1; k <= 4; ++k) {
         const std::vector<std::string> cells = split(lines[k], ',');
         HoistParams p = convertHoistTopic(1);
         p.drumDiameter = parse(cells[0]);
-        EXPECT_DOUBLE_EQ(parse(cells[cells.size() - 5]),
+        EXPECT_DOUBLE_EQ(parse(cells[cells.size() - fromEnd]),
                          standardPhi2(HoistingClass::HC3, maxHookSpeed(p)));
-        phi2.push_back(parse(cells[cells.size() - 5]));
+        phi2.push_back(parse(cells[cells.size() - fromEnd]));
     }
     // A larger drum winds faster: a larger v_h and phi2.
     EXPECT_LT(phi2.front(), phi2.back());

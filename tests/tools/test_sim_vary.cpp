@@ -88,7 +88,7 @@ TEST(SimVary, RowsEqualSingleRunsOfTheSameRecords) {
         EXPECT_EQ(rows[0], "value,steps,dt,max1,min1,max2,min2,max3,min3,dynamic_factor,"
                            "static_factor,period,damped_period,peak_time,braking_time,stop_time,"
                            "stopping_distance,step_check,verdict,covered,steps_needed,notes,error,"
-                           "cause");
+                           "cause,spacing");
         const int field = *fieldByLabel(c.mechanism, c.label);
         const double from = textToDouble(c.from);
         const double to = textToDouble(c.to);
@@ -98,7 +98,8 @@ TEST(SimVary, RowsEqualSingleRunsOfTheSameRecords) {
             // A quoted cell (the notes hold commas) is one.
             const std::vector<std::string> f =
                 kolvera::test_support::csvCells(rows[static_cast<std::size_t>(k) + 1], ',');
-            ASSERT_EQ(f.size(), 24u);
+            ASSERT_EQ(f.size(), 25u);
+            EXPECT_EQ(f.back(), "lin"); // evenly spaced, without a suffix
             const double value = parse(f[0]);
             // Value k is k ((TO - FROM)/(COUNT - 1)) + FROM, the last one TO exactly.
             if (k == c.count - 1) {
@@ -216,6 +217,7 @@ TEST(SimVary, StudyFilesColumnByColumnUnderTheirHeaders) {
                                        : std::string();
          })},
         {"error", [](const StudyRow& r) { return r.error; }},
+        {"spacing", [](const StudyRow&) { return std::string("lin"); }},
         {"cause", [](const StudyRow& r) { return r.cause; }},
         {"steps", [](const StudyRow& r) { return std::to_string(r.steps); }},
         {"damped_period",
@@ -313,6 +315,49 @@ TEST(SimVary, ValuesEndOnToExactly) {
     EXPECT_EQ(split(rows[1], ',')[0], "0.1");
 }
 
+// ":log" spaces the values one ratio apart, as the parameter window's study does on its
+// logarithmic slider (W / 4 to 4 W, W in the middle, 41 values); ":lin" and no suffix
+// space them evenly. Each CSV row names the spacing in its last column.
+TEST(SimVary, LogSpacingIsTheWindowsAndEveryRowNamesIt) {
+    const auto values = [](const std::string& range) {
+        const Outcome o = run({"--mechanism", "travel", "--topic", "1", "--scenario", "startup",
+                               "--vary", "Srednica walu [mm]=" + range, "--steps", "20"});
+        EXPECT_EQ(o.status, 0) << o.err;
+        std::vector<std::string> rows = split(o.out, '\n');
+        EXPECT_EQ(rows.back(), "");
+        rows.pop_back();
+        const std::vector<std::string> header = split(rows.front(), ',');
+        EXPECT_EQ(header.back(), "spacing");
+        std::vector<std::pair<double, std::string>> out;
+        for (std::size_t r = 1; r < rows.size(); ++r) {
+            const std::vector<std::string> cells =
+                kolvera::test_support::csvCells(rows[r], ','); // the notes hold commas
+            EXPECT_EQ(cells.size(), header.size()) << rows[r];
+            out.emplace_back(parse(cells.front()), cells.back());
+        }
+        return out;
+    };
+    // The window's 41 values for a working diameter of 50 mm: 50 * 4^((k - 20) / 20).
+    const std::vector<std::pair<double, std::string>> log = values("12,5:200:41:log");
+    const std::vector<double> window = studyValues(12.5, 200, kStudyPoints, Spacing::Logarithmic);
+    ASSERT_EQ(log.size(), window.size());
+    for (std::size_t k = 0; k < log.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(log[k].first, window[k]);
+        EXPECT_EQ(log[k].second, "log");
+    }
+    EXPECT_EQ(log[20].first, 50.0);
+    EXPECT_NEAR(log[21].first / log[20].first, std::pow(4.0, 0.05), 1e-12);
+    // Evenly without a suffix and with ":lin", as before the choice.
+    const std::vector<std::pair<double, std::string>> even = values("12,5:200:41");
+    EXPECT_EQ(values("12,5:200:41:lin"), even);
+    for (std::size_t k = 0; k < even.size(); ++k) {
+        EXPECT_EQ(even[k].first, 12.5 + k * (187.5 / 40)) << k;
+        EXPECT_EQ(even[k].second, "lin");
+    }
+    EXPECT_NE(even[20].first, log[20].first);
+}
+
 TEST(SimVary, JsonOfOneValue) {
     const Outcome o = run({"--mechanism", "travel", "--values",
                            "6300;180;1800;2000;3,3;750;14,7;0,94;0,25;0,001;0,05;0,05;0,24;"
@@ -372,8 +417,16 @@ TEST(SimVary, BadStudiesExitTwoWithAShortMessage) {
     const Case cases[] = {
         {"Masa wozka=1:2:3", "--vary: 'Masa wozka' names no parameter of the travel mechanism"},
         {"Masa wozka [kg]", "--vary needs LABEL=FROM:TO:COUNT"},
-        {"Masa wozka [kg]=1:2", "--vary: the range must be FROM:TO:COUNT"},
-        {"Masa wozka [kg]=1:2:3:4", "--vary: the range must be FROM:TO:COUNT"},
+        {"Masa wozka [kg]=1:2",
+         "--vary: the range must be FROM:TO:COUNT, optionally followed by :log or :lin"},
+        {"Masa wozka [kg]=1:2:3:4", "--vary: the spacing after COUNT must be log or lin"},
+        {"Masa wozka [kg]=1:2:3:", "--vary: the spacing after COUNT must be log or lin"},
+        {"Masa wozka [kg]=1:2:3:log:lin",
+         "--vary: the range must be FROM:TO:COUNT, optionally followed by :log or :lin"},
+        {"Masa wozka [kg]=0:2:3:log",
+         "--vary: a log spacing needs FROM and TO of one sign, neither of them 0"},
+        {"Masa wozka [kg]=-1:2:3:log",
+         "--vary: a log spacing needs FROM and TO of one sign, neither of them 0"},
         {"Masa wozka [kg]=1.5:2:3", "--vary: FROM and TO must be numbers with a decimal comma"},
         {"Masa wozka [kg]=1:1e999:3", "--vary: FROM and TO must be numbers with a decimal comma"},
         {"Masa wozka [kg]=1::3", "--vary: FROM and TO must be numbers with a decimal comma"},
@@ -404,7 +457,7 @@ TEST(SimVary, BadStudiesExitTwoWithAShortMessage) {
         for (const double value : {1.0, 1.5, 2.0})
             rows.push_back(runStudyRow(convertTopic(Mechanism::Travel, 1), Scenario::TravelStartUp,
                                        100, field, value, arrays));
-        const std::string expected = studyCsvPl(rows, Mechanism::Travel, field);
+        const std::string expected = studyCsvPl(rows, Mechanism::Travel, field, Spacing::Even);
         const std::vector<std::vector<std::string>> argLists = {
             {"--mechanism", "travel", "--topic", "1", "--scenario", "startup", "--vary",
              "Masa wozka [kg]=1:2:3", "--format", "csv-pl"},

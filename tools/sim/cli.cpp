@@ -46,14 +46,15 @@ constexpr const char* kSynopsis =
     "  kolvera-sim --mechanism travel|hoisting (--topic N | --values \"v1;v2;...\")\n"
     "              --scenario S [--steps N|auto] [--format csv|csv-pl|json]\n"
     "  kolvera-sim --mechanism travel|hoisting (--topic N | --values \"v1;v2;...\")\n"
-    "              --scenario S --vary LABEL=FROM:TO:COUNT [--steps N|auto]\n"
+    "              --scenario S --vary LABEL=FROM:TO:COUNT[:log|:lin] [--steps N|auto]\n"
     "              [--format csv|csv-pl|json|text]\n"
     "  kolvera-sim --mechanism travel|hoisting --topic all [--steps N|auto]\n"
     "              [--format text|csv|json]\n"
     "  kolvera-sim --records FILE --scenario S|all [--line N] [--steps N|auto]\n"
     "              [--format csv|json|text]\n"
-    "  kolvera-sim --records FILE --scenario S [--line N] --vary LABEL=FROM:TO:COUNT\n"
-    "              [--steps N|auto] [--format csv|json|text]\n"
+    "  kolvera-sim --records FILE --scenario S [--line N]\n"
+    "              --vary LABEL=FROM:TO:COUNT[:log|:lin] [--steps N|auto]\n"
+    "              [--format csv|json|text]\n"
     "  kolvera-sim --mechanism travel|hoisting --topic N --save-record FILE\n"
     "  kolvera-sim --variants N|--students FILE (--mechanism M --topic T |\n"
     "              --records FILE [--line N]) [--spread P] [--fields LABEL,...]\n"
@@ -765,17 +766,21 @@ std::string usage() {
            "              multiple of 100 steps, up to 100000, after whose peak a period\n"
            "              of the vibration passes; travel braking: the trolley stops)\n"
            "  --vary      the record run with the parameter LABEL (entry-form label or\n"
-           "              topic-table spelling) set to COUNT (2..1000) values evenly spaced\n"
-           "              from FROM to TO (decimal comma); one row per value: dt and the\n"
-           "              six extremes, or the fault; each value run as long as its\n"
-           "              figures need, --steps N or more (the steps used in each row)\n"
+           "              topic-table spelling) set to COUNT (2..1000) values from FROM\n"
+           "              to TO (decimal comma), evenly spaced (:lin, the default) or one\n"
+           "              ratio apart (:log, FROM and TO of one sign, neither 0: the\n"
+           "              parameter window's study of a working value W other than 0 is\n"
+           "              LABEL=W/4:4W:41:log); one row per value: dt and the six\n"
+           "              extremes, or the fault, and the spacing used; each value run as\n"
+           "              long as its figures need, --steps N or more (the steps used in\n"
+           "              each row)\n"
            "  --format    csv (default for one scenario or a study), json, or text (default\n"
            "              for all; also for a study);\n"
            "              csv-pl: one scenario for a spreadsheet in Polish conventions\n"
-           "              (\";\" between cells, decimal comma), as the results window saves "
-           "it;\n"
-           "              with --vary the study as the parameter window saves it (value, dt,\n"
-           "              extremes, dynamic and static factors, period, verdict)\n"
+           "              (UTF-8 with a byte-order mark, \";\" between cells, decimal\n"
+           "              comma), as the results window saves it; with --vary the study\n"
+           "              as the parameter window saves it (value, dt, extremes, dynamic\n"
+           "              and static factors, period, verdict, spacing)\n"
            "  --records   a record file (\"Dane Kolvera\", .csv): every record in file order;\n"
            "              the file is checked whole before the first run\n"
            "  --line N    with --records: only the record that begins on line N of the\n"
@@ -871,9 +876,21 @@ std::optional<VaryStudy> parseVaryStudy(Mechanism m, std::string_view text, std:
     }
     study.field = *field;
     const std::vector<std::string_view> range = splitAt(text.substr(eq + 1), ':');
-    if (range.size() != 3) {
-        problem = "--vary: the range must be FROM:TO:COUNT";
+    if (range.size() != 3 && range.size() != 4) {
+        problem = "--vary: the range must be FROM:TO:COUNT, optionally followed by :log or :lin";
         return std::nullopt;
+    }
+    // Without a spacing, evenly (as before there was a choice).
+    if (range.size() == 4) {
+        const std::string_view spacing = trimBlanks(range[3]);
+        if (spacing == spacingKey(Spacing::Logarithmic)) {
+            study.spacing = Spacing::Logarithmic;
+        } else if (spacing == spacingKey(Spacing::Even)) {
+            study.spacing = Spacing::Even;
+        } else {
+            problem = "--vary: the spacing after COUNT must be log or lin";
+            return std::nullopt;
+        }
     }
     try {
         study.from = textToDouble(range[0]);
@@ -889,6 +906,15 @@ std::optional<VaryStudy> parseVaryStudy(Mechanism m, std::string_view text, std:
         return std::nullopt;
     }
     study.count = *count;
+    if (study.spacing == Spacing::Logarithmic) {
+        // The spacing's own rule decides which ends it takes.
+        try {
+            studyValues(study.from, study.to, study.count, study.spacing);
+        } catch (const std::invalid_argument&) {
+            problem = "--vary: a log spacing needs FROM and TO of one sign, neither of them 0";
+            return std::nullopt;
+        }
+    }
     return study;
 }
 

@@ -16,15 +16,17 @@ std::string studyText(const std::vector<StudyRow>& rows, const VaryStudy& study,
                       OutputFormat format, bool sway, bool hoist) {
     std::string s;
     if (format == OutputFormat::CsvPl) {
-        s = studyCsvPl(rows, m, study.field);
+        s = studyCsvPl(rows, m, study.field, study.spacing);
     } else if (format == OutputFormat::Csv) {
+        // The spacing last, the same in every row: "lin" or "log", as --vary takes it.
         s += "value" + std::string(kSummaryCsvColumns) +
              (sway ? std::string(kSwayCsvColumns) : std::string()) +
-             (hoist ? std::string(kHoistCsvColumns) : std::string()) + '\n';
+             (hoist ? std::string(kHoistCsvColumns) : std::string()) + ",spacing\n";
+        const std::string spacing = ',' + std::string(spacingKey(study.spacing)) + '\n';
         for (const StudyRow& row : rows)
             s += numberText(row.value) + summaryCsvCells(row) +
                  (sway ? swayCsvCells(row.sway) : std::string()) +
-                 (hoist ? hoistCsvCells(row.hoistFactor) : std::string()) + '\n';
+                 (hoist ? hoistCsvCells(row.hoistFactor) : std::string()) + spacing;
     } else if (format == OutputFormat::Json) {
         s += '[';
         for (const StudyRow& row : rows) {

@@ -54,6 +54,7 @@ namespace {
 class JsonObject {
 public:
     explicit JsonObject(std::string& out) : out_(out) { out_ += '{'; }
+    // `key` never ends in a blank (the lists' texts that do are trimmed first).
     void member(std::string_view key, const std::string& rawValue) {
         if (!first_)
             out_ += ',';
@@ -101,11 +102,10 @@ std::string readoutsJson(const ScenarioResult& r) {
     const bool travel = r.travelMechanism();
     for (const ReadoutRow& row : coefficientReadouts(r.travel, r.hoist, travel))
         ro.member(row.name, jsonText(row.text));
-    // The extremes keep the list's item texts as keys, trailing blank included ("v1 max ").
-    const auto& extremeItems = travel ? kTravelExtremeItems : kHoistExtremeItems;
-    const std::vector<ReadoutRow> extremes = extremeReadouts(r.extremes, travel);
-    for (std::size_t k = 0; k < extremeItems.size(); ++k)
-        ro.member(extremeItems[k].text, jsonText(extremes[k].text));
+    // The extremes under the list's item texts without their blanks at the end: the list
+    // shows "v1 max " with one, the key is "v1 max".
+    for (const ReadoutRow& row : extremeReadouts(r.extremes, travel))
+        ro.member(row.name, jsonText(row.text));
     ro.close();
     return readouts;
 }
