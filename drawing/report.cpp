@@ -407,7 +407,8 @@ void hoistFactorPage(ReportPainter& out, const ReportRecord& rec,
     // The standard's table, for the reader's own check.
     out.line(Report::tr("Klasy podnoszenia (EN 13001-2): φ2 = φ2,min + β2·v_h"), reportFont(11, true),
              2);
-    std::vector<QStringList> classes{{Report::tr("klasa"), utf8("β2 [s/m]"), utf8("φ2,min")}};
+    std::vector<QStringList> classes{
+        {Report::tr("klasa"), Report::tr("β2 [s/m]"), Report::tr("φ2,min")}};
     for (const HoistingClassRow& c : kHoistingClasses)
         classes.push_back({QString::fromLatin1(c.name),
                            QString::number(c.beta2, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')),

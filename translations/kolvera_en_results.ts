@@ -1779,6 +1779,14 @@
         <source>Klasa napędu %1</source>
         <translation>Hoist drive class %1</translation>
     </message>
+    <message>
+        <source>β2 [s/m]</source>
+        <translation>β2 [s/m]</translation>
+    </message>
+    <message>
+        <source>φ2,min</source>
+        <translation>φ2,min</translation>
+    </message>
 </context>
 <context>
     <name>ResultFiles</name>

@@ -429,7 +429,13 @@ private slots:
         const bool travel = isTravelMode(mode);
         const Mechanism m = travel ? Mechanism::Travel : Mechanism::Hoisting;
         const int scenarios = travel ? 2 : 3;
-        QCOMPARE(pages.size(), 1 + scenarios);
+        // A hoisting report has the page of the standard's phi2 after the start-up's.
+        QCOMPARE(pages.size(), 1 + scenarios + (travel ? 0 : 1));
+        if (!travel) {
+            QVERIFY(pages[2].contains(QString::fromUtf8("Współczynnik φ2 według normy")));
+            QVERIFY(pages[2].contains(QString::fromUtf8("φ2 (norma)")));
+            QVERIFY(pages[2].contains(QStringLiteral("HC2, HD1")));
+        }
         for (int p = 0; p < pages.size(); ++p)
             QVERIFY(
                 pages[p].contains(QStringLiteral("Strona %1 z %2").arg(p + 1).arg(pages.size())));
@@ -454,7 +460,8 @@ private slots:
         auto* extremes = child<QComboBox>(travel ? "ComboBox2" : "ComboBox3");
         for (int k = 0; k < scenarios; ++k) {
             selectScenario(k + 1);
-            const QString& page = pages[k + 1];
+            const int pageIndex = k + 1 + (!travel && k > 0 ? 1 : 0);
+            const QString& page = pages[pageIndex];
             for (auto [list, edit] :
                  {std::pair{coefficients, "Edit8"}, std::pair{extremes, "Edit1"}}) {
                 for (int item = 0; item < list->count(); ++item) {
@@ -466,7 +473,7 @@ private slots:
                     const QString value = child<QLineEdit>(edit)->text();
                     QVERIFY2(
                         hasRow(page, name, value),
-                        qPrintable(QStringLiteral("page %1: %2 %3").arg(k + 2).arg(name, value)));
+                        qPrintable(QStringLiteral("page %1: %2 %3").arg(pageIndex + 1).arg(name, value)));
                 }
             }
         }
@@ -484,11 +491,13 @@ private slots:
         ui::writeReport(file, {{record, QStringLiteral("dane z klawiatury")}}, options);
         file.close();
         const QStringList pages = pdfPages(path("fault.pdf"));
-        QCOMPARE(pages.size(), 4);
+        // The input, the start-up, the standard's phi2 (none simulated), both brakings.
+        QCOMPARE(pages.size(), 5);
         QVERIFY(pages[0].contains(QStringLiteral("02.01.2026, godz. 03:04")));
-        for (int k = 1; k < 4; ++k)
+        for (int k : {1, 3, 4})
             QVERIFY2(pages[k].contains(QString::fromUtf8("przerwał błąd: dzielenie przez zero")),
                      qPrintable(pages[k]));
+        QVERIFY2(pages[2].contains(QString::fromUtf8("nie ma φ2 z symulacji")), qPrintable(pages[2]));
     }
 
     // A report's chart is read off paper: Series1 in its true values on a left axis titled
@@ -595,7 +604,8 @@ private slots:
             };
             QVERIFY2(count(unit1) == 2, where);
             QVERIFY2(count(speedUnit) == 3, where);
-            ++page;
+            // The hoisting start-up's page is followed by the standard's phi2.
+            page += s == Scenario::HoistStartUp ? 2 : 1;
         }
     }
 

@@ -15,7 +15,7 @@ is_pdf "$dir/t5.pdf" || { echo "FAIL travel report is no PDF"; fail=1; }
 # With a scenario its numbers are written as well; the report still has every scenario.
 run 0 "hoisting values" --mechanism hoisting --scenario startup --steps 300 --report "$dir/v.PDF" \
   --values "6300;85;19,3;2;0,961;12;57,3;0,28;14,5;710;0,51;0,57;0,01;1,8;0,05;24;0,21;2,24;5,66;4,26;0,97;0,97;0,975;240;0,1"
-[ "$(pages "$dir/v.PDF")" -eq 4 ] || { echo "FAIL hoisting report pages"; fail=1; }
+[ "$(pages "$dir/v.PDF")" -eq 5 ] || { echo "FAIL hoisting report pages"; fail=1; }
 [ "$(wc -l <"$dir/out")" -eq 301 ] || { echo "FAIL csv with --report"; fail=1; }
 
 # The answer key: a summary page, then every topic, every scenario; the table on standard

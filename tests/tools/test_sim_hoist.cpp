@@ -13,12 +13,10 @@
 
 #include <algorithm>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 namespace kolvera::sim {
 namespace {
@@ -38,34 +36,27 @@ HoistFactor coreFactor(int topic, int steps, const HoistFactorChoice& choice) {
 
 TEST(SimHoistFactor, RefusedCommands) {
     const std::string h = "hoisting";
-    const struct {
-        std::vector<std::string> args;
-        const char* message;
-    } cases[] = {
+    const std::vector<std::string> startUp{"--mechanism", h, "--topic", "1", "--scenario",
+                                           "startup", "--format", "json"};
+    const auto with = [&](std::initializer_list<std::string> more) {
+        std::vector<std::string> args = startUp;
+        args.insert(args.end(), more);
+        return args;
+    };
+    expectRefused({
         {{"--mechanism", "travel", "--topic", "1", "--scenario", "startup", "--format", "json",
           "--hoisting-class", "HC2"},
          "--hoisting-class and --drive-class are used with the hoisting mechanism"},
-        {{"--mechanism", h, "--topic", "1", "--scenario", "startup", "--format", "json",
-          "--hoisting-class", "HC5"},
-         "--hoisting-class must be HC1, HC2, HC3 or HC4"},
-        {{"--mechanism", h, "--topic", "1", "--scenario", "startup", "--format", "json",
-          "--drive-class", "HD0"},
-         "--drive-class must be HD1, HD2, HD3, HD4 or HD5"},
-        {{"--mechanism", h, "--topic", "1", "--scenario", "startup", "--format", "json",
-          "--drive-class", "HD3"},
-         "--drive-class HD3 needs --creep-speed V"},
-        {{"--mechanism", h, "--topic", "1", "--scenario", "startup", "--format", "json",
-          "--drive-class", "HD2", "--creep-speed", "0"},
+        {with({"--hoisting-class", "HC5"}), "--hoisting-class must be HC1, HC2, HC3 or HC4"},
+        {with({"--drive-class", "HD0"}), "--drive-class must be HD1, HD2, HD3, HD4 or HD5"},
+        {with({"--drive-class", "HD3"}), "--drive-class HD3 needs --creep-speed V"},
+        {with({"--drive-class", "HD2", "--creep-speed", "0"}),
          "--creep-speed must be a positive number of metres per second"},
-        {{"--mechanism", h, "--topic", "1", "--scenario", "startup", "--format", "json",
-          "--drive-class", "HD2", "--creep-speed", "0.05"},
+        {with({"--drive-class", "HD2", "--creep-speed", "0.05"}),
          "--creep-speed must be a positive number of metres per second"},
-        {{"--mechanism", h, "--topic", "1", "--scenario", "startup", "--format", "json",
-          "--drive-class", "HD1", "--creep-speed", "0,05"},
+        {with({"--drive-class", "HD1", "--creep-speed", "0,05"}),
          "--creep-speed is used with --drive-class HD2 or HD3"},
-        {{"--mechanism", h, "--topic", "1", "--scenario", "startup", "--format", "json",
-          "--creep-speed", "0,05"},
-         "--creep-speed is used with --drive-class HD2 or HD3"},
+        {with({"--creep-speed", "0,05"}), "--creep-speed is used with --drive-class HD2 or HD3"},
         {{"--mechanism", h, "--topic", "1", "--scenario", "startup", "--hoisting-class", "HC1"},
          "--hoisting-class and --drive-class are written in json for one run"},
         {{"--mechanism", h, "--topic", "1", "--scenario", "braking-lifting", "--format", "json",
@@ -73,24 +64,11 @@ TEST(SimHoistFactor, RefusedCommands) {
          "--hoisting-class and --drive-class compare the hoisting start-up: --scenario startup"},
         {{"--mechanism", h, "--topic", "1", "--save-record", "x.csv", "--hoisting-class", "HC1"},
          "--hoisting-class is not used with --save-record"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
-        const Outcome o = run(c.args);
-        EXPECT_EQ(o.status, kWrongArguments);
-        EXPECT_EQ(o.out, "");
-        EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
-    }
+    });
 }
 
 TEST(SimHoistFactor, TravelRecordFileIsRefusedOnceRead) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("kolvera-sim-hoist-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / "t.csv").string();
-    ASSERT_EQ(run({"--mechanism", "travel", "--topic", "2", "--save-record", path}).status, kDone);
-    const Outcome o = run({"--records", path, "--scenario", "startup", "--drive-class", "HD4"});
-    std::filesystem::remove_all(dir);
+    const Outcome o = runOnTopicFile("travel", {"--scenario", "startup", "--drive-class", "HD4"});
     EXPECT_EQ(o.status, kWrongArguments);
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(o.err, "kolvera-sim: the file holds travel records: --hoisting-class and "

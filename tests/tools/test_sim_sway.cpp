@@ -10,12 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <numbers>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 namespace kolvera::sim {
 namespace {
@@ -38,10 +36,7 @@ SwayAnalysis coreSway(int topic, Scenario s, int steps, double rope) {
 
 TEST(SimSway, RefusedCommands) {
     const std::string t = "travel";
-    const struct {
-        std::vector<std::string> args;
-        const char* message;
-    } cases[] = {
+    expectRefused({
         {{"--mechanism", "hoisting", "--topic", "1", "--scenario", "startup", "--rope", "5"},
          "--rope is used with the travel mechanism"},
         {{"--mechanism", "hoisting", "--topic", "all", "--rope", "5"},
@@ -61,24 +56,11 @@ TEST(SimSway, RefusedCommands) {
          "--rope is not written in csv-pl"},
         {{"--mechanism", t, "--topic", "1", "--save-record", "x.csv", "--rope", "5"},
          "--rope is not used with --save-record"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
-        const Outcome o = run(c.args);
-        EXPECT_EQ(o.status, kWrongArguments);
-        EXPECT_EQ(o.out, "");
-        EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
-    }
+    });
 }
 
 TEST(SimSway, HoistingRecordFileIsRefusedOnceRead) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("kolvera-sim-sway-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / "h.csv").string();
-    ASSERT_EQ(run({"--mechanism", "hoisting", "--topic", "2", "--save-record", path}).status, kDone);
-    const Outcome o = run({"--records", path, "--scenario", "startup", "--rope", "5"});
-    std::filesystem::remove_all(dir);
+    const Outcome o = runOnTopicFile("hoisting", {"--scenario", "startup", "--rope", "5"});
     EXPECT_EQ(o.status, kWrongArguments);
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(o.err, "kolvera-sim: the file holds hoisting records: --rope is used with the "

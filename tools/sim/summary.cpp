@@ -48,19 +48,21 @@ void appendSwayCells(const std::optional<SwayFigures>& sway, std::vector<std::st
                                               : std::string());
 }
 
-// The hoist load factor's cells of a table row: the texts of its rows (the standard's phi2,
-// the simulated one, whether the one covers the other); "-" where there is none.
+// The hoist load factor's cells of a table row: the standard's phi2 and the simulated one as
+// the window's rows write them, and whether the one covers the other ("yes", "no"); "-"
+// where there is none (a braking row, a run too short, a missing creep speed).
 void appendHoistCells(const std::optional<HoistFactor>& hoist, std::vector<std::string>& line) {
     if (!hoist) {
         line.insert(line.end(), 3, "-");
         return;
     }
     const std::vector<DynamicsRow> rows = hoistFactorRows(*hoist);
-    for (const std::size_t k : {kPhi2StandardRow, kPhi2SimulatedRow}) {
-        const std::string& v = rows[k].value;
-        line.push_back(v.empty() ? "-" : v);
-    }
-    line.push_back(hoist->covers ? rows[kPhi2CoversRow].value : "-");
+    const auto cell = [&](const DynamicQuantity& q, std::size_t k) {
+        return q.has() ? rows[k].value : std::string("-");
+    };
+    line.push_back(cell(hoist->phi2Standard, kPhi2StandardRow));
+    line.push_back(cell(hoist->phi2Simulated, kPhi2SimulatedRow));
+    line.push_back(hoist->covers ? (*hoist->covers ? "yes" : "no") : "-");
 }
 
 } // namespace

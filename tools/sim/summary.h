@@ -69,8 +69,8 @@ struct SummaryColumn {
 // t_a, the largest and the residual angle, the cancelling time and the steps that reach t_a
 // as the sway table shows them ("za krótki przebieg" in t_a's cell for a run too short);
 // with the crane standard's classes (`hoist`) then the standard's phi2, the simulated one and
-// whether the one covers the other ("phi2 norm", "phi2 sim", "phi2 covers"; "-" in a row
-// without them);
+// whether the one covers the other ("phi2 norm", "phi2 sim", "phi2 covers": yes or no; "-"
+// where there is none);
 // numbers right-aligned; a fault (and its cause) runs over the number columns. Widths count
 // characters, not UTF-8 bytes.
 std::string summaryTable(const std::vector<SummaryColumn>& keys,
