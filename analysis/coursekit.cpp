@@ -23,18 +23,47 @@ namespace kolvera {
 
 namespace {
 
-// The figures of the key in the order of the sheets. `braking`: only in a braking
-// scenario. Each is read from the run's readouts (the extremes) or its dynamics row of
-// the same key; a new figure is one line here and one in keyFigureValue.
+// The figures of the key in the order of the sheets, and the scenarios that have them.
+// Each is read from the run's readouts (the extremes), its dynamics row of the same key or
+// the hoist load factor's row of the same key; a new figure is one line here and one in
+// keyFigureValue.
+enum class FigureScope {
+    Every,        // every scenario
+    Braking,      // a braking scenario
+    HoistStartUp, // the hoisting start-up: only it takes the load off the ground
+};
 struct FigureRow {
     const char* key;
-    bool braking;
+    FigureScope scope;
 };
 constexpr FigureRow kFigures[] = {
-    {"max1", false},        {"min1", false},        {"dynamicFactor", false},
-    {"dampedPeriod", false}, {"peakTime", false},   {"brakingTime", true},
-    {"stoppingDistance", true},
+    {"max1", FigureScope::Every},
+    {"min1", FigureScope::Every},
+    {"dynamicFactor", FigureScope::Every},
+    {"dampedPeriod", FigureScope::Every},
+    {"peakTime", FigureScope::Every},
+    {"brakingTime", FigureScope::Braking},
+    {"stoppingDistance", FigureScope::Braking},
+    {"phi2Standard", FigureScope::HoistStartUp},
+    {"phi2Simulated", FigureScope::HoistStartUp},
 };
+
+bool inScenario(const FigureRow& f, Scenario s) {
+    switch (f.scope) {
+    case FigureScope::Every:
+        return true;
+    case FigureScope::Braking:
+        return scenarioRow(s).braking;
+    case FigureScope::HoistStartUp:
+        return s == Scenario::HoistStartUp;
+    }
+    return false;
+}
+
+// A figure of the hoist load factor's rows (hoistFactorRows), not of the dynamics table.
+bool isHoistFactorFigure(std::string_view key) {
+    return key == "phi2Standard" || key == "phi2Simulated";
+}
 
 const FigureRow* figureRow(std::string_view key) {
     for (const FigureRow& f : kFigures)
@@ -98,8 +127,8 @@ int roundUpToSlider(int points) {
 // count is chosen for the set afterwards: the runs must then cover at every slider
 // position from the steps they need up to `limit`, so that any count the set may take
 // serves this variant too; `stepsNeeded` is the smallest of them (a multiple of 100).
-Judgement judgeVariant(const MechanismRecord& record, int limit, bool everyCount,
-                       KitArrays& arrays, TextLookup lookup) {
+Judgement judgeVariant(const MechanismRecord& record, const HoistFactorChoice& classes,
+                       int limit, bool everyCount, KitArrays& arrays, TextLookup lookup) {
     Judgement j;
     int needed = kKitSliderStep;
     for (const Scenario s : scenariosOf(record.mechanism)) {
@@ -121,7 +150,7 @@ Judgement judgeVariant(const MechanismRecord& record, int limit, bool everyCount
             return j;
         }
         for (const std::string_view key : keyFigureKeys(s))
-            if (!keyFigureValue(key, result, d)) {
+            if (!keyFigureValue(key, record, result, d, classes)) {
                 j.why = refusedRun(
                     s,
                     fillArgs(lookup(QT_TRANSLATE_NOOP("Kolvera", "brak wielkości „%1”")),
@@ -171,7 +200,8 @@ std::optional<ScenarioKey> scenarioKey(const KitRequest& request, const Mechanis
     ScenarioKey key;
     key.scenario = s;
     for (const std::string_view f : keyFigureKeys(s)) {
-        const std::optional<double> v = keyFigureValue(f, result, d);
+        const std::optional<double> v =
+            keyFigureValue(f, record, result, d, request.hoistClasses);
         if (!v)
             return std::nullopt;
         key.figures.push_back({std::string(f), *v, toleranceOf(request, f)});
@@ -198,7 +228,7 @@ void report(const KitProgress& progress, int done, int total) {
 std::vector<std::string_view> keyFigureKeys(Scenario s) {
     std::vector<std::string_view> out;
     for (const FigureRow& f : kFigures)
-        if (!f.braking || scenarioRow(s).braking)
+        if (inScenario(f, s))
             out.push_back(f.key);
     return out;
 }
@@ -210,9 +240,17 @@ std::vector<std::string_view> allKeyFigureKeys() {
     return out;
 }
 
+// The row of a phi2 figure as the dynamics window shows it.
+DynamicsRow hoistFactorRowOf(std::string_view key, TextLookup lookup) {
+    return hoistFactorRows(HoistFactor{}, lookup)[key == "phi2Standard" ? kPhi2StandardRow
+                                                                         : kPhi2SimulatedRow];
+}
+
 std::string keyFigureLabel(std::string_view key, Scenario s, TextLookup lookup) {
     if (key == "max1" || key == "min1")
         return extremeReadouts(SeriesExtremes{}, isTravel(s))[key == "max1" ? 0 : 1].name;
+    if (isHoistFactorFigure(key))
+        return hoistFactorRowOf(key, lookup).name;
     const std::vector<DynamicsRow> rows = dynamicsRows(RunDynamics{}, s, lookup);
     const std::size_t row = dynamicsRowIndex(rows, key);
     return row < rows.size() ? rows[row].name : std::string(key);
@@ -221,6 +259,8 @@ std::string keyFigureLabel(std::string_view key, Scenario s, TextLookup lookup) 
 std::string keyFigureUnit(std::string_view key, Scenario s) {
     if (key == "max1" || key == "min1")
         return isTravel(s) ? "Nm" : "N";
+    if (isHoistFactorFigure(key))
+        return hoistFactorRowOf(key, polishText).unit;
     const std::vector<DynamicsRow> rows = dynamicsRows(RunDynamics{}, s);
     const std::size_t row = dynamicsRowIndex(rows, key);
     return row < rows.size() ? rows[row].unit : std::string("-");
@@ -234,8 +274,9 @@ std::string keyFigureName(std::string_view key, Scenario s, TextLookup lookup) {
     return name;
 }
 
-std::optional<double> keyFigureValue(std::string_view key, const ScenarioResult& run,
-                                     const RunDynamics& d) {
+std::optional<double> keyFigureValue(std::string_view key, const MechanismRecord& record,
+                                     const ScenarioResult& run, const RunDynamics& d,
+                                     const HoistFactorChoice& classes) {
     // The extremes as the readouts show them (the whole run); the others as the dynamics
     // window shows them.
     if (key == "max1")
@@ -252,6 +293,12 @@ std::optional<double> keyFigureValue(std::string_view key, const ScenarioResult&
         return d.brakingTime.value;
     if (key == "stoppingDistance")
         return d.stoppingDistance.value;
+    if (isHoistFactorFigure(key)) {
+        if (run.scenario != Scenario::HoistStartUp || record.mechanism != Mechanism::Hoisting)
+            return std::nullopt;
+        const HoistFactor f = computeHoistFactor(record.hoist, d, classes);
+        return key == "phi2Standard" ? f.phi2Standard.value : f.phi2Simulated.value;
+    }
     return std::nullopt;
 }
 
@@ -352,6 +399,21 @@ std::string kitRequestProblem(const KitRequest& r, TextLookup lookup) {
                                            "(podano %3 %).")),
                             {key, plainText(kMaxTolerancePercent), plainText(t)});
     }
+    if (m == Mechanism::Hoisting) {
+        const HoistDriveClassRow& drive = hoistDriveClassRow(r.hoistClasses.driveClass);
+        if (drive.needsCreepSpeed && !r.hoistClasses.creepSpeed)
+            return fillArgs(lookup(QT_TRANSLATE_NOOP(
+                                "Kolvera", "Klasa napędu %1 wymaga prędkości pełzającej v_h,CS "
+                                           "dla φ2 według normy w kluczu.")),
+                            {drive.name});
+        if (r.hoistClasses.creepSpeed &&
+            (!drive.needsCreepSpeed || !isCreepSpeed(*r.hoistClasses.creepSpeed)))
+            return fillArgs(lookup(QT_TRANSLATE_NOOP(
+                                "Kolvera", "Prędkość pełzająca v_h,CS musi być liczbą dodatnią "
+                                           "i podaje się ją tylko dla klas napędu HD2 i HD3 "
+                                           "(podano %1 m/s przy %2).")),
+                            {plainText(*r.hoistClasses.creepSpeed), drive.name});
+    }
     std::set<int> seen;
     for (const int f : r.fields) {
         if (f < 0 || f >= fieldCount(m))
@@ -379,6 +441,13 @@ std::string courseSetCode(const KitRequest& r, int steps) {
         h = hashField(h, std::to_string(f));
     h = hashField(h, r.seed);
     h = hashField(h, std::to_string(steps));
+    // The phi2 classes decide the standard's phi2 in the key; the default ones add nothing,
+    // so that a set made before the key had the phi2 figures keeps its code.
+    if (r.mechanism == Mechanism::Hoisting && !(r.hoistClasses == HoistFactorChoice{})) {
+        h = hashField(h, hoistClassesText(r.hoistClasses));
+        if (r.hoistClasses.creepSpeed)
+            h = hashField(h, shortestNumberText(*r.hoistClasses.creepSpeed, '.'));
+    }
     return codeText(splitMix64Mix(h), 8, 4);
 }
 
@@ -447,7 +516,8 @@ CourseSet makeCourseSet(const KitRequest& request, const KitProgress& progress,
             record.mechanism = m;
             for (int i = 0; i < fieldCount(m); ++i)
                 record.field(i) = textToDouble(texts[static_cast<std::size_t>(i)]);
-            const Judgement j = judgeVariant(record, limit, set.stepsChosen, arrays, lookup);
+            const Judgement j = judgeVariant(record, request.hoistClasses, limit, set.stepsChosen,
+                                             arrays, lookup);
             if (!j.accepted) {
                 why = j.why;
                 continue;

@@ -23,6 +23,7 @@
 #include "core/texts.h"
 #include "records/params.h"
 #include "model/scenario.h"
+#include "analysis/hoistfactor.h"
 #include "analysis/students.h"
 #include "analysis/variants.h"
 
@@ -52,9 +53,10 @@ struct ScenarioKey {
 };
 
 // The figures of a scenario, in the order the sheets and the key list them: the extremes
-// of series 1, the dynamic factor, the damped period, the peak time, and in a braking scenario
-// the braking time and the stopping distance. A list, so that a figure is added in one
-// place.
+// of series 1, the dynamic factor, the damped period, the peak time, in a braking scenario
+// the braking time and the stopping distance, and in the hoisting start-up the hoist load
+// factor phi2 of the standard (in the set's classes) and of the simulation. A list, so
+// that a figure is added in one place.
 std::vector<std::string_view> keyFigureKeys(Scenario s);
 // Every figure key of either mechanism, each once, in that order.
 std::vector<std::string_view> allKeyFigureKeys();
@@ -67,10 +69,13 @@ std::string keyFigureName(std::string_view key, Scenario s, TextLookup lookup = 
 std::string keyFigureLabel(std::string_view key, Scenario s, TextLookup lookup = polishText);
 std::string keyFigureUnit(std::string_view key, Scenario s);
 
-// The figure's value in a completed run and its dynamics; nullopt when the run does not
-// give it (the figure is withheld, none or faulted).
-std::optional<double> keyFigureValue(std::string_view key, const ScenarioResult& run,
-                                     const RunDynamics& dynamics);
+// The figure's value in a completed run of `record` and its dynamics; nullopt when the run
+// does not give it (the figure is withheld, none or faulted). The phi2 figures are those of
+// computeHoistFactor in `classes`: the standard's from the record, the simulated one the
+// start-up's static factor, only of a run that covers its dynamics.
+std::optional<double> keyFigureValue(std::string_view key, const MechanismRecord& record,
+                                     const ScenarioResult& run, const RunDynamics& dynamics,
+                                     const HoistFactorChoice& classes = {});
 
 // The scenario's name in the key files ("rozruch", "hamowanie", "hamowanie-podnoszenie",
 // "hamowanie-opuszczanie"), marked for the sheets' other language.
@@ -102,6 +107,9 @@ struct KitRequest {
     // tolerancePercent.
     std::vector<std::pair<std::string, double>> figureTolerances;
     std::string title; // the sheets' title line
+    // The classes of the crane standard the hoisting start-up's phi2 is computed in
+    // (default HC2, HD1); read for the hoisting mechanism only.
+    HoistFactorChoice hoistClasses;
     // The students are numbered variants ("Wariant 1"..), not a list's: the sheets name
     // the variant alone.
     bool numbered = false;
@@ -153,7 +161,9 @@ CourseSet makeCourseSet(const KitRequest& request, const KitProgress& progress =
                         TextLookup lookup = polishText);
 
 // The set's code: 8 characters of a hash of what decides every student's data and key
-// figures (mechanism, base texts, spread, varied fields, seed, step count), written as
+// figures (mechanism, base texts, spread, varied fields, seed, step count, and for the
+// hoisting mechanism the phi2 classes when they are not the default HC2, HD1, so that a
+// set made before the phi2 figures keeps its code), written as
 // "ABCD-EFGH" in the letters and digits that cannot be mistaken for one another.
 std::string courseSetCode(const KitRequest& request, int steps);
 // A variant's code: 6 such characters of a hash of its data ("K3M-9QX").

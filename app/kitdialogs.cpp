@@ -9,7 +9,9 @@
 #include "input/recordmenu.h"
 #include "records/labels.h"
 #include "records/topics.h"
+#include "analysis/hoistfactor.h"
 #include "analysis/kitfiles.h"
+#include "analysis/runtable.h"
 #include "analysis/students.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
@@ -269,6 +271,9 @@ QGroupBox* VariantsDialog::createKeyGroup() {
     m_figureTolerances->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_figureTolerances->setMinimumHeight(150);
     form->addRow(m_figureTolerances);
+    m_hoistClasses = named(new QLabel(m_keyGroup), "HoistClassesLabel");
+    m_hoistClasses->setWordWrap(true);
+    form->addRow(m_hoistClasses);
     connect(m_tolerance, &QDoubleSpinBox::valueChanged, this, [this] { inputsChanged(); });
     return m_keyGroup;
 }
@@ -370,6 +375,22 @@ void VariantsDialog::fillFigureTolerances() {
         m_figureTolerances->setCellWidget(r, 1, box);
     }
     retranslate();
+}
+
+// The classes of a hoisting set's phi2: those of the dynamics window, read anew each time
+// (the window may change them while this dialog is open).
+void VariantsDialog::showHoistClasses() {
+    const bool hoisting = mechanism() == Mechanism::Hoisting;
+    m_hoistClasses->setVisible(hoisting);
+    if (!hoisting)
+        return;
+    const HoistFactorChoice& c = HoistFactorSettings;
+    QString classes = toQString(hoistClassesText(c));
+    if (c.creepSpeed)
+        classes += tr(", v_h,CS = %1 m/s").arg(toQString(shortestNumberText(*c.creepSpeed, ',')));
+    m_hoistClasses->setText(tr("φ2 (norma) w kluczu dla klas %1: tak jak w oknie „Wskaźniki "
+                               "dynamiczne” (domyślnie HC2, HD1).")
+                                .arg(classes));
 }
 
 void VariantsDialog::chooseBaseFile() {
@@ -481,11 +502,14 @@ KitRequest VariantsDialog::request(bool firstOnly) const {
                 r.figureTolerances.emplace_back(m_figureKeys[static_cast<std::size_t>(row)],
                                                 box->value());
     r.title = toUtf8String(m_title->text().trimmed());
+    if (r.mechanism == Mechanism::Hoisting)
+        r.hoistClasses = HoistFactorSettings;
     return r;
 }
 
 void VariantsDialog::previewNow() {
     m_previewTimer->stop();
+    showHoistClasses();
     m_preview->clear();
     m_preview->setRowCount(0);
     m_preview->setColumnCount(0);
@@ -654,6 +678,7 @@ void VariantsDialog::retranslate() {
             box->setAccessibleName(tr("Tolerancja [%]: %1").arg(label));
         }
     }
+    showHoistClasses();
     m_outputGroup->setTitle(tr("Karty i pliki"));
     caption(m_titleLabel, m_title, tr("Tytuł kart"));
     caption(m_folderLabel, m_folder, tr("Folder"));

@@ -4,7 +4,8 @@
 // VariantsDialog ("Przygotuj warianty"): a set of individual variants of one record, for
 // a number of variants or a list of students, with the spread, the fields to vary, the
 // course seed, the step count, the key's tolerances, the sheets' title and the output
-// folder; a preview of the first variants follows every change (previewNow), and
+// folder (a hoisting set's phi2 of the standard takes the classes the dynamics window
+// remembers, kolvera::HoistFactorSettings, and the key group says which); a preview of the first variants follows every change (previewNow), and
 // MakeButtonClick makes the set and writes its five files into the folder, all or none,
 // with a progress bar whose "Anuluj" leaves nothing written.
 //
@@ -79,6 +80,7 @@ private:
     void mechanismChanged();
     void fillFields();
     void fillFigureTolerances();
+    void showHoistClasses();
     void chooseBaseFile();
     void chooseStudentList();
     void chooseFolder();
@@ -113,6 +115,7 @@ private:
     QLabel* m_toleranceLabel = nullptr;
     QDoubleSpinBox* m_tolerance = nullptr;
     QTableWidget* m_figureTolerances = nullptr;
+    QLabel* m_hoistClasses = nullptr;
     QGroupBox* m_outputGroup = nullptr;
     QLabel* m_titleLabel = nullptr;
     QLineEdit* m_title = nullptr;

@@ -223,7 +223,7 @@ private:
     std::unique_ptr<QPdfWriter> m_writer;
 };
 
-QString fieldLabel(Mechanism m, int field) {
+QString formFieldLabel(Mechanism m, int field) {
     return trCore(entryFormLabel(m, field).data()).trimmed();
 }
 
@@ -236,6 +236,31 @@ QString scenarioList(Mechanism m) {
     for (const Scenario s : scenariosOf(m))
         names << scenarioName(s);
     return names.join(QStringLiteral(", "));
+}
+
+// The classes the hoisting start-up's phi2 of the standard is computed in, and the creep
+// speed when the drive class uses one: ", v_h,CS = 0,1 m/s".
+QString creepSpeedPart(const HoistFactorChoice& c) {
+    if (!c.creepSpeed)
+        return {};
+    return KitSheets::tr(", prędkość pełzająca v_h,CS = %1 m/s")
+        .arg(toQString(shortestNumberText(*c.creepSpeed, ',')));
+}
+
+// What the hoisting sheet tells the student to set for the standard's phi2.
+QString hoistClassesInstruction(const HoistFactorChoice& c) {
+    return KitSheets::tr("φ2 (norma) policz dla klasy podnoszenia %1 i klasy napędu %2%3: "
+                         "ustaw je w ramce „Współczynnik φ2 według normy (EN 13001-2)” okna "
+                         "„Wskaźniki dynamiczne” rozruchu podnoszenia.")
+        .arg(QString::fromLatin1(hoistingClassRow(c.hoistingClass).name),
+             QString::fromLatin1(hoistDriveClassRow(c.driveClass).name), creepSpeedPart(c));
+}
+
+// The key's description of the classes: each with its values.
+QString hoistClassesDescription(const HoistFactorChoice& c) {
+    return KitSheets::tr("%1; %2%3")
+        .arg(toQString(hoistingClassItem(c.hoistingClass, coreLookup)),
+             toQString(hoistDriveClassItem(c.driveClass, coreLookup)), creepSpeedPart(c));
 }
 
 QString studentLine(const Student& s) {
@@ -265,12 +290,12 @@ void sheetPage(Pages& out, const CourseSet& set, const StudentVariant& v, const 
     const int fields = fieldCount(m);
     std::vector<QStringList> rows;
     for (int i = 0; i < fields; ++i)
-        rows.push_back({QString::number(i + 1), fieldLabel(m, i),
+        rows.push_back({QString::number(i + 1), formFieldLabel(m, i),
                         toQString(v.texts[static_cast<std::size_t>(i)])});
     // Two columns of fields when the longest label fits half the width, else one.
     double longest = 0;
     for (int i = 0; i < fields; ++i)
-        longest = std::max(longest, out.widthOf(fieldLabel(m, i), pageFont(8.5)));
+        longest = std::max(longest, out.widthOf(formFieldLabel(m, i), pageFont(8.5)));
     const double rowHeight = 4.7;
     const double gap = 4;
     const double half = (kTextWidth - gap) / 2;
@@ -295,7 +320,9 @@ void sheetPage(Pages& out, const CourseSet& set, const StudentVariant& v, const 
                            "z okna „Wskaźniki dynamiczne” (menu „Analiza”). Wyniki przepisz "
                            "tak, jak pokazuje je program.")
                  .arg(scenarioList(m), stepsInstruction(set.steps)),
-             pageFont(9.5), 5);
+             pageFont(9.5), m == Mechanism::Hoisting ? 1.5 : 5);
+    if (m == Mechanism::Hoisting)
+        out.line(hoistClassesInstruction(set.request.hoistClasses), pageFont(9.5), 5);
 
     out.line(KitSheets::tr("Odpowiedzi"), pageFont(11, true), 1.5);
     std::vector<QStringList> grid{{KitSheets::tr("Wykres"), KitSheets::tr("Wielkość"),
@@ -342,7 +369,7 @@ double keyBlockHeight(const StudentVariant& v) {
 QString fieldsText(const CourseSet& set) {
     QStringList labels;
     for (const int f : set.request.fields)
-        labels << fieldLabel(set.request.mechanism, f);
+        labels << formFieldLabel(set.request.mechanism, f);
     return labels.join(QStringLiteral("; "));
 }
 
@@ -427,7 +454,7 @@ QByteArray keyPdf(const CourseSet& set, const QDateTime& made) {
                             "wariantu obejmuje okres drgań po szczycie")
                   .arg(stepsInstruction(set.steps))
             : KitSheets::tr("%1 (podana przez prowadzącego)").arg(stepsInstruction(set.steps));
-    const std::vector<QStringList> about{
+    std::vector<QStringList> about{
         {KitSheets::tr("Dane bazowe"), toQString(set.request.baseSource)},
         {KitSheets::tr("Rozrzut"), KitSheets::tr("±%1 %").arg(percent(set.request.spreadPercent))},
         {KitSheets::tr("Pola losowane"), fieldsText(set)},
@@ -436,6 +463,9 @@ QByteArray keyPdf(const CourseSet& set, const QDateTime& made) {
         {KitSheets::tr("Tolerancja"), tolerancesText(set)},
         {KitSheets::tr("Liczba studentów"), QString::number(set.variants.size())},
     };
+    if (set.request.mechanism == Mechanism::Hoisting)
+        about.insert(about.end() - 1, {KitSheets::tr("Klasy dla φ2"),
+                                       hoistClassesDescription(set.request.hoistClasses)});
     const QString rule =
         KitSheets::tr("Odpowiedź jest poprawna, gdy |odpowiedź − klucz| ≤ tolerancja × |klucz|. "
                       "Wartości klucza są wynikami pojedynczych przebiegów danych studenta przy "

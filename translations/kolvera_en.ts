@@ -607,5 +607,13 @@
         <source>&amp;Zamknij</source>
         <translation>&amp;Close</translation>
     </message>
+    <message>
+        <source>, v_h,CS = %1 m/s</source>
+        <translation>, v_h,CS = %1 m/s</translation>
+    </message>
+    <message>
+        <source>φ2 (norma) w kluczu dla klas %1: tak jak w oknie „Wskaźniki dynamiczne” (domyślnie HC2, HD1).</source>
+        <translation>φ2 (standard) in the key for the classes %1: as in the “Dynamic indicators” window (default HC2, HD1).</translation>
+    </message>
 </context>
 </TS>

@@ -229,6 +229,22 @@
         <source>Wynik [%]</source>
         <translation>Score [%]</translation>
     </message>
+    <message>
+        <source>, prędkość pełzająca v_h,CS = %1 m/s</source>
+        <translation>, creep speed v_h,CS = %1 m/s</translation>
+    </message>
+    <message>
+        <source>φ2 (norma) policz dla klasy podnoszenia %1 i klasy napędu %2%3: ustaw je w ramce „Współczynnik φ2 według normy (EN 13001-2)” okna „Wskaźniki dynamiczne” rozruchu podnoszenia.</source>
+        <translation>Compute φ2 (standard) for hoisting class %1 and drive class %2%3: set them in the group “The factor φ2 of the standard (EN 13001-2)” of the hoisting start-up’s “Dynamic indicators” window.</translation>
+    </message>
+    <message>
+        <source>%1; %2%3</source>
+        <translation>%1; %2%3</translation>
+    </message>
+    <message>
+        <source>Klasy dla φ2</source>
+        <translation>Classes for φ2</translation>
+    </message>
 </context>
 <context>
     <name>Kolvera</name>
@@ -1551,6 +1567,14 @@
     <message>
         <source>; bez φ2 (z symulacji tylko rozruch obejmujący dynamikę, a norma w klasach HD2 i HD3 potrzebuje prędkości pełzającej): %1</source>
         <translation>; without φ2 (the simulation gives it only for a start-up that covers its dynamics, and the standard needs the creep speed in classes HD2 and HD3): %1</translation>
+    </message>
+    <message>
+        <source>Klasa napędu %1 wymaga prędkości pełzającej v_h,CS dla φ2 według normy w kluczu.</source>
+        <translation>Drive class %1 needs the creep speed v_h,CS for the standard’s φ2 in the key.</translation>
+    </message>
+    <message>
+        <source>Prędkość pełzająca v_h,CS musi być liczbą dodatnią i podaje się ją tylko dla klas napędu HD2 i HD3 (podano %1 m/s przy %2).</source>
+        <translation>The creep speed v_h,CS must be a positive number and is given only for drive classes HD2 and HD3 (given %1 m/s with %2).</translation>
     </message>
     <message>
         <source>krok względny ω0·dt</source>

@@ -196,6 +196,51 @@ TEST(KeyFile, ReadWhateverTheSpreadsheetKept) {
     }
 }
 
+// The hoisting start-up's phi2 rows: named as the dynamics window names them, without a
+// unit, read and marked like any figure. An answer file of the key before them (no phi2
+// rows) is still checked, the phi2 rows counting as not answered; a file with phi2 rows
+// against a key without them is refused at the row and the column of the figure.
+TEST(CheckAnswers, Phi2RowsOldAndNewFiles) {
+    const std::string head = std::string(kBom) + "zestaw;PHI-0002\r\n";
+    const std::string oldKey = head + "ID;scenariusz;kroki;wielkość;wartość;tolerancja [%]\r\n"
+                                      "A;rozruch;1200;S max [N];50000;2\r\n";
+    const std::string newKey = oldKey + "A;rozruch;1200;φ2 (norma);1,1734;2\r\n"
+                                        "A;rozruch;1200;φ2 (symulacja);1,2612;2\r\n";
+    const std::string oldAnswers = head + "ID;scenariusz;kroki;wielkość;wartość\r\n"
+                                          "A;rozruch;1200;S max [N];50100\r\n";
+    const std::string newAnswers = oldAnswers + "A;rozruch;1200;φ2 (norma);1,17\r\n"
+                                                "A;rozruch;1200;φ2 (symulacja);1.3\r\n";
+
+    const KeyTable key = parseKeyCsv(newKey);
+    ASSERT_EQ(key.rows.size(), 3u);
+    EXPECT_EQ(key.rows[1].figure, "φ2 (norma)");
+    EXPECT_EQ(key.rows[2].value, 1.2612);
+
+    const CheckResult marked = checkAnswers(key, newAnswers);
+    ASSERT_EQ(marked.rows.size(), 3u);
+    EXPECT_EQ(marked.rows[1].mark, Mark::Correct); // 0,3 % under
+    EXPECT_EQ(marked.rows[2].mark, Mark::Wrong);   // 3,1 % over
+    EXPECT_EQ(marked.students[0].correct, 2);
+
+    const CheckResult old = checkAnswers(key, oldAnswers);
+    ASSERT_EQ(old.rows.size(), 3u);
+    EXPECT_EQ(old.rows[0].mark, Mark::Correct);
+    EXPECT_EQ(old.rows[1].mark, Mark::Missing);
+    EXPECT_EQ(old.rows[2].mark, Mark::Missing);
+    EXPECT_EQ(old.students[0].total, 3);
+
+    try {
+        checkAnswers(parseKeyCsv(oldKey), newAnswers);
+        ADD_FAILURE() << "accepted";
+    } catch (const TableFileError& e) {
+        EXPECT_EQ(e.line(), 4) << e.what();
+        EXPECT_EQ(e.column(), 4) << e.what();
+        EXPECT_NE(std::string(e.what()).find("wielkości „φ2 (norma)” nie ma w kluczu"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
 TEST(StudentList, TheListsTeachersHave) {
     struct Case {
         const char* what;

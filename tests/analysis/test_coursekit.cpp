@@ -7,12 +7,15 @@
 #include "records/topics.h"
 #include "analysis/coursekit.h"
 #include "analysis/dynamics.h"
+#include "analysis/hoistfactor.h"
 #include "analysis/kitfiles.h"
 #include "analysis/run.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <map>
 #include <memory>
 #include <set>
@@ -143,7 +146,7 @@ TEST(CourseSet, KeyFiguresAreThoseOfSingleRuns) {
             const RunDynamics d = computeRunDynamics(completedRun(record, r));
             for (const KeyFigure& f : sk.figures) {
                 SCOPED_TRACE(f.key);
-                EXPECT_EQ(keyFigureValue(f.key, r, d), f.value);
+                EXPECT_EQ(keyFigureValue(f.key, record, r, d), f.value);
             }
         }
     }
@@ -218,4 +221,114 @@ TEST(CourseSet, ProgressAndCancel) {
     EXPECT_EQ(seen.back(), 12);
     int calls = 0;
     EXPECT_THROW(makeCourseSet(r, [&](int, int) { return ++calls < 4; }), KitCancelled);
+}
+
+namespace {
+
+const KeyFigure* figureOf(const ScenarioKey& k, std::string_view key) {
+    for (const KeyFigure& f : k.figures)
+        if (f.key == key)
+            return &f;
+    return nullptr;
+}
+
+} // namespace
+
+// The hoisting start-up's key carries the hoist load factor, checked by hand for one
+// variant: the standard's phi2 in the default classes HC2, HD1 is 1,10 + 0,34 v_h,max of
+// the variant's record (v_h,max = pi D n / (60 i u)), the simulated one the static factor
+// of the start-up run at the set's step count, which covers. The braking scenarios have
+// neither; the key file names them as the dynamics window does, without a unit.
+TEST(CourseSet, HoistingStartUpKeyCarriesPhi2) {
+    const CourseSet set = makeCourseSet(request(Mechanism::Hoisting, 1, group(3)));
+    const RecordFile records = parseRecordFile(kitRecordFile(set));
+    const std::size_t k = 1;
+    const MechanismRecord record = records.values(k);
+    const StudentVariant& v = set.variants[k];
+    ASSERT_EQ(v.key.size(), 3u);
+    ASSERT_EQ(v.key[0].scenario, Scenario::HoistStartUp);
+    const KeyFigure* standard = figureOf(v.key[0], "phi2Standard");
+    const KeyFigure* simulated = figureOf(v.key[0], "phi2Simulated");
+    ASSERT_TRUE(standard && simulated);
+
+    const HoistParams& p = record.hoist;
+    const double byHand = std::numbers::pi * p.drumDiameter * p.motorSpeed /
+                          (60 * p.stage1Ratio * p.stage2Ratio * p.pulleyRatio);
+    EXPECT_NEAR(maxHookSpeed(p), byHand, 1e-12 * byHand);
+    EXPECT_NEAR(standard->value, 1.10 + 0.34 * maxHookSpeed(p), 1e-12);
+    EXPECT_EQ(standard->tolerancePercent, 2);
+
+    const auto arrays = std::make_unique<ResultArrays>();
+    const ScenarioResult run = runScenario(record, Scenario::HoistStartUp, set.steps, *arrays);
+    const RunDynamics d = computeRunDynamics(completedRun(record, run));
+    ASSERT_TRUE(d.covers());
+    ASSERT_TRUE(d.staticFactor.value);
+    EXPECT_EQ(simulated->value, *d.staticFactor.value);
+    EXPECT_GT(simulated->value, 1);
+
+    for (std::size_t s = 1; s < v.key.size(); ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_FALSE(figureOf(v.key[s], "phi2Standard"));
+        EXPECT_FALSE(figureOf(v.key[s], "phi2Simulated"));
+    }
+    const std::string key = keyCsv(set);
+    const std::string id = v.student.id;
+    EXPECT_NE(key.find(id + ";rozruch;" + std::to_string(set.steps) + ";φ2 (norma);" +
+                       keyNumberText(standard->value) + ";2\r\n"),
+              std::string::npos)
+        << key;
+    EXPECT_NE(key.find(id + ";rozruch;" + std::to_string(set.steps) + ";φ2 (symulacja);" +
+                       keyNumberText(simulated->value) + ";2\r\n"),
+              std::string::npos);
+    EXPECT_NE(answerTemplateCsv(set).find(id + ";rozruch;" + std::to_string(set.steps) +
+                                          ";φ2 (symulacja);\r\n"),
+              std::string::npos);
+    // Travel has no phi2 figures.
+    for (const Scenario s : scenariosOf(Mechanism::Travel))
+        for (const std::string_view f : keyFigureKeys(s))
+            EXPECT_EQ(f.find("phi2"), std::string_view::npos) << f;
+}
+
+// Other classes give the standard's phi2 of their row (HC4 with HD4: half of v_h,max; HC3
+// with HD2: the creep speed) and another set code; the default classes keep the code a set
+// had before (they add nothing to the hash), and a travel set ignores them. A drive class
+// that needs a creep speed is refused without one.
+TEST(CourseSet, Phi2ClassesOfTheSet) {
+    KitRequest r = request(Mechanism::Hoisting, 2, group(2));
+    const CourseSet base = makeCourseSet(r);
+    struct Case {
+        HoistFactorChoice classes;
+        double phi2Min, beta2;
+        bool halfSpeed;
+    };
+    const Case cases[] = {
+        {{HoistingClass::HC4, HoistDriveClass::HD4, std::nullopt}, 1.20, 0.68, true},
+        {{HoistingClass::HC3, HoistDriveClass::HD2, 0.1}, 1.15, 0.51, false},
+        {{HoistingClass::HC1, HoistDriveClass::HD5, std::nullopt}, 1.05, 0.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(hoistClassesText(c.classes));
+        r.hoistClasses = c.classes;
+        const CourseSet set = makeCourseSet(r);
+        EXPECT_NE(set.code, base.code);
+        const StudentVariant& v = set.variants[0];
+        const double vh = c.classes.creepSpeed ? *c.classes.creepSpeed
+                                               : (c.halfSpeed ? 0.5 : 1.0) *
+                                                     maxHookSpeed(v.record.hoist);
+        EXPECT_NEAR(figureOf(v.key[0], "phi2Standard")->value, c.phi2Min + c.beta2 * vh, 1e-12);
+        // The simulated phi2 does not depend on the classes.
+        EXPECT_EQ(figureOf(v.key[0], "phi2Simulated")->value,
+                  figureOf(base.variants[0].key[0], "phi2Simulated")->value);
+    }
+    KitRequest travel = request(Mechanism::Travel, 2, group(2));
+    const std::string travelCode = courseSetCode(travel, 1000);
+    travel.hoistClasses = {HoistingClass::HC4, HoistDriveClass::HD1, std::nullopt};
+    EXPECT_EQ(courseSetCode(travel, 1000), travelCode);
+
+    r.hoistClasses = {HoistingClass::HC2, HoistDriveClass::HD3, std::nullopt};
+    const std::string problem = kitRequestProblem(r);
+    EXPECT_NE(problem.find("HD3"), std::string::npos) << problem;
+    EXPECT_NE(problem.find("prędkości pełzającej"), std::string::npos) << problem;
+    r.hoistClasses = {HoistingClass::HC2, HoistDriveClass::HD1, 0.1};
+    EXPECT_NE(kitRequestProblem(r), "");
 }

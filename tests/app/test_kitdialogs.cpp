@@ -6,6 +6,7 @@
 #include "app/kitdialogs.h"
 #include "app/startup.h"
 #include "core/csvrows.h"
+#include "analysis/hoistfactor.h"
 #include "analysis/kitfiles.h"
 #include "qtest_main.h"
 #include "ui/dialogs.h"
@@ -33,6 +34,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -139,6 +142,35 @@ private slots:
         QVERIFY(d.findChild<QLabel*>(QStringLiteral("StatusLabel"))->text().contains(
             QString::fromStdString(set.code)));
         QCOMPARE(d.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->value(), 100);
+    }
+
+    // A hoisting set's phi2 of the standard takes the classes the dynamics window remembers,
+    // and the key group says which; a travel base has none and hides the line.
+    void hoistClassesOfTheDynamicsWindow() {
+        const HoistFactorChoice before = HoistFactorSettings;
+        HoistFactorSettings = {HoistingClass::HC3, HoistDriveClass::HD2, 0.1};
+        VariantsDialog d;
+        setCount(d, 2, QStringLiteral("klasy"), dir.filePath(QStringLiteral("klasy")));
+        d.previewNow();
+        auto* label = d.findChild<QLabel*>(QStringLiteral("HoistClassesLabel"));
+        QVERIFY(!label->isHidden());
+        QVERIFY2(label->text().contains(QStringLiteral("HC3, HD2, v_h,CS = 0,1 m/s")),
+                 qPrintable(label->text()));
+        const KitRequest r = d.request();
+        QVERIFY(r.hoistClasses == HoistFactorSettings);
+        const CourseSet set = makeCourseSet(r);
+        const ScenarioKey& startUp = set.variants[0].key[0];
+        const auto standard = std::find_if(startUp.figures.begin(), startUp.figures.end(),
+                                           [](const KeyFigure& f) { return f.key == "phi2Standard"; });
+        QVERIFY(standard != startUp.figures.end());
+        // HC3: 1,15 + 0,51 x the creep speed 0,1 m/s.
+        QVERIFY2(std::fabs(standard->value - 1.201) < 1e-12, qPrintable(QString::number(standard->value, 'g', 17)));
+
+        d.findChild<QComboBox*>(QStringLiteral("MechanismBox"))->setCurrentIndex(0);
+        d.previewNow();
+        QVERIFY(label->isHidden());
+        QVERIFY(d.request().hoistClasses == HoistFactorChoice{});
+        HoistFactorSettings = before;
     }
 
     // "Anuluj" pressed while the variants are drawn: nothing in the folder, the inputs

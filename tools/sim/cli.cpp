@@ -568,7 +568,7 @@ std::string readKitCommand(const Given& given, Command& c) {
             onlyThese(given, given.count("--variants") ? "--variants" : "--students",
                       {"--variants", "--students", "--mechanism", "--topic", "--records", "--line",
                        "--spread", "--fields", "--seed", "--out", "--title", "--steps",
-                       "--tolerance"});
+                       "--tolerance", "--hoisting-class", "--drive-class", "--creep-speed"});
         !problem.empty())
         return problem;
     KitCommand kit;
@@ -642,6 +642,13 @@ std::string readKitCommand(const Given& given, Command& c) {
     if (const auto it = given.find("--tolerance"); it != given.end())
         if (std::string problem = readKitTolerance(it->second, kit); !problem.empty())
             return problem;
+    // The classes of the key's phi2 (default HC2, HD1).
+    if ((given.count("--hoisting-class") || given.count("--drive-class")) &&
+        std::holds_alternative<TopicRecord>(c.source) &&
+        std::get<TopicRecord>(c.source).mechanism != Mechanism::Hoisting)
+        return hoistClassesNotOfMechanism();
+    if (std::string problem = readHoistClasses(given, c); !problem.empty())
+        return problem;
     c.kit = kit;
     return {};
 }
@@ -817,7 +824,10 @@ std::string usage() {
            "                 position at which every variant covers its dynamics)\n"
            "  --tolerance    P[;FIGURE=P...]: the key's tolerance in percent (default 2), and\n"
            "                 of single figures (max1, min1, dynamicFactor, dampedPeriod,\n"
-           "                 peakTime, brakingTime, stoppingDistance)\n"
+           "                 peakTime, brakingTime, stoppingDistance, phi2Standard,\n"
+           "                 phi2Simulated)\n"
+           "  --hoisting-class, --drive-class, --creep-speed  hoisting: the classes of the\n"
+           "                 key's phi2 of the standard (default HC2, HD1), as above\n"
            "  --check A      mark the answers A (odpowiedzi.csv filled in) against --key K\n"
            "                 (the set's klucz.csv); --tolerance P: one tolerance for every\n"
            "                 figure; --out F.csv: the marked rows; --summary F.csv|F.pdf: the\n"

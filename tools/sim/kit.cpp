@@ -101,6 +101,13 @@ int runKit(const Command& c, std::ostream& out, std::ostream& err, const Drawer&
     request.tolerancePercent = kit.tolerancePercent;
     request.figureTolerances = kit.figureTolerances;
     request.title = kit.title;
+    if (c.hoistClasses) {
+        if (request.mechanism != Mechanism::Hoisting) {
+            err << "kolvera-sim: " << hoistClassesNotOfFile() << '\n';
+            return kWrongArguments;
+        }
+        request.hoistClasses = *c.hoistClasses;
+    }
 
     CourseSet set;
     try {
