@@ -16,12 +16,12 @@ cmake --build "$here/build" -j"$(nproc)"
 out="$here/docs/screenshots"
 mkdir -p "$out"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$here/build/tools/shots/kolvera-shots" "$out" \
-  main travel-topics travel-form travel-form-menu open-dialog results-travel results-hoist results-hover whatif dynamics dynamics-hoist whatif-study sway whatif-sway \
+  main travel-topics travel-form travel-form-menu open-dialog results-travel results-hoist results-hover whatif dynamics dynamics-hoist whatif-study whatif-phi2 sway whatif-sway \
   travel-schematic hoist-schematic
 xvfb-run -a -s "-screen 0 1280x1024x24" "$here/build/tools/shots/kolvera-shots" --language en \
   "$out" main main-menu travel-topics hoist-topics travel-form hoist-form travel-form-menu \
   topic-prompt record-choice open-dialog results-travel results-hoist results-hover whatif \
-  dynamics dynamics-hoist whatif-study sway travel-schematic hoist-schematic
+  dynamics dynamics-hoist whatif-study whatif-phi2 sway travel-schematic hoist-schematic
 # Twice the size: the English texts must fit the fixed geometry at every scale.
 QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 2600x2000x24" "$here/build/tools/shots/kolvera-shots" \
   --language en "$out/scale2" main main-menu travel-topics travel-form hoist-form \

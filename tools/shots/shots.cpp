@@ -454,6 +454,37 @@ int main(int argc, char** argv) {
              }
              return study;
          }},
+        {"whatif-phi2",
+         [&]() -> QWidget* {
+             // Hoisting topic 1, start-up, 2500 steps: the study of the slack with the
+             // figure "φ2 według normy i z symulacji" (classes HC2, HD1).
+             chooseTopic(w.form5, "1");
+             showResults(w.form6);
+             if (auto* slider = w.form6->findChild<QSlider*>(QStringLiteral("TrackBar1")))
+                 slider->setValue(25);
+             auto* open = w.form6->findChild<QAction*>(QStringLiteral("Zmianaparametru1"));
+             if (!open)
+                 return w.form6;
+             open->trigger();
+             settle(100);
+             QWidget* study = w.form6->findChild<QWidget*>(QStringLiteral("WhatIfWindow"));
+             if (!study)
+                 return w.form6;
+             study->move(40, 40);
+             if (auto* list = study->findChild<QComboBox*>(QStringLiteral("ParamList"))) {
+                 list->setCurrentIndex(24); // "Luz [m]"
+                 emit list->activated(24);
+             }
+             if (auto* tabs = study->findChild<QTabWidget*>(QStringLiteral("ViewTabs")))
+                 tabs->setCurrentIndex(1);
+             settle(100);
+             if (auto* figures = study->findChild<QComboBox*>(QStringLiteral("StudyFigureList"))) {
+                 figures->setCurrentIndex(1);
+                 emit figures->activated(1);
+             }
+             settle(200);
+             return study;
+         }},
         {"whatif-sway",
          [&] {
              // The load's sway of travel topic 1 (braking, 2500 steps) against the rope
