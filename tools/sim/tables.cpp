@@ -147,7 +147,8 @@ int runRecordTable(const SourceRecords& file, const std::vector<Scenario>& scena
                           swayNotes(sway->figures).front() + '\n';
             SummaryRow row{{used, error, cause, isTravel(s) ? result.travel.dt : result.hoist.dt,
                             result.extremes, dynamics,
-                            sway ? std::optional<SwayFigures>(sway->figures) : std::nullopt},
+                            sway ? std::optional<SwayFigures>(sway->figures) : std::nullopt,
+                            std::nullopt},
                            {std::to_string(record.line), record.name, std::string(scenarioName(s))}};
             if (hoist && s == Scenario::HoistStartUp)
                 addHoistFactor(row, record.record, s, *hoist);
