@@ -24,8 +24,11 @@ for tool in xvfb-run openbox; do
 done
 # The display's libraries (xcb and what Qt's xcb platform loads) keep allocations at exit
 # that the offscreen tests never make; the leaks of our own code are the offscreen tests'.
+# libxkbcommon-x11 copies names with strndup from buffers that end without a NUL: the
+# strict string check reads on to a NUL and reports the library's in-bounds copy as an
+# overflow, so that check is off here (the offscreen tests keep it for our own code).
 if [ -n "${ASAN_OPTIONS:-}" ]; then
-  ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
+  ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0:strict_string_checks=0"
   export ASAN_OPTIONS
 fi
 status_file=$(mktemp)
